@@ -1,0 +1,58 @@
+// tavorix-cli: batch commands over the Tavorix engine.
+#include <iostream>
+#include <map>
+
+#include "cli/command.h"
+#include "core/data_files.h"
+
+namespace tavorix::cli {
+namespace {
+
+std::map<std::string, Command>& Registry() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+
+} // namespace
+
+bool RegisterCommand(Command command) {
+    const std::string name = command.name;
+    Registry().emplace(name, std::move(command));
+    return true;
+}
+
+} // namespace tavorix::cli
+
+int main(int argc, char** argv) {
+    using namespace tavorix::cli;
+    tavorix::SetProgramPath(argv[0]);
+
+    CLI::App app{"Tavorix: batch commands over sequence, alignment, structure and enzyme files", "tavorix-cli"};
+    app.require_subcommand(1);
+    app.set_help_all_flag("--help-all", "Show the help of every command");
+
+    RunFunction run;
+    for (auto& [name, command] : Registry()) {
+        CLI::App* sub = app.add_subcommand(name, command.description);
+        RunFunction commandRun = command.setup(*sub);
+        sub->callback([&run, commandRun] { run = commandRun; });
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error);
+        return status == 0 ? 0 : 2;
+    }
+
+    try {
+        if (run) run();
+    } catch (const CommandError& error) {
+        std::cerr << "tavorix-cli: " << error.what() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "tavorix-cli: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#include "cli/output.h"
+
+#include <iostream>
+
+#include "cli/command.h"
+#include "core/atomic_file.h"
+#include "core/encoding.h"
+
+namespace tavorix::cli {
+
+void WriteOutput(const std::string& path, const std::function<void(std::ostream&)>& write) {
+    if (path.empty()) {
+        write(std::cout);
+        std::cout.flush();
+        return;
+    }
+    const WriteResult result = WriteFileAtomically(path, [&](std::ostream& out) {
+        write(out);
+        return static_cast<bool>(out);
+    });
+    if (!result) throw CommandError(Cp1252ToUtf8(result.error));
+}
+
+std::string ForTerminal(const std::string& engineText) { return Cp1252ToUtf8(engineText); }
+
+} // namespace tavorix::cli

@@ -1,0 +1,16 @@
+// `tavorix-cli version`: the program's version.
+#include <iostream>
+
+#include "cli/command.h"
+
+namespace tavorix::cli {
+namespace {
+
+RunFunction Setup(CLI::App&) {
+    return [] { std::cout << "tavorix 0.1.0\n"; };
+}
+
+const bool registered = RegisterCommand({"version", "Print the program's version", Setup});
+
+} // namespace
+} // namespace tavorix::cli

@@ -1,0 +1,54 @@
+#pragma once
+// Restriction enzyme records shared by the sequence object, the site search,
+// the digestion window and the drawing sheet.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavorix {
+
+using TTableauEntiers = std::vector<std::int32_t>;
+
+// The fixed-size enzyme record (75 bytes in the own binary file).
+struct TEnzymeRest {
+    std::uint16_t Longueur = 0;   // length of the site before any truncation
+    std::string Nom;              // at most 15 characters
+    std::string Site;             // at most 50 characters
+    std::int8_t CoupAmont = 127;  // 127: no upstream cut
+    std::int8_t DecalAmont = 0;
+    std::int8_t CoupAval = 127;   // 127: no cut given
+    std::int8_t DecalAval = 0;
+    std::uint8_t NumSite = 1;
+    std::uint8_t Cochee = 0;
+    bool operator==(const TEnzymeRest&) const = default;
+};
+using TListeEnz = std::vector<TEnzymeRest>;
+
+// Every cut of an enzyme counted from the start of its site.
+struct TCoupures {
+    std::uint16_t Longueur = 0;
+    bool DeuxCoupures = false;
+    std::int32_t Coupe1Haut = 0;
+    std::int32_t Coupe1Bas = 0;
+    std::int32_t Coupe2Haut = 0;
+    std::int32_t Coupe2Bas = 0;
+    bool operator==(const TCoupures&) const = default;
+};
+
+// One enzyme applied to one sequence.
+struct TCoupEnzR {
+    std::string Nom;
+    std::string Site;
+    std::int32_t NbCoupures = 0;
+    TCoupures Coupures;
+    TTableauEntiers PosCoupures;
+    TTableauEntiers PosSites;
+    bool Affichee = false;
+    bool NomAffiche = false;
+    std::uint32_t Couleur = 0xFF00FF00;
+
+    // The copy a sequence copy makes: everything but the site positions.
+    void CopyFrom(const TCoupEnzR& other);
+};
+
+} // namespace tavorix

@@ -1,0 +1,60 @@
+#include "core/portions.h"
+
+#include <charconv>
+
+#include "core/encoding.h"
+
+namespace tavorix {
+namespace {
+
+std::string_view TrimLeft(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text;
+}
+
+// A whole field must be a number, as the conversion routine of the original
+// tool demanded (trailing blanks make it unreadable).
+bool ReadNumber(std::string_view text, std::int32_t& value) {
+    if (text.empty()) return false;
+    const char* begin = text.data();
+    if (*begin == '+') ++begin;
+    auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && begin != end;
+}
+
+// One portion "first-last"; false when a number cannot be read or last < first.
+bool ReadPortion(std::string_view part, std::int32_t& first, std::int32_t& last) {
+    const auto dash = part.find('-');
+    if (dash == std::string_view::npos) return false;
+    if (!ReadNumber(part.substr(0, dash), first)) return false;
+    if (!ReadNumber(TrimLeft(part.substr(dash + 1)), last)) return false;
+    return last >= first;
+}
+
+} // namespace
+
+bool ParsePortions(std::string_view text, std::vector<TPortion>& list, UserMessages& messages) {
+    list.clear();
+    std::int32_t offset = 1;
+    auto append = [&](std::int32_t first, std::int32_t last) {
+        const std::int32_t count = last - first + 1;
+        list.push_back({first, count, offset});
+        offset += count;
+    };
+    text = TrimLeft(text);
+    std::int32_t first = 0, last = 0;
+    for (auto comma = text.find(','); comma != std::string_view::npos; comma = text.find(',')) {
+        const std::string_view part = text.substr(0, comma);
+        text = TrimLeft(text.substr(comma + 1));
+        if (!ReadPortion(part, first, last)) break;
+        append(first, last);
+    }
+    if (ReadPortion(TrimLeft(text), first, last)) append(first, last);
+    if (list.empty()) {
+        messages.Show(Fr("Erreur dans la définition des portions à copier"), MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavorix

@@ -1,0 +1,36 @@
+#pragma once
+// Plain records a sequence owns: simulated edits and annotations.
+#include <cstdint>
+#include <string>
+
+namespace tavorix {
+
+enum class EditKind : std::uint8_t { Deletion = 0, Insertion = 1, Substitution = 2 };
+
+// One simulated mutation. The position counts from 1 in the text left by all
+// earlier edits of the list.
+struct TEdit {
+    std::uint8_t kind = 0;
+    std::int32_t position = 0;
+    char residue = ' ';
+    bool operator==(const TEdit&) const = default;
+};
+
+enum class ArrowKind : std::uint8_t { None = 0, Forward = 1, Backward = 2, Both = 3 };
+
+// An annotated stretch of a sequence, with its display options.
+struct TAnnotation {
+    std::string label;         // at most 25 characters
+    std::int32_t first = 0;    // counted from 1, inclusive
+    std::int32_t last = 0;     // inclusive; on a circular molecule may be < first
+    std::uint32_t colour = 0xFF000000;
+    std::uint8_t limits = 0;   // limits flag
+    std::uint8_t arrow = 0;    // 0 to 3
+    std::uint8_t spare = 0;
+    std::int32_t offset = 0;   // vertical offset
+    std::uint8_t showName = 0;
+    std::uint8_t shown = 1;
+    bool operator==(const TAnnotation&) const = default;
+};
+
+} // namespace tavorix

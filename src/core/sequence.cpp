@@ -1,0 +1,141 @@
+#include "core/sequence.h"
+
+#include "core/alphabet.h"
+
+namespace tavorix {
+
+void TSequenceGen::SetType(int type) {
+    type_ = static_cast<std::uint8_t>(type);
+    if (type == kProtein) {
+        frameShift_ = 0;
+        firstCodon_ = 4;
+        translationMode_ = 0;
+    } else {
+        oneLetter_ = 0;
+    }
+}
+
+void TSequenceGen::SetLetterCode(int value) { oneLetter_ = type_ == kProtein ? value : 0; }
+void TSequenceGen::SetFrameShift(int value) { frameShift_ = type_ == kProtein ? 0 : value; }
+void TSequenceGen::SetTranslationMode(int value) { translationMode_ = type_ == kProtein ? 0 : value; }
+
+std::string ApplyEdits(std::string text, const std::vector<TEdit>& edits) {
+    for (const TEdit& edit : edits) {
+        // Positions outside the text can only come from a caller's mistake: skip them.
+        if (edit.position < 1) continue;
+        const auto index = static_cast<std::size_t>(edit.position - 1);
+        switch (static_cast<EditKind>(edit.kind)) {
+        case EditKind::Deletion:
+            if (index < text.size()) text.erase(index, 1);
+            break;
+        case EditKind::Insertion:
+            if (index <= text.size()) text.insert(index, 1, edit.residue);
+            break;
+        case EditKind::Substitution:
+            if (index < text.size()) text[index] = edit.residue;
+            break;
+        }
+    }
+    return text;
+}
+
+std::string TSequenceGen::CurrentResidues() const {
+    if (edits.empty()) return residues;
+    return ApplyEdits(residues, edits);
+}
+
+std::string TSequenceGen::Strand5to3() const {
+    switch (type_) {
+    case kDna5to3: return CurrentResidues();
+    case kDna3to5: return Complement(CurrentResidues());
+    case kRna: return ReverseTranscribe(CurrentResidues());
+    default: return {};
+    }
+}
+
+std::string TSequenceGen::Strand3to5() const {
+    switch (type_) {
+    case kDna3to5: return CurrentResidues();
+    case kDna5to3: return Complement(CurrentResidues());
+    case kRna: return Complement(ReverseTranscribe(CurrentResidues()));
+    default: return {};
+    }
+}
+
+std::string TSequenceGen::RnaString() const {
+    switch (type_) {
+    case kRna: return CurrentResidues();
+    case kDna5to3: return Transcribe(CurrentResidues());
+    case kDna3to5: return ComplementaryRna(CurrentResidues());
+    default: return {};
+    }
+}
+
+void TSequenceGen::AddEdit(const TEdit& edit) {
+    if (IsDna(type_) && edit.position < static_cast<std::int64_t>(residues.size())) edits.push_back(edit);
+}
+
+void TSequenceGen::UndoLastEdit() {
+    if (!edits.empty()) edits.pop_back();
+}
+
+void TSequenceGen::DeleteAnnotation(int index) {
+    if (index >= 0 && index < AnnotationCount()) annotations.erase(annotations.begin() + index);
+}
+
+TAnnotation TSequenceGen::GetAnnotation(int index) const {
+    if (annotations.empty()) return {};
+    if (index < 0 || index >= AnnotationCount()) return annotations.back();
+    return annotations[index];
+}
+
+void TSequenceGen::SetAnnotation(int index, const TAnnotation& annotation) {
+    if (index >= 0 && index < AnnotationCount()) annotations[index] = annotation;
+}
+
+int TSequenceGen::FindEnzyme(std::string_view enzymeName) const {
+    if (type_ != kDna5to3) return -1;
+    for (int i = 0; i < EnzymeCount(); ++i)
+        if (enzymes[i].Nom == enzymeName) return i;
+    return -1;
+}
+
+void TSequenceGen::Assign(const TSequenceGen& other) {
+    residues = other.CurrentResidues();
+    type_ = other.type_;
+    name = other.name;
+    pdbFile = other.pdbFile;
+    chainId = other.chainId;
+    residueOffset = other.residueOffset;
+    circular = other.circular;
+    geneticCode = other.geneticCode;
+    description = other.description;
+    annotations = other.annotations;
+    enzymes.resize(other.enzymes.size());
+    for (std::size_t i = 0; i < other.enzymes.size(); ++i) enzymes[i].CopyFrom(other.enzymes[i]);
+    comparison = other.comparison;
+    edits = other.edits;
+}
+
+int TSequenceGen::GuessType(std::string_view text) {
+    long dna = 0, rna = 0, protein = 0;
+    for (char c : text) {
+        switch (c) {
+        case 'A':
+        case 'C':
+        case 'G': dna += 2; rna += 2; protein += 1; break;
+        case 'T': dna += 2; protein += 1; rna = -10000; break;
+        case 'U': rna += 2; protein += 1; dna = -10000; break;
+        case 'D': case 'H': case 'K': case 'M': case 'N': case 'R': case 'S': case 'V': case 'Y':
+            protein += 3;
+            break;
+        case 'E': case 'F': case 'I': case 'L': case 'O': case 'P': case 'Q': case 'W':
+            return kProtein;
+        default: break;
+        }
+    }
+    if (dna >= rna) return dna >= protein ? kDna5to3 : kProtein;
+    return rna >= protein ? kRna : kProtein;
+}
+
+} // namespace tavorix

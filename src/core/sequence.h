@@ -1,0 +1,94 @@
+#pragma once
+// TSequenceGen: one nucleic-acid strand or one protein, with its name, type,
+// stored residues, simulated edits, annotations, enzymes searched on it and
+// its last comparison. Every reader of residues goes through CurrentResidues().
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/comparaison.h"
+#include "core/enzyme_records.h"
+#include "core/records.h"
+#include "core/sequence_type.h"
+
+namespace tavorix {
+
+class TSequenceGen {
+public:
+    // Stored residues as read or entered, upper case, before any edit. Set
+    // once when the object is filled.
+    std::string residues;
+    std::string name;
+    std::string chainId;
+    std::string pdbFile;
+    std::string description; // lines separated by CR LF
+    std::uint32_t colour = 0xFFFF0000;
+    std::int32_t residueOffset = 0;
+    bool circular = false;
+    int geneticCode = 0;      // 0 universal, 1 mitochondrial
+    bool exportFlag = false;  // set only while a writer converts the residues
+    TComparaison comparison;
+    std::vector<TAnnotation> annotations;
+    std::vector<TEdit> edits;
+    std::vector<TCoupEnzR> enzymes;
+
+    int Type() const { return type_; }
+    int FirstCodonNumber() const { return firstCodon_; }
+    int LetterCode() const { return oneLetter_; }
+    int FrameShift() const { return frameShift_; }
+    int TranslationMode() const { return translationMode_; }
+
+    void SetType(int type);
+    void SetLetterCode(int value);
+    void SetFrameShift(int value);
+    void SetTranslationMode(int value);
+    void SetFirstCodonNumber(int value) { firstCodon_ = value; }
+
+    // The stored residues with every edit applied, computed anew each call.
+    std::string CurrentResidues() const;
+    std::string Strand5to3() const;
+    std::string Strand3to5() const;
+    std::string RnaString() const;
+
+    // Appends an edit for DNA of either strand at a position below the stored length.
+    void AddEdit(const TEdit& edit);
+    void UndoLastEdit();
+    void ClearEdits() { edits.clear(); }
+
+    void AddAnnotation(const TAnnotation& annotation) { annotations.push_back(annotation); }
+    void DeleteAnnotation(int index);
+    // The record at index, or the last one when index is past the end.
+    TAnnotation GetAnnotation(int index) const;
+    void SetAnnotation(int index, const TAnnotation& annotation);
+    int AnnotationCount() const { return static_cast<int>(annotations.size()); }
+    int EditCount() const { return static_cast<int>(edits.size()); }
+    int EnzymeCount() const { return static_cast<int>(enzymes.size()); }
+
+    // Index of the enzyme record of that name, or -1; always -1 unless DNA 5'-3'.
+    int FindEnzyme(std::string_view enzymeName) const;
+
+    // Becomes a copy of another sequence (its current residues become ours).
+    void Assign(const TSequenceGen& other);
+
+    void BuildComparison(std::string_view alignedText, std::string_view classLine) {
+        comparison.BuildComparison(alignedText, classLine);
+    }
+    void ClearComparison() { comparison.ClearComparison(); }
+    bool HasComparison() const { return comparison.HasComparison(); }
+
+    // Type code guessed from a residue text (upper case expected).
+    static int GuessType(std::string_view text);
+
+private:
+    std::uint8_t type_ = kDna5to3;
+    int firstCodon_ = 0;
+    int oneLetter_ = 0;
+    std::int32_t frameShift_ = 0;
+    int translationMode_ = 0;
+};
+
+// Applies an edit list to residues (the rule CurrentResidues() follows).
+std::string ApplyEdits(std::string residues, const std::vector<TEdit>& edits);
+
+} // namespace tavorix

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "core/portions.h"
+#include "core/sequence.h"
+
+using namespace tavorix;
+
+namespace {
+
+struct RecordingMessages : UserMessages {
+    std::vector<std::string> shown;
+    void Show(const std::string& text, MessageIcon) override { shown.push_back(text); }
+    bool Ask(const std::string&) override { return true; }
+};
+
+} // namespace
+
+TEST(Sequence, EditsApplyInOrder) {
+    TSequenceGen s;
+    s.residues = "ACGT";
+    EXPECT_EQ(s.CurrentResidues(), "ACGT");
+    // The last edit lies past the stored length, which AddEdit refuses: the
+    // rule of application is checked on the list itself.
+    s.edits = {{2, 2, 'T'}, {1, 1, 'G'}, {0, 5, ' '}};
+    EXPECT_EQ(s.CurrentResidues(), "GATG");
+    s.UndoLastEdit();
+    EXPECT_EQ(s.CurrentResidues(), "GATGT");
+}
+
+TEST(Sequence, EditsOnlyOnDnaBelowTheStoredLength) {
+    for (int type : {kRna, kProtein}) {
+        TSequenceGen s;
+        s.residues = "ACGU";
+        s.SetType(type);
+        s.AddEdit({2, 1, 'A'});
+        EXPECT_EQ(s.EditCount(), 0);
+    }
+    TSequenceGen s;
+    s.residues = "ACGT";
+    s.AddEdit({2, 4, 'A'});
+    EXPECT_EQ(s.EditCount(), 0);
+}
+
+TEST(Sequence, GuessType) {
+    EXPECT_EQ(TSequenceGen::GuessType("ACGU"), kRna);
+    EXPECT_EQ(TSequenceGen::GuessType("ACGT"), kDna5to3);
+    EXPECT_EQ(TSequenceGen::GuessType("ACGTE"), kProtein);
+    EXPECT_EQ(TSequenceGen::GuessType("NNNN"), kProtein);
+    EXPECT_EQ(TSequenceGen::GuessType(""), kDna5to3);
+    EXPECT_EQ(TSequenceGen::GuessType("ACGTACGTRY"), kDna5to3);
+}
+
+TEST(Sequence, SetTypeResetsTranslationState) {
+    TSequenceGen s;
+    s.SetFrameShift(2);
+    s.SetType(kProtein);
+    s.SetLetterCode(1);
+    EXPECT_EQ(s.FirstCodonNumber(), 4);
+    EXPECT_EQ(s.FrameShift(), 0);
+    EXPECT_EQ(s.LetterCode(), 1);
+    s.SetType(kDna5to3);
+    EXPECT_EQ(s.LetterCode(), 0);
+}
+
+TEST(Sequence, FindEnzymeOnlyOnDna5to3) {
+    TSequenceGen s;
+    TCoupEnzR enzyme;
+    enzyme.Nom = "EcoRI";
+    s.enzymes.push_back(enzyme);
+    EXPECT_EQ(s.FindEnzyme("EcoRI"), 0);
+    s.SetType(kDna3to5);
+    EXPECT_EQ(s.FindEnzyme("EcoRI"), -1);
+}
+
+TEST(Sequence, BuildComparisonCountsResiduesWithoutGaps) {
+    TSequenceGen s;
+    s.BuildComparison("--AC-G", "  ** .");
+    EXPECT_EQ(s.comparison.runs[1], (std::vector<TRun>{{1, 2}}));
+    EXPECT_EQ(s.comparison.runs[3], (std::vector<TRun>{{3, 3}}));
+    EXPECT_TRUE(s.HasComparison());
+}
+
+struct PortionCase {
+    const char* text;
+    std::vector<TPortion> expected;
+};
+
+class Portions : public ::testing::TestWithParam<PortionCase> {};
+
+TEST_P(Portions, ReadTheRanges) {
+    RecordingMessages messages;
+    std::vector<TPortion> list;
+    const bool ok = ParsePortions(GetParam().text, list, messages);
+    EXPECT_EQ(list, GetParam().expected);
+    EXPECT_EQ(ok, !GetParam().expected.empty());
+    EXPECT_EQ(messages.shown.size(), GetParam().expected.empty() ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Portions,
+                         ::testing::Values(PortionCase{"2-5,8-10", {{2, 4, 1}, {8, 3, 5}}},
+                                           PortionCase{" 3- 7", {{3, 5, 1}}},
+                                           PortionCase{"3 -7", {}},
+                                           PortionCase{"5-2", {}},
+                                           PortionCase{"2-5,x-9,8-10", {{2, 4, 1}, {8, 3, 5}}}));

@@ -31,7 +31,7 @@ unsigned BaseSet(char code) {
     }
 }
 
-const char* const kStop = "";
+constexpr const char* kStop = "";
 
 // Amino acid of a codon whose first two bases are known, by third base:
 // U or C, A, G, any other.

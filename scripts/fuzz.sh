@@ -21,6 +21,6 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$crashes"
   seeds=(); [[ -d "tests/fuzz/corpus/$target" ]] && seeds+=("tests/fuzz/corpus/$target")
   echo "== $target ($seconds s)"
-  "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$crashes/" \
+  "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$crashes/" \
     -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | grep -E "stat::number_of_executed_units|cov:|ERROR|SUMMARY" | tail -4 || true
 done

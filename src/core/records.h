@@ -16,7 +16,8 @@ struct TEdit {
     bool operator==(const TEdit&) const = default;
 };
 
-enum class ArrowKind : std::uint8_t { None = 0, Forward = 1, Backward = 2, Both = 3 };
+// In the order of the annotation dialog's "Flèche" choices: aucune, droite, double, gauche.
+enum class ArrowKind : std::uint8_t { None = 0, Forward = 1, Both = 2, Backward = 3 };
 
 // An annotated stretch of a sequence, with its display options.
 struct TAnnotation {

@@ -1,0 +1,45 @@
+#pragma once
+// LirePDB: the protein chains of a PDB entry as sequences, one per chain in
+// file order, with the entry's descriptive records as their description.
+//
+// Residues are read from the ATOM records of the first model only (HETATM,
+// TER and every other record are passed over), each residue counted once at
+// its first atom; a residue is told from the next by its number and
+// insertion code, so "52", "52A" and "53" are three residues. Names that are
+// not amino acids (nucleotides, unknown residues) add nothing; a chain left
+// without residue gives no sequence.
+//
+// Columns: the standard fixed columns (residue name 18-20, chain 22, residue
+// number 23-26, insertion code 27). Files written with the whole record
+// shifted are still read when the first ATOM line's standard columns do not
+// hold a residue number: the columns are then found from the first atom's
+// serial number "1" (residue name 7 columns after it, chain 11, a 5-column
+// residue number 12). Lines too short or with a residue number that does not
+// parse are passed over.
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "core/sequence.h"
+
+namespace tavorix {
+
+struct PdbChain {
+    TSequenceGen sequence; // protein; name "<file>_<chain>" or "<file>" for a blank chain
+    std::vector<std::int32_t> residueNumbers; // the entry's number of each residue
+};
+
+struct [[nodiscard]] PdbReadResult {
+    std::vector<PdbChain> chains;
+    std::string error; // Windows-1252; empty when the file could be read
+    bool Ok() const { return error.empty(); }
+};
+
+// Reads an entry from a stream; path is stored in every sequence's PDB file
+// field and gives the sequences' names.
+PdbReadResult LirePDB(std::istream& in, const std::string& path);
+// Reads the entry of a file; an unreadable file gives an error and no chain.
+PdbReadResult LirePDB(const std::string& path);
+
+} // namespace tavorix

@@ -1,0 +1,44 @@
+#include "structure/rsm_export.h"
+
+#include <filesystem>
+
+#include "core/encoding.h"
+#include "structure/script_rsm.h"
+
+namespace tavorix {
+namespace {
+constexpr int kHideIndex = 3;
+constexpr std::uint8_t kStyleOfIndex[] = {kHeteroSpheres, kHeteroBallAndStick, kHeteroWireframe};
+} // namespace
+
+RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile,
+                                  UserMessages& messages, DocumentOpener& opener) {
+    RsmExportResult result;
+    if (!molecule.HasComparisons()) return result;
+    result.written = EcrireScriptRsm(molecule, scriptFile, messages);
+    if (!result.written) return result;
+    result.status = Fr("Fichier rsm créé à partir de ") + molecule.pdbFile + Fr(" ; Fichier rsm : ") + scriptFile;
+    const std::filesystem::path script = std::filesystem::absolute(scriptFile);
+    result.opened = OpenWorked(opener.OpenDocument(script.string(), script.parent_path().string()));
+    if (!result.opened) messages.Show(Fr("Fichier non trouvé"), MessageIcon::Warning);
+    return result;
+}
+
+std::vector<std::string> HeteroChoiceWords() {
+    return {Fr("sphères"), Fr("boules et bâtonnets"), Fr("fil de fer"), Fr("masquer")};
+}
+
+int HeteroChoiceIndex(const TRefMoleculePDB& molecule) {
+    if (molecule.hideHetero) return kHideIndex;
+    for (int i = 0; i < kHideIndex; ++i)
+        if (kStyleOfIndex[i] == molecule.heteroStyle) return i;
+    return 0;
+}
+
+void ApplyHeteroChoice(TRefMoleculePDB& molecule, int index) {
+    if (index < 0 || index > kHideIndex) return;
+    molecule.hideHetero = index == kHideIndex;
+    if (index < kHideIndex) molecule.heteroStyle = kStyleOfIndex[index];
+}
+
+} // namespace tavorix

@@ -1,0 +1,160 @@
+#include "structure/script_rsm.h"
+
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/comparaison.h"
+#include "core/data_files.h"
+#include "core/encoding.h"
+
+namespace tavorix {
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+
+// Splits a selection of many runs over several lines so that the viewer's
+// command line stays readable; each piece adds to what is already selected.
+class SelectionWriter {
+public:
+    SelectionWriter(std::ostream& out, const std::string& chain) : out_(out), chain_(chain) {
+        line_ = chain_.empty() ? "Select(" : "Select (*" + chain_ + " and (";
+    }
+
+    void AddRun(std::int32_t first, std::int32_t last) {
+        line_ += std::to_string(first) + "-" + std::to_string(last) + ",";
+        if (line_.size() > kRsmLineLimit) {
+            line_.back() = ')';
+            Flush();
+            line_ = chain_.empty() ? "Select Selected or(" : "Select Selected or(*" + chain_ + " and (";
+        }
+    }
+
+    void AddLastRun(std::int32_t first, std::int32_t last) {
+        line_ += std::to_string(first) + "-" + std::to_string(last) + ")";
+        Flush();
+    }
+
+private:
+    void Flush() {
+        if (!chain_.empty()) line_ += ")";
+        out_ << line_ << kEol;
+    }
+
+    std::ostream& out_;
+    const std::string& chain_;
+    std::string line_;
+};
+
+void WriteClassBlock(std::ostream& out, const TSequenceGen& sequence, const ResidueNumbering& number,
+                     int comparisonClass) {
+    const std::vector<TRun>& runs = sequence.comparison.runs[static_cast<std::size_t>(comparisonClass)];
+    if (runs.empty()) return;
+    const std::string& chain = sequence.chainId;
+    SelectionWriter selection(out, chain);
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) selection.AddRun(number(runs[i].first), number(runs[i].last));
+    selection.AddLastRun(number(runs.back().first), number(runs.back().last));
+    const auto index = static_cast<std::size_t>(comparisonClass);
+    out << RsmColourLine(sequence.comparison.colours[index]);
+    out << RsmStyleLines(sequence.comparison.styles[index]);
+    const std::string word = RsmClassWord(comparisonClass);
+    out << "Define " << (chain.empty() ? word : chain + "_" + word) << " Selected" << kEol;
+    out << kEol;
+}
+
+// Copies a text file line by line with the script's line ends; false when
+// the file cannot be read.
+bool CopyLines(const std::string& path, std::ostream& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) {
+            out << kEol;
+            continue;
+        }
+        // A CR LF or CR-only file: every CR ends a line as well.
+        std::size_t start = 0;
+        for (std::size_t cr = line.find('\r'); cr != std::string::npos; cr = line.find('\r', start)) {
+            out.write(line.data() + start, static_cast<std::streamsize>(cr - start)) << kEol;
+            start = cr + 1;
+            if (start == line.size()) break;
+        }
+        if (start < line.size()) out.write(line.data() + start, static_cast<std::streamsize>(line.size() - start)) << kEol;
+    }
+    return !in.bad();
+}
+
+} // namespace
+
+std::string RsmClassWord(int comparisonClass) {
+    switch (comparisonClass) {
+    case kDifferent: return Fr("différentes");
+    case kIdentical: return Fr("identiques");
+    case kEquivalent: return Fr("équivalentes");
+    case kRelated: return Fr("apparentées");
+    default: return {};
+    }
+}
+
+std::string RsmStyleLines(std::uint8_t style) {
+    const std::string eol(kEol);
+    switch (style) {
+    case 0: return "spacefill on" + eol;
+    case 1: return "ribbon on" + eol;
+    case 2: return "backbone 0.4" + eol;
+    case 3: return "strands on" + eol;
+    case 4: return "wireframe 0.1" + eol + "spacefill 0.4" + eol;
+    default: return eol; // "fil de fer": the viewer's default drawing
+    }
+}
+
+std::string RsmColourLine(std::uint32_t argb) {
+    return "Colour [" + std::to_string((argb >> 16) & 0xFF) + "," + std::to_string((argb >> 8) & 0xFF) + "," +
+           std::to_string(argb & 0xFF) + "]" + std::string(kEol);
+}
+
+void WriteRsmCommands(std::ostream& out, const TRefMoleculePDB& molecule) {
+    for (int i = 0; i < molecule.SequenceCount(); ++i) {
+        const TSequenceGen* sequence = molecule.Sequence(i);
+        if (sequence == nullptr) continue;
+        const ResidueNumbering numbering = molecule.Numbering(i);
+        for (int k = 0; k < kClassCount; ++k) WriteClassBlock(out, *sequence, numbering, k);
+    }
+    if (!molecule.hideHetero) {
+        out << "Select(hetero) and (not water)" << kEol;
+        out << RsmStyleLines(molecule.heteroStyle);
+        out << RsmColourLine(molecule.heteroColour);
+        out << kEol;
+    }
+    if (!molecule.hideWater) {
+        out << "Select water" << kEol << "spacefill on" << kEol;
+        out << RsmColourLine(molecule.waterColour);
+        out << kEol;
+    }
+    out << "Select all" << kEol << kEol << "exit" << kEol;
+}
+
+bool EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, UserMessages& messages) {
+    molecule.Compact();
+    if (molecule.SequenceCount() == 0 || molecule.pdbFile.empty()) return false;
+
+    std::vector<std::string> warnings;
+    const WriteResult written = WriteFileAtomically(scriptFile, [&](std::ostream& out) {
+        if (!CopyLines(molecule.pdbFile, out)) warnings.push_back(Fr("problème fichier pdb : ") + molecule.pdbFile);
+        const std::filesystem::path header = FindDataFile(kRsmHeaderFile);
+        if (header.empty() || !CopyLines(header.string(), out))
+            warnings.push_back(Fr("problème fichier en-tête : ") + (StartFolder() / kRsmHeaderFile).string());
+        WriteRsmCommands(out, molecule);
+        return static_cast<bool>(out);
+    });
+    for (const std::string& warning : warnings) messages.Show(warning, MessageIcon::Warning);
+    if (!written) {
+        messages.Show(Fr("Problème d'enregistrement RSM"), MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavorix

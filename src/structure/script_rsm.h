@@ -1,0 +1,43 @@
+#pragma once
+// EcrireScriptRsm: the viewer script (".rsm") that shows a molecule's kept
+// comparisons on its three-dimensional structure. The script holds the
+// entry's coordinates, the lines of the header file "EnTeteRsm.txt", then for
+// every chain and comparison class a selection of the class's residue
+// ranges drawn in the class's colour and style, then the hetero groups and
+// the water as the molecule asks. Lines end with CR LF.
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "core/user_messages.h"
+#include "structure/molecule_pdb.h"
+
+namespace tavorix {
+
+// The header file copied into every script, looked up among the data files.
+inline constexpr const char* kRsmHeaderFile = "EnTeteRsm.txt";
+// Selection lines are split once they grow beyond this many characters.
+inline constexpr std::size_t kRsmLineLimit = 80;
+
+// The class word of a comparison class in the script's definitions
+// ("différentes", "identiques", "équivalentes", "apparentées"), Windows-1252.
+std::string RsmClassWord(int comparisonClass);
+// The command lines of a representation code 0 to 5, each with its line end.
+std::string RsmStyleLines(std::uint8_t style);
+// "Colour [r,g,b]" for an ARGB colour, with its line end.
+std::string RsmColourLine(std::uint32_t argb);
+
+// Writes the commands that follow the header: the class blocks of every
+// sequence of the molecule, hetero groups, water and the closing lines.
+// Empty slots are skipped.
+void WriteRsmCommands(std::ostream& out, const TRefMoleculePDB& molecule);
+
+// Writes the whole script. Empty slots are dropped first; a molecule left
+// without sequence or without PDB file writes nothing and answers false. An
+// unreadable entry or header file is reported and the script is written
+// without it. Any other failure reports "Problème d'enregistrement RSM" and
+// answers false, leaving an older file of that name as it was.
+[[nodiscard]] bool EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile,
+                                   UserMessages& messages);
+
+} // namespace tavorix

@@ -1,0 +1,21 @@
+#pragma once
+// Sequence inputs of the batch commands: every file named on the command line
+// is read as "Ajouter des séquences" reads it, one after the other and routed
+// by extension, so all records of all files count, in order.
+#include <string>
+#include <vector>
+
+#include "core/sequence.h"
+#include "core/sequence_set.h"
+
+namespace tavorix::cli {
+
+// The records of all files, in order. Throws CommandError (UTF-8 message) when
+// a file cannot be read, is not a sequence file, or holds no sequence.
+std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& files);
+
+// The records as the rows of a sequence window, every row checked. The
+// records are released as they are copied into the rows.
+TSequenceSet CheckedSet(std::vector<TSequenceGen>&& records);
+
+} // namespace tavorix::cli

@@ -1,0 +1,58 @@
+#include "core/sequence_set.h"
+
+namespace tavorix {
+
+void TSequenceSet::Resize(int count) {
+    if (count < 0) count = 0;
+    const auto wanted = static_cast<std::size_t>(count);
+    if (rows_.size() > wanted) rows_.resize(wanted);
+    while (rows_.size() < wanted) rows_.push_back(std::make_unique<TSequenceRow>());
+}
+
+void TSequenceSet::RemoveRow(int index) {
+    if (index < 0 || index >= Count()) return;
+    rows_.erase(rows_.begin() + index);
+}
+
+TSequenceRow& TSequenceSet::FillRow(int index, const TSequenceGen& source) {
+    if (index >= Count()) Resize(index + 1);
+    TSequenceRow& row = Row(index);
+    row.shift = 0;
+    row.sequence.Assign(source);
+    row.label = row.sequence.name;
+    SetTypePresent(row.sequence.Type(), true);
+    row.sequence.SetLetterCode(0);
+    SetTypeShown(row.sequence.Type(), true);
+    return row;
+}
+
+int TSequenceSet::CheckedCount() const {
+    int count = 0;
+    for (const auto& row : rows_)
+        if (row->checked) ++count;
+    return count;
+}
+
+void TSequenceSet::CheckAll(bool checked) {
+    for (auto& row : rows_) row->checked = checked;
+}
+
+void TSequenceSet::SetTypePresent(int type, bool present) {
+    if (ValidType(type)) typePresent_[type] = present;
+}
+
+void TSequenceSet::SetTypeShown(int type, bool shown) {
+    if (ValidType(type)) typeShown_[type] = shown;
+}
+
+void TSequenceSet::ClearTypeFlags() {
+    typePresent_.fill(false);
+    typeShown_.fill(false);
+}
+
+void TSequenceSet::RecountTypesPresent() {
+    typePresent_.fill(false);
+    for (const auto& row : rows_) SetTypePresent(row->sequence.Type(), true);
+}
+
+} // namespace tavorix

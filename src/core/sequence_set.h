@@ -1,0 +1,70 @@
+#pragma once
+// The ordered set of sequences a sequence window shows: one row per sequence,
+// each with its check mark, its label and its column shift, and one
+// type-present flag per sequence type. The window wraps this class; the file
+// reader fills it and the writers read it.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/sequence.h"
+#include "core/sequence_type.h"
+
+namespace tavorix {
+
+struct TSequenceRow {
+    TSequenceGen sequence;
+    bool checked = false;
+    std::string label; // the name shown in front of the row
+    int shift = 0;     // columns by which the row is moved; 0 whenever the row is filled
+};
+
+class TSequenceSet {
+public:
+    int Count() const { return static_cast<int>(rows_.size()); }
+    bool Empty() const { return rows_.empty(); }
+
+    // Rows are numbered from 0 in load order. A row's address stays the same
+    // while it exists, so others may keep pointers to its sequence.
+    TSequenceRow& Row(int index) { return *rows_.at(static_cast<std::size_t>(index)); }
+    const TSequenceRow& Row(int index) const { return *rows_.at(static_cast<std::size_t>(index)); }
+    TSequenceGen& Sequence(int index) { return Row(index).sequence; }
+    const TSequenceGen& Sequence(int index) const { return Row(index).sequence; }
+
+    // Creates empty rows or releases the last ones until there are count rows.
+    void Resize(int count);
+    void Clear() { rows_.clear(); }
+    // Removes one row (an index outside the set changes nothing).
+    void RemoveRow(int index);
+
+    // Fills row index (created if it is the next one) with a copy of the
+    // sequence, as the loader does: shift 0, label = name, one-letter display
+    // 0, and the type-present flag and type menu check of its type set.
+    TSequenceRow& FillRow(int index, const TSequenceGen& source);
+
+    int CheckedCount() const;
+    void CheckAll(bool checked);
+
+    // Whether a sequence of each type was loaded (indexed by type code).
+    bool TypePresent(int type) const { return ValidType(type) && typePresent_[type]; }
+    void SetTypePresent(int type, bool present);
+    // Check marks of the window's per-type display menu items.
+    bool TypeShown(int type) const { return ValidType(type) && typeShown_[type]; }
+    void SetTypeShown(int type, bool shown);
+    // Clears the four type-present flags and the four menu checks (a load
+    // that replaces the rows starts with this).
+    void ClearTypeFlags();
+    // Recomputes the type-present flags from the rows (after deleting rows or
+    // changing a row's type).
+    void RecountTypesPresent();
+
+private:
+    static bool ValidType(int type) { return type >= 0 && type < kSequenceTypeCount; }
+
+    std::vector<std::unique_ptr<TSequenceRow>> rows_;
+    std::array<bool, kSequenceTypeCount> typePresent_{};
+    std::array<bool, kSequenceTypeCount> typeShown_{};
+};
+
+} // namespace tavorix

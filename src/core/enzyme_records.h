@@ -1,6 +1,7 @@
 #pragma once
 // Restriction enzyme records shared by the sequence object, the site search,
 // the digestion window and the drawing sheet.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,17 +10,23 @@ namespace tavorix {
 
 using TTableauEntiers = std::vector<std::int32_t>;
 
+// Value of CoupAmont (no upstream cut) and CoupAval (no cut given) meaning "none".
+inline constexpr std::int8_t kSansCoupure = 127;
+// Widths of the fixed-size fields of the own binary file.
+inline constexpr std::size_t kNomMax = 15;
+inline constexpr std::size_t kSiteMax = 50;
+
 // The fixed-size enzyme record (75 bytes in the own binary file).
 struct TEnzymeRest {
     std::uint16_t Longueur = 0;   // length of the site before any truncation
     std::string Nom;              // at most 15 characters
     std::string Site;             // at most 50 characters
-    std::int8_t CoupAmont = 127;  // 127: no upstream cut
-    std::int8_t DecalAmont = 0;
-    std::int8_t CoupAval = 127;   // 127: no cut given
-    std::int8_t DecalAval = 0;
-    std::uint8_t NumSite = 1;
-    std::uint8_t Cochee = 0;
+    std::int8_t CoupAmont = kSansCoupure; // top-strand cut upstream, from the site's first residue
+    std::int8_t DecalAmont = 0;           // upstream bottom cut minus top cut
+    std::int8_t CoupAval = kSansCoupure;  // top-strand cut from the site's last residue
+    std::int8_t DecalAval = 0;            // bottom cut minus top cut: >0 protruding 5', <0 protruding 3'
+    std::uint8_t NumSite = 1;             // 2 for the second site of a REBASE line
+    std::uint8_t Cochee = 0;              // checked in the enzyme choice
     bool operator==(const TEnzymeRest&) const = default;
 };
 using TListeEnz = std::vector<TEnzymeRest>;

@@ -1,0 +1,49 @@
+#pragma once
+// The map of a sequence (a line for a linear molecule, a circle for a
+// circular one, with its comparison runs, annotations and the cuts of the
+// enzymes chosen for display) as a list of primitives in pixels, so that the
+// geometry is computed and checked without any painting.
+#include <cstdint>
+#include <vector>
+
+#include "core/infosequence.h"
+#include "drawing/geometry.h"
+
+namespace tavorix {
+
+// Set when the application starts: the strokes of a map and its spacing d.
+constexpr int kMapPenWidth = 3; // pixels
+constexpr int kMapSpacing = 6;  // pixels
+
+enum class MapPrimitiveKind : std::uint8_t { Line, Circle, Arc };
+enum class MapRole : std::uint8_t { Molecule, Origin, Comparison, Annotation, AnnotationLimit, Cut };
+
+// Where an annotation's arrowhead goes, by its arrow code 0 "aucune",
+// 1 "droite" (at its end), 2 "double", 3 "gauche" (at its start).
+bool ArrowAtEnd(int arrowCode);
+bool ArrowAtStart(int arrowCode);
+
+struct TMapPrimitive {
+    MapPrimitiveKind kind = MapPrimitiveKind::Line;
+    MapRole role = MapRole::Molecule;
+    TPointF from, to;        // Line
+    TPointF centre;          // Circle, Arc
+    double radius = 0;       // Circle, Arc
+    double startAngle = 0;   // Arc: radians clockwise from the top
+    double endAngle = 0;     // Arc: greater than startAngle, the arc runs clockwise
+    std::uint32_t colour = 0xFF000000;
+    int penWidth = kMapPenWidth;
+    std::uint8_t arrow = 0;  // annotation arrow code
+};
+
+// The point at angle theta (clockwise from the top) and radius r around c.
+TPointF PolarPoint(TPointF c, double r, double theta);
+
+// The radius of a circular map drawn in a rectangle: min(W, H) ÷ 2 − 4d, kept
+// positive on the smallest maps, where that would be negative.
+double CircularMapRadius(const TRectI& rect);
+
+// The primitives of a map drawn into rect, in painting order.
+std::vector<TMapPrimitive> BuildMapPrimitives(const TInFoSequence& sequence, const TRectI& rect);
+
+} // namespace tavorix

@@ -1,0 +1,426 @@
+#include "drawing/sheet_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "core/encoding.h"
+#include "core/sequence.h"
+
+namespace tavorix {
+
+TPropertyButtons PropertiesForTool(SheetTool tool) {
+    switch (tool) {
+    case SheetTool::Line: return {.lineStyle = true, .arrows = true};
+    case SheetTool::Shape: return {.lineStyle = true, .shape = true, .fill = true};
+    case SheetTool::Text: return {.font = true};
+    default: return {};
+    }
+}
+
+TPropertyButtons PropertiesForKind(int dessinKind) {
+    switch (dessinKind) {
+    case kDessinLine: return PropertiesForTool(SheetTool::Line);
+    case kDessinRectangle:
+    case kDessinEllipse: return PropertiesForTool(SheetTool::Shape);
+    case kDessinText: return PropertiesForTool(SheetTool::Text);
+    default: return {};
+    }
+}
+
+TFeuilleModele::TFeuilleModele(int surfaceWidth, int surfaceHeight)
+    : surfaceWidth_(std::max(surfaceWidth, 1)), surfaceHeight_(std::max(surfaceHeight, 1)) {}
+
+void TFeuilleModele::ResizeSurface(int width, int height) {
+    surfaceWidth_ = std::max(width, 1);
+    surfaceHeight_ = std::max(height, 1);
+}
+
+void TFeuilleModele::ChooseTool(SheetTool tool) {
+    tool_ = tool;
+    DeselectAll();
+}
+
+bool TFeuilleModele::IsFrameIndex(int frameIndex) const {
+    return frameIndex >= 1 && frameIndex < LayerCount() && frameIndex % 2 == 1;
+}
+
+const TSheetItem& TFeuilleModele::Item(int frameIndex) const {
+    if (!IsFrameIndex(frameIndex)) throw std::out_of_range("not a frame layer index");
+    return items_[static_cast<std::size_t>(frameIndex / 2)];
+}
+
+TSheetItem& TFeuilleModele::MutableItem(int frameIndex) {
+    return const_cast<TSheetItem&>(std::as_const(*this).Item(frameIndex));
+}
+
+const TDessin* TFeuilleModele::DessinAt(int frameIndex) const {
+    const auto* layer = dynamic_cast<const TDessinLayer*>(Item(frameIndex).layer.get());
+    return layer ? &layer->dessin : nullptr;
+}
+
+const TSeqGenLayer* TFeuilleModele::MapAt(int frameIndex) const {
+    return dynamic_cast<const TSeqGenLayer*>(Item(frameIndex).layer.get());
+}
+
+TSheetItem* TFeuilleModele::Find(ItemId id) {
+    for (TSheetItem& item : items_)
+        if (item.id == id) return &item;
+    return nullptr;
+}
+
+const TSheetItem* TFeuilleModele::Find(ItemId id) const { return const_cast<TFeuilleModele*>(this)->Find(id); }
+
+int TFeuilleModele::FrameIndexOfId(ItemId id) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].id == id) return FrameIndexOf(static_cast<int>(i));
+    return -1;
+}
+
+// ---- creation ---------------------------------------------------------------
+
+TRectF TFeuilleModele::Limited(TRectF rect, bool legend) const {
+    rect.width = std::min(rect.width, std::max(surfaceWidth_ - kSurfaceSlack, 0.0));
+    rect.height = std::min(rect.height, std::max(surfaceHeight_ - kSurfaceSlack, 0.0));
+    if (legend) {
+        rect.width = std::max(rect.width, kMinLegendSize);
+        rect.height = std::max(rect.height, kMinLegendSize);
+    }
+    return rect;
+}
+
+void TFeuilleModele::Refit(TSheetItem& item) {
+    if (auto* layer = dynamic_cast<TDessinLayer*>(item.layer.get())) {
+        if (layer->dessin.kind != kDessinText) FitToBox(layer->dessin, item.frame.rect);
+    }
+}
+
+int TFeuilleModele::Push(std::unique_ptr<TLayer> layer, TRectF rect, HandleSet handles) {
+    TSheetItem item;
+    item.id = nextId_++;
+    item.frame.handles = handles;
+    item.frame.rect = Limited(rect, layer->IsLegend());
+    item.layer = std::move(layer);
+    items_.push_back(std::move(item));
+    TSheetItem& added = items_.back();
+    if (added.frame.rect.width != rect.width || added.frame.rect.height != rect.height) Refit(added);
+    return FrameIndexOf(ItemCount() - 1);
+}
+
+void TFeuilleModele::AfterCreation(int frameIndex) {
+    tool_ = SheetTool::Move;
+    Select(frameIndex);
+}
+
+int TFeuilleModele::AddPlaced(TPlacedDessin placed) {
+    const HandleSet handles = placed.dessin.kind == kDessinLine ? HandleSet::LineEnds : HandleSet::All;
+    const int frame = Push(std::make_unique<TDessinLayer>(std::move(placed.dessin)), placed.box, handles);
+    AfterCreation(frame);
+    return frame;
+}
+
+namespace {
+bool OnSurface(TPointF p, int width, int height) { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
+} // namespace
+
+int TFeuilleModele::AddLine(TPointF press, TPointF release) {
+    if (!OnSurface(press, surfaceWidth_, surfaceHeight_)) return -1;
+    return AddPlaced(MakeLine(press, release, choices_, ++counter_));
+}
+
+int TFeuilleModele::AddShape(TPointF press, TPointF release) {
+    if (!OnSurface(press, surfaceWidth_, surfaceHeight_)) return -1;
+    return AddPlaced(MakeShape(press, release, choices_, ++counter_));
+}
+
+int TFeuilleModele::AddText(const std::vector<std::string>& lines, TPointF press, const TextMeasure& measure) {
+    if (!OnSurface(press, surfaceWidth_, surfaceHeight_)) return -1;
+    TPlacedDessin placed = MakeText(lines, press, 0, 0, choices_, ++counter_);
+    const TTextSize size = measure(placed.dessin);
+    placed.box.width = size.width;
+    placed.box.height = size.height;
+    return AddPlaced(std::move(placed));
+}
+
+void TFeuilleModele::EditText(int frameIndex, const std::vector<std::string>& lines, const TFontChoice& font,
+                              std::int32_t alignment, const TextMeasure& measure) {
+    TSheetItem& item = MutableItem(frameIndex);
+    auto* layer = dynamic_cast<TDessinLayer*>(item.layer.get());
+    if (!layer || layer->dessin.kind != kDessinText) return;
+    layer->dessin.lines = lines;
+    layer->dessin.font = font;
+    layer->dessin.alignment = alignment;
+    const TTextSize size = measure(layer->dessin);
+    item.frame.rect = Limited({item.frame.rect.left, item.frame.rect.top, size.width, size.height}, false);
+}
+
+int TFeuilleModele::AddLegend(std::unique_ptr<TLayerLegende> legend, double width, double height) {
+    DeselectAll();
+    const int frame = Push(std::move(legend), {0, 0, width, height}, HandleSet::All);
+    AfterCreation(frame);
+    return frame;
+}
+
+int TFeuilleModele::AddSequenceMap(const TSequenceGen& sequence, double width, double height) {
+    return AddSequenceMap(TInFoSequence::From(sequence), width, height);
+}
+
+int TFeuilleModele::AddSequenceMap(const TInFoSequence& snapshot, double width, double height) {
+    auto map = std::make_unique<TSeqGenLayer>();
+    map->SetSnapshot(snapshot);
+    return AddLegend(std::move(map), width, height);
+}
+
+int TFeuilleModele::AddPicture(const TPixelBuffer& picture, const std::string& name) {
+    auto layer = std::make_unique<TBitmapLegLayer>();
+    layer->picture = picture;
+    layer->name = name;
+    return AddLegend(std::move(layer), picture.width, picture.height);
+}
+
+// ---- selection ----------------------------------------------------------------
+
+int TFeuilleModele::FrameAt(TPointF point) const {
+    for (int i = ItemCount() - 1; i >= 0; --i)
+        if (items_[static_cast<std::size_t>(i)].frame.rect.Contains(point)) return FrameIndexOf(i);
+    return -1;
+}
+
+void TFeuilleModele::Select(int frameIndex) {
+    DeselectAll();
+    AddToSelection(frameIndex);
+}
+
+void TFeuilleModele::AddToSelection(int frameIndex) {
+    if (!IsFrameIndex(frameIndex)) return;
+    MutableItem(frameIndex).frame.selected = true;
+    selected_ = frameIndex;
+}
+
+void TFeuilleModele::DeselectAll() {
+    for (TSheetItem& item : items_) item.frame.selected = false;
+    selected_ = -1;
+}
+
+std::vector<int> TFeuilleModele::SelectedFrames() const {
+    std::vector<int> frames;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (items_[static_cast<std::size_t>(i)].frame.selected) frames.push_back(FrameIndexOf(i));
+    return frames;
+}
+
+std::string TFeuilleModele::StatusText() const { return selected_ < 0 ? std::string() : LayerOf(selected_).Name(); }
+
+TDessin* TFeuilleModele::SelectedDessin() {
+    if (selected_ < 0) return nullptr;
+    auto* layer = dynamic_cast<TDessinLayer*>(MutableItem(selected_).layer.get());
+    return layer ? &layer->dessin : nullptr;
+}
+
+// ---- moving and resizing ------------------------------------------------------------
+
+void TFeuilleModele::MoveBy(int frameIndex, double dx, double dy) {
+    TSheetItem& item = MutableItem(frameIndex);
+    auto shift = [dx, dy](TSheetItem& moved) {
+        // Nothing goes off the sheet's left or top edge, where it could not be grabbed again.
+        moved.frame.rect.left = std::max(0.0, moved.frame.rect.left + dx);
+        moved.frame.rect.top = std::max(0.0, moved.frame.rect.top + dy);
+    };
+    shift(item);
+    if (auto* legend = dynamic_cast<TLayerLegende*>(item.layer.get()))
+        for (ItemId id : legend->attached)
+            if (TSheetItem* attached = Find(id)) shift(*attached);
+}
+
+void TFeuilleModele::SetFrameRect(int frameIndex, TRectF rect) {
+    TSheetItem& item = MutableItem(frameIndex);
+    rect = TRectF::Between({rect.left, rect.top}, {rect.Right(), rect.Bottom()});
+    item.frame.rect = Limited(rect, item.layer->IsLegend());
+    Refit(item);
+}
+
+void TFeuilleModele::DragLineEnd(int frameIndex, int end, TPointF to) {
+    TSheetItem& item = MutableItem(frameIndex);
+    auto* layer = dynamic_cast<TDessinLayer*>(item.layer.get());
+    if (!layer || layer->dessin.kind != kDessinLine) return;
+    item.frame.rect = MoveLineEnd(layer->dessin, item.frame.rect, end, to);
+}
+
+// ---- choices ------------------------------------------------------------------
+
+void TFeuilleModele::SetPenWidth(int width) {
+    choices_.penWidth = ClampPenWidth(width);
+    if (TDessin* d = SelectedDessin()) d->penWidth = static_cast<std::uint8_t>(choices_.penWidth);
+}
+
+void TFeuilleModele::SetColour(std::uint32_t argb) {
+    choices_.colour = argb;
+    if (TDessin* d = SelectedDessin()) d->colour = argb;
+}
+
+void TFeuilleModele::SetLineStyle(std::uint8_t style) {
+    choices_.lineStyle = style <= kLineDashed ? style : std::uint8_t{kLineSolid};
+    if (TDessin* d = SelectedDessin(); d && d->kind != kDessinText) d->lineStyle = choices_.lineStyle;
+}
+
+void TFeuilleModele::SetFill(std::uint8_t fill) {
+    choices_.fill = fill < kFillPatternCount ? fill : std::uint8_t{kFillNone};
+    if (TDessin* d = SelectedDessin(); d && (d->kind == kDessinRectangle || d->kind == kDessinEllipse))
+        d->fill = choices_.fill;
+}
+
+void TFeuilleModele::SetArrow(std::uint8_t arrow) {
+    choices_.arrow = arrow <= kArrowBoth ? arrow : std::uint8_t{kArrowNone};
+    if (TDessin* d = SelectedDessin(); d && d->kind == kDessinLine) d->arrow = choices_.arrow;
+}
+
+void TFeuilleModele::SetShape(ShapeChoice shape) {
+    choices_.shape = shape;
+    if (TDessin* d = SelectedDessin()) ChangeShape(*d, shape, FrameRect(selected_));
+}
+
+void TFeuilleModele::SetFont(const TFontChoice& font, const TextMeasure& measure) {
+    choices_.font = font;
+    if (TDessin* d = SelectedDessin(); d && d->kind == kDessinText)
+        EditText(selected_, d->lines, font, d->alignment, measure);
+}
+
+// ---- attaching ---------------------------------------------------------------------
+
+std::vector<int> TFeuilleModele::LegendFrames() const {
+    std::vector<int> frames;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (items_[static_cast<std::size_t>(i)].layer->IsLegend()) frames.push_back(FrameIndexOf(i));
+    return frames;
+}
+
+bool TFeuilleModele::Attach(int drawingFrame, int legendFrame) {
+    if (!IsFrameIndex(drawingFrame) || !IsFrameIndex(legendFrame)) return false;
+    auto* drawing = dynamic_cast<TDessinLayer*>(MutableItem(drawingFrame).layer.get());
+    auto* legend = dynamic_cast<TLayerLegende*>(MutableItem(legendFrame).layer.get());
+    if (!drawing || !legend) return false;
+    const ItemId drawingId = Item(drawingFrame).id;
+    // A drawing follows one map: leaving the previous one keeps it from being moved twice.
+    if (TSheetItem* previous = Find(drawing->attachedTo))
+        std::erase(dynamic_cast<TLayerLegende&>(*previous->layer).attached, drawingId);
+    legend->attached.push_back(drawingId);
+    drawing->attachedTo = Item(legendFrame).id;
+    return true;
+}
+
+std::vector<int> TFeuilleModele::AttachedFrames(int legendFrame) const {
+    std::vector<int> frames;
+    if (const auto* legend = dynamic_cast<const TLayerLegende*>(Item(legendFrame).layer.get()))
+        for (ItemId id : legend->attached)
+            if (int frame = FrameIndexOfId(id); frame >= 0) frames.push_back(frame);
+    return frames;
+}
+
+int TFeuilleModele::LegendOf(int drawingFrame) const {
+    const auto* drawing = dynamic_cast<const TDessinLayer*>(Item(drawingFrame).layer.get());
+    return drawing && drawing->attachedTo ? FrameIndexOfId(drawing->attachedTo) : -1;
+}
+
+// ---- deleting -------------------------------------------------------------------
+
+void TFeuilleModele::DeleteIds(std::vector<ItemId> ids) {
+    // A legend takes its attached drawings with it.
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (const TSheetItem* item = Find(ids[i]))
+            if (const auto* legend = dynamic_cast<const TLayerLegende*>(item->layer.get()))
+                ids.insert(ids.end(), legend->attached.begin(), legend->attached.end());
+    std::erase_if(items_, [&](const TSheetItem& item) { return std::ranges::find(ids, item.id) != ids.end(); });
+    for (TSheetItem& item : items_) {
+        if (auto* legend = dynamic_cast<TLayerLegende*>(item.layer.get()))
+            std::erase_if(legend->attached, [this](ItemId id) { return Find(id) == nullptr; });
+        if (auto* drawing = dynamic_cast<TDessinLayer*>(item.layer.get()); drawing && !Find(drawing->attachedTo))
+            drawing->attachedTo = 0;
+    }
+    selected_ = -1;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (items_[static_cast<std::size_t>(i)].frame.selected) selected_ = FrameIndexOf(i);
+}
+
+void TFeuilleModele::DeleteItem(int frameIndex) {
+    if (IsFrameIndex(frameIndex)) DeleteIds({Item(frameIndex).id});
+}
+
+bool TFeuilleModele::DeleteItemAsked(int frameIndex, UserMessages& messages) {
+    if (!IsFrameIndex(frameIndex) || !messages.Ask(Fr("Supprimer ce tracé ?"))) return false;
+    DeleteItem(frameIndex);
+    return true;
+}
+
+bool TFeuilleModele::DeleteSelectedAsked(UserMessages& messages) {
+    const std::vector<int> frames = SelectedFrames();
+    if (frames.empty() || !messages.Ask(Fr("Effacer tous les tracés et séquences sélectionnés ?"))) return false;
+    std::vector<ItemId> ids;
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) ids.push_back(Item(*it).id);
+    DeleteIds(ids);
+    return true;
+}
+
+bool TFeuilleModele::UndoAsked(UserMessages& messages) {
+    if (!CanUndo() || !messages.Ask(Fr("Voulez-vous effacer le dernier tracé ?"))) return false;
+    DeleteItem(FrameIndexOf(ItemCount() - 1));
+    return true;
+}
+
+bool TFeuilleModele::ClearAllAsked(UserMessages& messages) {
+    if (items_.empty() || !messages.Ask(Fr("Tout Effacer ?"))) return false;
+    items_.clear();
+    selected_ = -1;
+    return true;
+}
+
+// ---- map options -----------------------------------------------------------------
+
+bool TFeuilleModele::LabelShown(const TSheetItem& map, const std::string& text) const {
+    for (ItemId id : dynamic_cast<const TLayerLegende&>(*map.layer).attached)
+        if (const TSheetItem* item = Find(id))
+            if (const auto* drawing = dynamic_cast<const TDessinLayer*>(item->layer.get()))
+                if (drawing->dessin.kind == kDessinText && drawing->dessin.lines == std::vector<std::string>{text})
+                    return true;
+    return false;
+}
+
+int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot, const TextMeasure& measure) {
+    auto* map = dynamic_cast<TSeqGenLayer*>(MutableItem(mapFrame).layer.get());
+    if (!map) return 0;
+    map->info = snapshot;
+    struct Label {
+        std::string prefix, text;
+        std::uint32_t colour;
+    };
+    std::vector<Label> labels;
+    if (snapshot.showName) labels.push_back({"Titre_", snapshot.name, choices_.colour});
+    for (const TCoupEnzR& enzyme : snapshot.enzymes)
+        if (enzyme.NomAffiche) labels.push_back({"E_", enzyme.Nom, enzyme.Couleur});
+    for (const TAnnotation& annotation : snapshot.annotations)
+        if (annotation.showName) labels.push_back({"A_", annotation.label, annotation.colour});
+
+    const ItemId mapId = Item(mapFrame).id;
+    const TRectF origin = FrameRect(mapFrame);
+    const std::uint32_t colour = choices_.colour;
+    int added = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i].text.empty() || LabelShown(*Find(mapId), labels[i].text)) continue;
+        const double offset = kLabelCascade * static_cast<double>(i);
+        choices_.colour = labels[i].colour;
+        TPlacedDessin placed = MakeText({labels[i].text},
+                                        {std::round(origin.left) + offset, std::round(origin.top) + offset}, 0, 0,
+                                        choices_, counter_);
+        placed.dessin.name = (labels[i].prefix + labels[i].text).substr(0, kMaxDessinNameLength);
+        const TTextSize size = measure(placed.dessin);
+        placed.box.width = size.width;
+        placed.box.height = size.height;
+        const int frame = Push(std::make_unique<TDessinLayer>(std::move(placed.dessin)), placed.box, HandleSet::All);
+        Attach(frame, FrameIndexOfId(mapId));
+        ++added;
+    }
+    choices_.colour = colour;
+    return added;
+}
+
+} // namespace tavorix

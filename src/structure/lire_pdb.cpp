@@ -1,6 +1,7 @@
 #include "structure/lire_pdb.h"
 
 #include <charconv>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -86,17 +87,17 @@ std::optional<AtomResidue> ReadAtom(std::string_view line, const Columns& column
     return residue;
 }
 
-// The standard columns, unless the first ATOM line holds no residue number
-// there and a record shifted as a whole explains it (see the header).
+// The standard columns, unless the first atom is numbered 1 somewhere else
+// than in the standard serial column: the whole record is then shifted and
+// its fields stand at the same distance from that "1".
 Columns FindColumns(std::string_view firstAtom) {
     const Columns standard;
-    if (firstAtom.size() >= standard.number + standard.numberWidth &&
-        ParseNumber(firstAtom.substr(standard.number, standard.numberWidth)))
-        return standard;
     const std::size_t one = firstAtom.find('1');
     if (one == std::string_view::npos) return standard;
     const std::size_t p = one + 1; // counted from 1, as the record's columns
-    if (p < 8 || firstAtom.size() <= p + 15) return standard;
+    const bool serialIsOne = firstAtom.find_first_not_of(' ', 4) == one && one + 1 < firstAtom.size() &&
+                             firstAtom[one + 1] == ' ';
+    if (!serialIsOne || p < 8 || firstAtom.size() <= p + 15 || p == 11) return standard;
     Columns shifted;
     shifted.name = p + 6;
     shifted.chain = p + 10;
@@ -193,9 +194,16 @@ void ForEachLine(std::string_view text, F&& f) {
 } // namespace
 
 PdbReadResult LirePDB(std::istream& in, const std::string& path) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     PdbReadResult result;
-    if (in.bad()) {
+    std::string text;
+    bool readable = true;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        readable = !in.bad();
+    } catch (const std::exception&) { // the stream buffer reports a read error by throwing
+        readable = false;
+    }
+    if (!readable) {
         result.error = Fr("Impossible de lire le fichier ") + path;
         return result;
     }

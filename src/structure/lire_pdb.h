@@ -11,10 +11,10 @@
 //
 // Columns: the standard fixed columns (residue name 18-20, chain 22, residue
 // number 23-26, insertion code 27). Files written with the whole record
-// shifted are still read when the first ATOM line's standard columns do not
-// hold a residue number: the columns are then found from the first atom's
-// serial number "1" (residue name 7 columns after it, chain 11, a 5-column
-// residue number 12). Lines too short or with a residue number that does not
+// shifted are still read when their first atom is numbered 1: the columns are
+// then found from that "1" (residue name 7 columns after it, chain 11, a
+// 5-column residue number 12), which gives the standard columns for a
+// standard record. Lines too short or with a residue number that does not
 // parse are passed over.
 #include <cstdint>
 #include <istream>

@@ -1,0 +1,38 @@
+#include "align/keep_as_annotation.h"
+
+namespace tavorix {
+namespace {
+
+TSequenceGen* FindByName(TSequenceSet& sequences, const std::string& name) {
+    for (int i = 0; i < sequences.Count(); ++i)
+        if (sequences.Sequence(i).name == name) return &sequences.Sequence(i);
+    return nullptr;
+}
+
+} // namespace
+
+int ConserverCommeAnnotation(TAlignment& alignment, TSequenceSet& sequences,
+                             ComparisonDisplay& dialogValues, const AskComparisonDisplay& ask) {
+    alignment.RebuildComparisonLine();
+    const std::vector<int> selection = alignment.Selection();
+    int filled = 0;
+    for (std::size_t k = 0; k < selection.size(); ++k) {
+        const TAlignmentRow& row = alignment.rows[selection[k]];
+        TSequenceGen* sequence = FindByName(sequences, row.label);
+        if (sequence == nullptr) continue;
+        sequence->BuildComparison(row.residues, alignment.comparisonLine);
+        ++filled;
+        if (k == 0) {
+            dialogValues = ComparisonDisplay::From(sequence->comparison);
+            if (ask && ask(dialogValues))
+                dialogValues.ApplyTo(sequence->comparison);
+            else
+                dialogValues = ComparisonDisplay::From(sequence->comparison);
+        } else {
+            dialogValues.ApplyTo(sequence->comparison);
+        }
+    }
+    return filled;
+}
+
+} // namespace tavorix

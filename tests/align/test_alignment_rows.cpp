@@ -1,0 +1,141 @@
+// The alignment rows: comparison line classes, display text, moving rows
+// and re-sorting.
+#include <gtest/gtest.h>
+
+#include "align/alignment.h"
+#include "align/comparison_line.h"
+
+namespace tavorix {
+namespace {
+
+struct ColumnCase {
+    const char* column;
+    int type;
+    char symbol;
+};
+
+class ComparisonColumns : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(ComparisonColumns, ClassOfTheColumn) {
+    const ColumnCase& c = GetParam();
+    std::vector<std::string> rows;
+    for (const char* p = c.column; *p != '\0'; ++p) rows.emplace_back(1, *p);
+    std::vector<const std::string*> texts;
+    for (const std::string& r : rows) texts.push_back(&r);
+    EXPECT_EQ(BuildComparisonLine(texts, c.type), std::string(1, c.symbol)) << c.column;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, ComparisonColumns,
+    ::testing::Values(ColumnCase{"ST", kProtein, ':'},   // both in STA
+                      ColumnCase{"SG", kProtein, '.'},   // only the weak SAG and SGND
+                      ColumnCase{"SW", kProtein, ' '},   // no group
+                      ColumnCase{"A-", kProtein, ' '},   // gaps belong to no group
+                      ColumnCase{"--", kProtein, '*'},   // a column of gaps
+                      ColumnCase{"NEK", kProtein, ':'},  // NEQK holds all three
+                      ColumnCase{"FVM", kProtein, '.'},  // FVLIM only
+                      ColumnCase{"AAA", kDna5to3, '*'},
+                      ColumnCase{"AG", kDna5to3, ' '},   // nucleic rows know no groups
+                      ColumnCase{"ST", kRna, ' '},
+                      ColumnCase{"--", kDna5to3, '*'}));
+
+TEST(ComparisonLine, ShortestRowDecidesThenPaddedToTheFirst) {
+    const std::string a = "ACGTAC", b = "ACCT";
+    EXPECT_EQ(BuildComparisonLine({&a, &b}, kDna5to3), "** *  ");
+    EXPECT_EQ(BuildComparisonLine({&a}, kDna5to3), "");
+    const std::string empty;
+    EXPECT_EQ(BuildComparisonLine({&empty, &a}, kDna5to3), "");
+}
+
+TAlignment MakeRows(std::initializer_list<const char*> labels) {
+    TAlignment alignment;
+    for (const char* label : labels) alignment.AddRow(label, std::string("R") + label);
+    for (auto& row : alignment.rows) row.checked = false;
+    return alignment;
+}
+
+std::string Labels(const TAlignment& alignment) {
+    std::string out;
+    for (const auto& row : alignment.rows) out += row.label + (row.checked ? "*" : "") + " ";
+    return out;
+}
+
+TEST(AlignmentRows, SingleCheckedRowLeavesTheLineEmptyAndNoneLeavesItAlone) {
+    TAlignment alignment;
+    alignment.AddRow("a", "ACGT");
+    alignment.AddRow("b", "ACCT");
+    alignment.RebuildComparisonLine();
+    EXPECT_EQ(alignment.comparisonLine, "** *");
+    alignment.rows[1].checked = false;
+    alignment.RebuildComparisonLine();
+    EXPECT_EQ(alignment.comparisonLine, "");
+    alignment.comparisonLine = "kept";
+    alignment.rows[0].checked = false;
+    alignment.RebuildComparisonLine();
+    EXPECT_EQ(alignment.comparisonLine, "kept");
+}
+
+TEST(AlignmentRows, DisplayTextMarksIdentitiesAgainstTheFirstRow) {
+    TAlignment alignment;
+    alignment.AddRow("a", "AC-GT");
+    alignment.AddRow("b", "AT-GA-");
+    EXPECT_EQ(alignment.DisplayText(0), "AC_GT");
+    EXPECT_EQ(alignment.DisplayText(1), "-T_-A_");
+}
+
+struct MoveCase {
+    std::vector<int> checked;
+    bool up;
+    const char* expected;
+};
+
+class MovingRows : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MovingRows, LabelsAndChecksMoveTypesStay) {
+    const MoveCase& c = GetParam();
+    TAlignment alignment = MakeRows({"0", "1", "2", "3", "4"});
+    for (int i = 0; i < 5; ++i) alignment.rows[i].type = static_cast<std::uint8_t>(i % 4);
+    for (int i : c.checked) alignment.rows[i].checked = true;
+    c.up ? alignment.MoveCheckedUp() : alignment.MoveCheckedDown();
+    EXPECT_EQ(Labels(alignment), c.expected);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(alignment.rows[i].type, i % 4);
+    for (const auto& row : alignment.rows) EXPECT_EQ(row.residues, "R" + row.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovingRows,
+    ::testing::Values(MoveCase{{1, 2, 4}, true, "1* 2* 0 4* 3 "},
+                      MoveCase{{0}, true, "0* 1 2 3 4 "},            // already first
+                      MoveCase{{3}, true, "0 1 3* 2 4 "},
+                      MoveCase{{0, 1, 2, 3, 4}, true, "1* 2* 3* 4* 0* "},
+                      MoveCase{{0, 1, 2, 3, 4}, false, "4* 0* 1* 2* 3* "},
+                      MoveCase{{0, 2, 3}, false, "1 0* 4 2* 3* "},
+                      MoveCase{{3, 4}, false, "0 1 2 3* 4* "},
+                      MoveCase{{}, true, "0 1 2 3 4 "}));
+
+TEST(AlignmentRows, ReclasserRestoresTheInputOrderOrChangesNothing) {
+    TAlignment alignment = MakeRows({"b", "c", "a"});
+    alignment.rows[0].checked = true;
+    EXPECT_TRUE(alignment.Reclasser({"a", "b", "c"}));
+    EXPECT_EQ(Labels(alignment), "a* b c ");
+    EXPECT_EQ(alignment.rows[0].residues, "Ra");
+    EXPECT_FALSE(alignment.Reclasser({"a", "b", "x"}));
+    EXPECT_FALSE(alignment.Reclasser({"a", "b"}));
+    EXPECT_EQ(Labels(alignment), "a* b c ");
+}
+
+TEST(AlignmentRows, ClearingForgetsTheTypesSeen) {
+    TAlignment alignment;
+    alignment.AddRow("p", "MKV").type = kProtein;
+    alignment.NoteFirstRowType();
+    alignment.Refresh();
+    EXPECT_FALSE(alignment.nucleic);
+    alignment.ClearRows();
+    alignment.AddRow("d", "ACG");
+    alignment.NoteFirstRowType();
+    alignment.Refresh();
+    EXPECT_TRUE(alignment.nucleic);
+}
+
+} // namespace
+} // namespace tavorix

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "drawing/sheet_model.h"
+
+namespace tavorix {
+namespace {
+
+// Answers every question with a fixed answer and keeps what was asked.
+class ScriptedMessages : public UserMessages {
+public:
+    explicit ScriptedMessages(bool answer) : answer_(answer) {}
+    void Show(const std::string& text, MessageIcon) override { shown.push_back(text); }
+    bool Ask(const std::string& text) override {
+        asked.push_back(text);
+        return answer_;
+    }
+    std::vector<std::string> shown, asked;
+
+private:
+    bool answer_;
+};
+
+TTextSize FixedMeasure(const TDessin& text) {
+    return {10.0 * static_cast<double>(text.lines.empty() ? 0 : text.lines[0].size()), 15};
+}
+
+TInFoSequence Plasmid() {
+    TInFoSequence info;
+    info.name = "pTest";
+    info.length = 1000;
+    info.circular = true;
+    return info;
+}
+
+TEST(SheetModel, EveryItemIsTwoLayersAddressedByItsFrame) {
+    TFeuilleModele sheet;
+    const int line = sheet.AddLine({10, 10}, {50, 50});
+    const int rect = sheet.AddShape({100, 100}, {150, 120});
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(rect, 3);
+    EXPECT_EQ(sheet.LayerCount(), 4);
+    EXPECT_EQ(sheet.Selected(), rect);
+    EXPECT_EQ(sheet.StatusText(), "Rectangle_2");
+    EXPECT_EQ(sheet.Tool(), SheetTool::Move);
+    EXPECT_EQ(sheet.Item(line).frame.handles, HandleSet::LineEnds);
+    EXPECT_EQ(sheet.Item(rect).frame.handles, HandleSet::All);
+    EXPECT_THROW(sheet.Item(2), std::out_of_range);
+}
+
+TEST(SheetModel, APressOutsideTheSurfaceIsIgnored) {
+    TFeuilleModele sheet(200, 100);
+    EXPECT_EQ(sheet.AddLine({250, 10}, {10, 10}), -1);
+    EXPECT_EQ(sheet.AddShape({-1, 10}, {10, 10}), -1);
+    EXPECT_EQ(sheet.ItemCount(), 0);
+}
+
+TEST(SheetModel, FramesStayWithinTheSurfaceAndLegendsAreAtLeast40) {
+    TFeuilleModele sheet(300, 200);
+    const int map = sheet.AddSequenceMap(Plasmid(), 1000, 10);
+    EXPECT_EQ(sheet.FrameRect(map), (TRectF{0, 0, 290, 40}));
+    const int picture = sheet.AddPicture(TPixelBuffer(3, 3), "coupure");
+    EXPECT_EQ(sheet.FrameRect(picture), (TRectF{0, 0, 40, 40}));
+    EXPECT_EQ(sheet.LayerOf(picture).Name(), "coupure");
+    sheet.SetFrameRect(map, {0, 0, 20, 20});
+    EXPECT_EQ(sheet.FrameRect(map).width, 40);
+    const int rect = sheet.AddShape({5, 5}, {299, 199});
+    EXPECT_EQ(sheet.FrameRect(rect).width, 290);
+    EXPECT_EQ(sheet.DessinAt(rect)->endX, 290);
+}
+
+TEST(SheetModel, AMapIsNamedAfterItsSequenceAndSelected) {
+    TFeuilleModele sheet;
+    sheet.ChooseTool(SheetTool::Line);
+    const int map = sheet.AddSequenceMap(Plasmid(), 300, 300);
+    EXPECT_EQ(sheet.LayerOf(map).Name(), "pTest");
+    EXPECT_EQ(sheet.MapAt(map)->info.length, 1000);
+    EXPECT_EQ(sheet.Tool(), SheetTool::Move);
+    EXPECT_EQ(sheet.SelectedFrames(), std::vector<int>{map});
+}
+
+TEST(SheetModel, ChoicesApplyToTheSelectedItemAndPenWidthIsLimited) {
+    TFeuilleModele sheet;
+    const int line = sheet.AddLine({10, 10}, {50, 50});
+    sheet.SetPenWidth(15);
+    EXPECT_EQ(sheet.Choices().penWidth, 11);
+    EXPECT_EQ(sheet.DessinAt(line)->penWidth, 11);
+    sheet.SetPenWidth(-3);
+    EXPECT_EQ(sheet.DessinAt(line)->penWidth, 0);
+    sheet.SetArrow(kArrowEnd);
+    sheet.SetFill(kFillGrid); // not for lines
+    EXPECT_EQ(sheet.DessinAt(line)->arrow, kArrowEnd);
+    EXPECT_EQ(sheet.DessinAt(line)->fill, kFillNone);
+    EXPECT_EQ(sheet.Choices().fill, kFillGrid);
+
+    const int rect = sheet.AddShape({100, 100}, {160, 120});
+    sheet.SetShape(ShapeChoice::Circle);
+    EXPECT_EQ(sheet.DessinAt(rect)->kind, kDessinEllipse);
+    EXPECT_EQ(sheet.DessinAt(rect)->radiusX, 30);
+    EXPECT_EQ(sheet.DessinAt(rect)->radius, 10);
+}
+
+TEST(SheetModel, ChoosingAToolDeselectsAndShowsItsButtons) {
+    TFeuilleModele sheet;
+    sheet.AddLine({10, 10}, {50, 50});
+    sheet.ChooseTool(SheetTool::Shape);
+    EXPECT_EQ(sheet.Selected(), -1);
+    EXPECT_EQ(PropertiesForTool(SheetTool::Shape), (TPropertyButtons{true, false, true, true, false}));
+    EXPECT_EQ(PropertiesForTool(SheetTool::Line), (TPropertyButtons{true, true, false, false, false}));
+    EXPECT_EQ(PropertiesForKind(kDessinText), (TPropertyButtons{false, false, false, false, true}));
+}
+
+TEST(SheetModel, MovingAMapMovesItsAttachedDrawingsNeverLeftOfZero) {
+    TFeuilleModele sheet;
+    const int map = sheet.AddSequenceMap(Plasmid(), 300, 300);
+    const int arrow = sheet.AddLine({20, 30}, {60, 70});
+    const int free = sheet.AddLine({200, 200}, {220, 220});
+    ASSERT_TRUE(sheet.Attach(arrow, map));
+    EXPECT_EQ(sheet.LegendFrames(), std::vector<int>{map});
+    EXPECT_EQ(sheet.LegendOf(arrow), map);
+    sheet.MoveBy(map, 50, 10);
+    EXPECT_EQ(sheet.FrameRect(map).left, 50);
+    EXPECT_EQ(sheet.FrameRect(arrow), (TRectF{70, 40, 40, 40}));
+    EXPECT_EQ(sheet.FrameRect(free).left, 200);
+    sheet.MoveBy(map, -100, 0);
+    EXPECT_EQ(sheet.FrameRect(map).left, 0);
+    EXPECT_EQ(sheet.FrameRect(arrow).left, 0);
+    EXPECT_FALSE(sheet.Attach(arrow, free)); // only legends take drawings
+}
+
+TEST(SheetModel, DeletingAMapDeletesTheArrowsAttachedToIt) {
+    TFeuilleModele sheet;
+    const int map = sheet.AddSequenceMap(Plasmid(), 300, 300);
+    const int arrow = sheet.AddLine({20, 30}, {60, 70});
+    sheet.AddShape({200, 200}, {220, 220});
+    ASSERT_TRUE(sheet.Attach(arrow, map));
+    ScriptedMessages yes(true);
+    ASSERT_TRUE(sheet.DeleteItemAsked(map, yes));
+    EXPECT_EQ(yes.asked, std::vector<std::string>{Fr("Supprimer ce tracé ?")});
+    ASSERT_EQ(sheet.ItemCount(), 1);
+    EXPECT_EQ(sheet.LayerOf(1).Name(), "Rectangle_2");
+}
+
+TEST(SheetModel, DeletingAnAttachedDrawingDropsItFromTheMapsList) {
+    TFeuilleModele sheet;
+    const int map = sheet.AddSequenceMap(Plasmid(), 300, 300);
+    const int first = sheet.AddLine({20, 30}, {60, 70});
+    const int second = sheet.AddLine({30, 30}, {60, 70});
+    sheet.Attach(first, map);
+    sheet.Attach(second, map);
+    sheet.DeleteItem(first);
+    EXPECT_EQ(sheet.AttachedFrames(map), std::vector<int>{3}); // the second line moved down to frame 3
+    EXPECT_EQ(sheet.LayerOf(3).Name(), "Ligne_2");
+}
+
+TEST(SheetModel, RefusedQuestionsDeleteNothing) {
+    TFeuilleModele sheet;
+    sheet.AddLine({20, 30}, {60, 70});
+    sheet.AddLine({20, 30}, {60, 70});
+    ScriptedMessages no(false);
+    EXPECT_FALSE(sheet.DeleteItemAsked(1, no));
+    EXPECT_FALSE(sheet.DeleteSelectedAsked(no));
+    EXPECT_FALSE(sheet.UndoAsked(no));
+    EXPECT_FALSE(sheet.ClearAllAsked(no));
+    EXPECT_EQ(sheet.ItemCount(), 2);
+    EXPECT_EQ(no.asked, (std::vector<std::string>{Fr("Supprimer ce tracé ?"),
+                                                  Fr("Effacer tous les tracés et séquences sélectionnés ?"),
+                                                  Fr("Voulez-vous effacer le dernier tracé ?"), Fr("Tout Effacer ?")}));
+}
+
+TEST(SheetModel, AnnulationRemovesTheLastItemButNeverTheOnlyOne) {
+    TFeuilleModele sheet;
+    ScriptedMessages yes(true);
+    sheet.AddLine({20, 30}, {60, 70});
+    EXPECT_FALSE(sheet.CanUndo());
+    EXPECT_FALSE(sheet.UndoAsked(yes));
+    EXPECT_TRUE(yes.asked.empty());
+    sheet.AddShape({20, 30}, {60, 70});
+    EXPECT_TRUE(sheet.UndoAsked(yes));
+    ASSERT_EQ(sheet.ItemCount(), 1);
+    EXPECT_EQ(sheet.LayerOf(1).Name(), "Ligne_1");
+}
+
+TEST(SheetModel, DeleteKeyRemovesEverySelectedItemAndClearAllEverything) {
+    TFeuilleModele sheet;
+    ScriptedMessages yes(true);
+    const int a = sheet.AddLine({20, 30}, {60, 70});
+    sheet.AddLine({20, 30}, {60, 70});
+    const int c = sheet.AddLine({20, 30}, {60, 70});
+    sheet.Select(a);
+    sheet.AddToSelection(c);
+    EXPECT_TRUE(sheet.DeleteSelectedAsked(yes));
+    ASSERT_EQ(sheet.ItemCount(), 1);
+    EXPECT_EQ(sheet.LayerOf(1).Name(), "Ligne_2");
+    EXPECT_EQ(sheet.Selected(), -1);
+    EXPECT_TRUE(sheet.ClearAllAsked(yes));
+    EXPECT_TRUE(sheet.Empty());
+}
+
+TEST(SheetModel, TheTopmostItemUnderThePointIsFound) {
+    TFeuilleModele sheet;
+    sheet.AddShape({0, 0}, {100, 100});
+    sheet.AddShape({50, 50}, {150, 150});
+    EXPECT_EQ(sheet.FrameAt({60, 60}), 3);
+    EXPECT_EQ(sheet.FrameAt({10, 10}), 1);
+    EXPECT_EQ(sheet.FrameAt({200, 10}), -1);
+}
+
+TEST(SheetModel, TextBoxStartsAtThePressPointWithItsMeasuredSize) {
+    TFeuilleModele sheet;
+    const int text = sheet.AddText({"Bonjour"}, {30, 40}, FixedMeasure);
+    EXPECT_EQ(sheet.FrameRect(text), (TRectF{30, 40, 70, 15}));
+    EXPECT_EQ(sheet.LayerOf(text).Name(), "Bonjour_1");
+    sheet.EditText(text, {"Au revoir"}, {}, kAlignCentre, FixedMeasure);
+    EXPECT_EQ(sheet.FrameRect(text).width, 90);
+    EXPECT_EQ(sheet.DessinAt(text)->alignment, kAlignCentre);
+}
+
+TEST(SheetModel, MapOptionsAddLabelsInACascadeOnceEach) {
+    TFeuilleModele sheet;
+    sheet.SetColour(0xFF0000AA);
+    const int map = sheet.AddSequenceMap(Plasmid(), 300, 300);
+    sheet.MoveBy(map, 10.4, 20.6);
+    TInFoSequence options = sheet.MapAt(map)->info;
+    options.showName = true;
+    TCoupEnzR enzyme;
+    enzyme.Nom = "EcoRI";
+    enzyme.NomAffiche = true;
+    enzyme.Couleur = 0xFF00AA00;
+    options.enzymes.push_back(enzyme);
+    TAnnotation gene;
+    gene.label = "pla";
+    gene.showName = 1;
+    gene.colour = 0xFFAA0000;
+    options.annotations.push_back(gene);
+
+    EXPECT_EQ(sheet.ApplyMapOptions(map, options, FixedMeasure), 3);
+    EXPECT_TRUE(sheet.MapAt(map)->info.showName);
+    const std::vector<int> labels = sheet.AttachedFrames(map);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(sheet.LayerOf(labels[0]).Name(), "Titre_pTest");
+    EXPECT_EQ(sheet.FrameRect(labels[0]).left, 10);
+    EXPECT_EQ(sheet.FrameRect(labels[0]).top, 21);
+    EXPECT_EQ(sheet.DessinAt(labels[0])->colour, 0xFF0000AAu);
+    EXPECT_EQ(sheet.LayerOf(labels[1]).Name(), "E_EcoRI");
+    EXPECT_EQ(sheet.FrameRect(labels[1]).left, 30);
+    EXPECT_EQ(sheet.FrameRect(labels[1]).top, 41);
+    EXPECT_EQ(sheet.DessinAt(labels[1])->colour, 0xFF00AA00u);
+    EXPECT_EQ(sheet.LayerOf(labels[2]).Name(), "A_pla");
+    EXPECT_EQ(sheet.DessinAt(labels[2])->colour, 0xFFAA0000u);
+    EXPECT_EQ(sheet.Choices().colour, 0xFF0000AAu);
+
+    EXPECT_EQ(sheet.ApplyMapOptions(map, options, FixedMeasure), 0);
+    EXPECT_EQ(sheet.ItemCount(), 4);
+}
+
+} // namespace
+} // namespace tavorix

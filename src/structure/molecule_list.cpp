@@ -18,6 +18,10 @@ void TListeMoleculesPDB::ForgetSequence(const TSequenceGen* sequence) {
     for (auto& molecule : molecules_) molecule->ForgetSequence(sequence);
 }
 
+void TListeMoleculesPDB::ForgetRows(const TSequenceSet& rows) {
+    for (int i = 0; i < rows.Count(); ++i) ForgetSequence(&rows.Sequence(i));
+}
+
 std::vector<TRefMoleculePDB*> TListeMoleculesPDB::RebuildExportList() {
     for (auto& molecule : molecules_) molecule->Compact();
     std::erase_if(molecules_, [](const auto& molecule) { return molecule->SequenceCount() == 0; });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/sequence_set.h"
 #include "structure/molecule_pdb.h"
 
 namespace tavorix {
@@ -19,7 +20,11 @@ public:
     TRefMoleculePDB& At(int index) { return *molecules_[static_cast<std::size_t>(index)]; }
 
     // A row goes away: every molecule empties the slot that referred to it.
+    // The window calls this before it releases a row, and ForgetRows before
+    // it replaces or releases all of them (a sequence file opened in place of
+    // the rows, the window closed).
     void ForgetSequence(const TSequenceGen* sequence);
+    void ForgetRows(const TSequenceSet& rows);
 
     // Called whenever comparisons are kept (before the export menu is
     // rebuilt). Drops the molecules none of whose rows remain, and answers

@@ -5,16 +5,8 @@
 
 namespace tavorix {
 
-bool IsPdbFileName(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string extension = path.substr(path.size() - 4);
-    for (char& c : extension)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return extension == ".PDB";
-}
-
-PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TListeMoleculesPDB& molecules,
-                          const NewRowFunction& newRow) {
+PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TSequenceSet& rows,
+                          TListeMoleculesPDB& molecules) {
     PdbOpenResult result;
     PdbReadResult read = LirePDB(path);
     if (!read.Ok()) {
@@ -23,14 +15,18 @@ PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TListeMolecules
     }
     if (read.chains.empty()) return result;
 
+    if (!addMode) {
+        molecules.Clear(); // before the rows it refers to go
+        rows.Resize(0);
+        rows.ClearTypeFlags();
+    }
     TRefMoleculePDB molecule;
     molecule.pdbFile = path;
-    for (std::size_t i = 0; i < read.chains.size(); ++i) {
-        TSequenceGen& row = newRow(i);
-        row.Assign(read.chains[i].sequence);
-        molecule.AddSequence(&row, std::move(read.chains[i].residueNumbers));
+    for (PdbChain& chain : read.chains) {
+        TSequenceRow& row = rows.FillRow(rows.Count(), chain.sequence);
+        molecule.AddSequence(&row.sequence, std::move(chain.residueNumbers));
+        chain.sequence = TSequenceGen{}; // released as soon as it is copied
     }
-    if (!addMode) molecules.Clear();
     molecules.Add(std::move(molecule));
     result.chainCount = static_cast<int>(read.chains.size());
     result.status = Fr("Fichier PDB : ") + path;

@@ -1,6 +1,7 @@
 #include "core/portions.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "core/encoding.h"
 
@@ -36,20 +37,23 @@ bool ReadPortion(std::string_view part, std::int32_t& first, std::int32_t& last)
 bool ParsePortions(std::string_view text, std::vector<TPortion>& list, UserMessages& messages) {
     list.clear();
     std::int32_t offset = 1;
+    // Absurd ranges ("0-2147483647,1-9") would overflow the counts: such a
+    // portion counts as unreadable.
     auto append = [&](std::int32_t first, std::int32_t last) {
-        const std::int32_t count = last - first + 1;
-        list.push_back({first, count, offset});
-        offset += count;
+        const std::int64_t count = std::int64_t{last} - first + 1;
+        if (count > INT32_MAX || offset + count > INT32_MAX) return false;
+        list.push_back({first, static_cast<std::int32_t>(count), offset});
+        offset += static_cast<std::int32_t>(count);
+        return true;
     };
     text = TrimLeft(text);
     std::int32_t first = 0, last = 0;
     for (auto comma = text.find(','); comma != std::string_view::npos; comma = text.find(',')) {
         const std::string_view part = text.substr(0, comma);
         text = TrimLeft(text.substr(comma + 1));
-        if (!ReadPortion(part, first, last)) break;
-        append(first, last);
+        if (!ReadPortion(part, first, last) || !append(first, last)) break;
     }
-    if (ReadPortion(TrimLeft(text), first, last)) append(first, last);
+    if (ReadPortion(TrimLeft(text), first, last)) (void)append(first, last);
     if (list.empty()) {
         messages.Show(Fr("Erreur dans la définition des portions à copier"), MessageIcon::Error);
         return false;

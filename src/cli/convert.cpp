@@ -1,0 +1,40 @@
+// `tavorix-cli convert FILE... -o OUT`: every record into one edited file
+// (OUT ends in .edi, any case) or one FASTA file with the extended header.
+#include "cli/command.h"
+#include "cli/inputs.h"
+#include "cli/output.h"
+#include "files/sequence_writers.h"
+
+namespace tavorix::cli {
+namespace {
+
+bool IsEditedFileName(const std::string& file) {
+    std::string extension = std::filesystem::path(file).extension().string();
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return extension == ".EDI";
+}
+
+void Convert(const std::vector<std::string>& files, const std::string& output) {
+    TSequenceSet set = CheckedSet(ReadSequenceInputs(files));
+    const SequenceWriteResult result =
+        IsEditedFileName(output) ? WriteEditedFile(output, set)
+                                 : WriteFastaFile(output, set, {false, true, ResidueChoice::Current});
+    if (result.status == WriteStatus::Failed) throw CommandError(ForTerminal(result.error));
+    if (!result.Written()) throw CommandError("aucune séquence à écrire");
+}
+
+RunFunction Setup(CLI::App& app) {
+    auto files = std::make_shared<std::vector<std::string>>();
+    auto output = std::make_shared<std::string>();
+    app.add_option("FILE", *files, "Sequence files (.edi, .adn, .arn, .pro, FASTA)")->required();
+    app.add_option("-o,--output", *output, "The file to write: an edited file if it ends in .edi, else FASTA")
+        ->required();
+    return [files, output] { Convert(*files, *output); };
+}
+
+const bool registered = RegisterCommand(
+    {"convert", "Write every record of the files to one edited file (.edi) or FASTA file", Setup});
+
+} // namespace
+} // namespace tavorix::cli

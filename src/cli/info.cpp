@@ -1,0 +1,58 @@
+// `tavorix-cli info FILE...`: one row per sequence record of the files.
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/inputs.h"
+#include "cli/output.h"
+
+namespace tavorix::cli {
+namespace {
+
+const char* TypeName(int type) {
+    static const char* const names[] = {"dna", "dna3", "rna", "protein"};
+    return type >= 0 && type < 4 ? names[type] : "dna";
+}
+
+// A table cell stays on its line and in its column: line breaks and tabs
+// become blanks (a CR LF pair one blank).
+std::string Cell(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        const char c = text[i];
+        out += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    return out;
+}
+
+void WriteInfo(std::ostream& out, const std::vector<TSequenceGen>& records, bool toTerminal) {
+    auto text = [toTerminal](std::string_view engineText) {
+        const std::string cell = Cell(engineText);
+        return toTerminal ? ForTerminal(cell) : cell;
+    };
+    out << "name\ttype\tlength\tcircular\tcode\tdescription\n";
+    for (const TSequenceGen& s : records) {
+        out << text(s.name) << '\t' << TypeName(s.Type()) << '\t' << s.CurrentResidues().size() << '\t'
+            << (s.circular ? "yes" : "no") << '\t' << (s.geneticCode == 1 ? "mitochondrial" : "universal") << '\t'
+            << text(s.description) << '\n';
+    }
+}
+
+RunFunction Setup(CLI::App& app) {
+    auto files = std::make_shared<std::vector<std::string>>();
+    auto output = std::make_shared<std::string>();
+    app.add_option("FILE", *files, "Sequence files (.edi, .adn, .arn, .pro, FASTA)")->required();
+    app.add_option("-o,--output", *output, "Write the table to this file (Windows-1252) instead of standard output");
+    return [files, output] {
+        const std::vector<TSequenceGen> records = ReadSequenceInputs(*files);
+        WriteOutput(*output, [&](std::ostream& out) { WriteInfo(out, records, output->empty()); });
+    };
+}
+
+const bool registered = RegisterCommand(
+    {"info", "List the sequence records of the files: name, type, length, circular, genetic code, description",
+     Setup});
+
+} // namespace
+} // namespace tavorix::cli

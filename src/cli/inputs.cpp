@@ -1,0 +1,52 @@
+#include "cli/inputs.h"
+
+#include <filesystem>
+
+#include "cli/command.h"
+#include "cli/output.h"
+#include "files/sequence_reader.h"
+
+namespace tavorix::cli {
+namespace {
+
+std::string LowerExtension(const std::string& file) {
+    std::string extension = std::filesystem::path(file).extension().string();
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
+void ReadSequenceFileInto(const std::string& file, std::vector<TSequenceGen>& records) {
+    const SequenceReadResult result = ReadSequenceFile(file, static_cast<int>(records.size()), records);
+    if (!result) throw CommandError(ForTerminal(result.error));
+}
+
+} // namespace
+
+std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& files) {
+    std::vector<TSequenceGen> records;
+    for (const std::string& file : files) {
+        const std::string extension = LowerExtension(file);
+        if (extension == ".aln" || extension == ".alg")
+            throw CommandError(file + " : fichier d'alignement, pas un fichier de séquences");
+        // PDB entries: their chains become protein records. The structure
+        // reader adds its branch here.
+        if (extension == ".pdb")
+            throw CommandError(file + " : la lecture des fichiers PDB n'est pas encore disponible");
+        ReadSequenceFileInto(file, records);
+    }
+    return records;
+}
+
+TSequenceSet CheckedSet(std::vector<TSequenceGen>&& records) {
+    TSequenceSet set;
+    for (TSequenceGen& record : records) {
+        TSequenceRow& row = set.FillRow(set.Count(), record);
+        row.checked = true;
+        record = TSequenceGen{};
+    }
+    records.clear();
+    return set;
+}
+
+} // namespace tavorix::cli

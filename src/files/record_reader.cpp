@@ -1,0 +1,244 @@
+#include "files/record_reader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "files/sequence_reader.h"
+
+namespace tavorix {
+namespace {
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = AsciiUpper(c);
+    return out;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Drops a first ";" or ">" and the leading blanks.
+std::string_view TitleText(std::string_view line) {
+    if (!line.empty() && (line.front() == ';' || line.front() == '>')) line.remove_prefix(1);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    return line;
+}
+
+// Files of Anagène and of its predecessor open with a banner line naming the
+// program. Anagène is spelled in Windows-1252, or in UTF-8 when a file went
+// through a modern editor.
+bool IsBanner(std::string_view line) {
+    return line.find("Anag\xE8ne") != std::string_view::npos || line.find("Anag\xC3\xA8ne") != std::string_view::npos ||
+           line.find("Tavorine") != std::string_view::npos;
+}
+
+// One table per filter: byte as read -> residue kept (upper case), or 0.
+using FilterTable = std::array<char, 256>;
+
+FilterTable MakeTable(int typeCode, int sequenceType) {
+    FilterTable table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = FilterResidue(AsciiUpper(static_cast<char>(byte)), typeCode, sequenceType);
+    return table;
+}
+
+const char* TableFor(int typeCode, int sequenceType) {
+    static const std::array<FilterTable, 5> tables = {MakeTable(0, kDna5to3), MakeTable(1, kDna5to3),
+                                                      MakeTable(2, kDna3to5), MakeTable(3, kRna),
+                                                      MakeTable(4, kProtein)};
+    if (typeCode == 0) return tables[0].data();
+    const int type = sequenceType >= 0 && sequenceType < kSequenceTypeCount ? sequenceType : kDna5to3;
+    return tables[static_cast<std::size_t>(type) + 1].data();
+}
+
+} // namespace
+
+RecordReader::RecordReader(LineSource& source, std::string fileName, int firstRowIndex)
+    : source_(source), fileName_(std::move(fileName)), extensionCode_(ExtensionTypeCode(fileName_)),
+      lastRow_(firstRowIndex) {
+    // A UTF-8 byte order mark would hide the title's ">" or ";".
+    if (source_.PeekFirst() == '\xEF') {
+        text_ = source_.ReadLine();
+        if (StartsWith(text_, "\xEF\xBB\xBF")) text_.erase(0, 3);
+    } else {
+        NextLine();
+    }
+    // A first line that is no title gives way to one made of the file's name
+    // (the line itself is not read).
+    const char first = CurrentFirst();
+    if (!CurrentEmpty() && first != ';' && first != '>') {
+        if (pending_) source_.SkipLine();
+        pending_ = false;
+        text_ = ">" + fileName_;
+    }
+}
+
+void RecordReader::NextLine() {
+    const char first = source_.PeekFirst();
+    if (first == '\0' || first == ';' || first == '>') {
+        text_ = source_.ReadLine();
+        pending_ = false;
+    } else {
+        text_.clear();
+        pending_ = true;
+    }
+}
+
+void RecordReader::Materialize() {
+    if (!pending_) return;
+    text_ = source_.ReadLine();
+    pending_ = false;
+}
+
+char RecordReader::CurrentFirst() {
+    if (pending_) return source_.PeekFirst();
+    return text_.empty() ? '\0' : text_.front();
+}
+
+bool RecordReader::MoreRecords() { return pending_ || !source_.AtEnd(); }
+
+bool RecordReader::ReadRecord(TSequenceGen& sequence) {
+    if (extensionCode_ >= 0) typeCode_ = extensionCode_;
+    if (typeCode_ != 0) sequence.SetType(typeCode_ - 1);
+    sequence.circular = false;
+    sequence.geneticCode = 0;
+    sequence.residues.clear();
+
+    if (CurrentEmpty() || text_ == ";-") NextLine();
+    ReadTitle(sequence);
+    NextLine();
+    ReadTypeLine(sequence);
+    ReadComments(sequence);
+    ApplyMarkers(sequence);
+    ReadResidues(sequence);
+
+    if (sequence.residues.empty()) return false;
+    if (typeCode_ == 0) {
+        sequence.SetType(TSequenceGen::GuessType(sequence.residues));
+        typeCode_ = sequence.Type() + 1;
+    }
+    return true;
+}
+
+void RecordReader::ReadTitle(TSequenceGen& sequence) {
+    Materialize();
+    sequence.description = std::string(TitleText(text_));
+    if (IsBanner(sequence.description)) {
+        text_ = source_.ReadLine();
+        sequence.description = std::string(TitleText(text_));
+    }
+    if (sequence.description.empty())
+        sequence.name = "Seq " + std::to_string(lastRow_);
+    else
+        sequence.name = sequence.description.substr(0, 25);
+}
+
+void RecordReader::ReadTypeLine(TSequenceGen& sequence) {
+    if (pending_ || text_.size() != 8) return;
+    const std::string upper = Upper(text_);
+    int code = 0;
+    if (upper == "; TYPE 1") code = 1;
+    else if (upper == "; TYPE 2") code = 3;
+    else if (upper == "; TYPE 3") code = 4;
+    if (code == 0) return;
+    typeCode_ = code;
+    sequence.SetType(code - 1);
+    if (code != 1) sequence.circular = false;
+    NextLine();
+}
+
+void RecordReader::ReadComments(TSequenceGen& sequence) {
+    while (!pending_ && !text_.empty() && text_.front() == ';') {
+        // "; Dec  0" (a display offset of old files) carries no description.
+        if (text_.size() >= 5 && text_.compare(2, 3, "Dec") == 0) {
+            NextLine();
+            if (pending_ || (!text_.empty() && text_.front() != ';')) break;
+        }
+        const std::string_view comment = TitleText(text_);
+        if (!comment.empty()) {
+            sequence.description += "\r\n";
+            sequence.description += comment;
+        }
+        NextLine();
+    }
+}
+
+void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
+    std::string& text = sequence.description;
+    auto take = [&text](std::string_view marker) {
+        const auto at = text.find(marker);
+        if (at == std::string::npos) return false;
+        text.erase(at, marker.size());
+        return true;
+    };
+    if (take("<Circ>")) sequence.circular = true;
+    if (take("<MitM>")) sequence.geneticCode = 1;
+    static constexpr std::string_view kTypeMarkers[] = {"<ADN>", "<ADN3>", "<ARN>", "<Pro>"};
+    for (int type = 0; type < kSequenceTypeCount; ++type) {
+        if (take(kTypeMarkers[type])) {
+            typeCode_ = type + 1;
+            sequence.SetType(type);
+        }
+    }
+    const auto name = text.find("<Nom:");
+    if (name != std::string::npos) {
+        // An unclosed marker (a cut line) names the sequence with the rest.
+        const auto close = text.find('>', name + 5);
+        const auto end = close == std::string::npos ? text.size() : close;
+        sequence.name = text.substr(name + 5, end - name - 5);
+        text.erase(name, close == std::string::npos ? std::string::npos : close + 1 - name);
+    }
+}
+
+void RecordReader::AppendResidues(std::string& residues, std::string_view piece, const char* table) {
+    scratch_.resize(piece.size());
+    char* out = scratch_.data();
+    std::size_t kept = 0;
+    for (char c : piece) {
+        const char residue = table[static_cast<unsigned char>(c)];
+        out[kept] = residue;
+        kept += residue != '\0';
+    }
+    if (kept == 0) return;
+    // Grow by doubling, but never beyond what the rest of the file can still
+    // hold: a single record of tens of megabytes then needs no spare room.
+    if (residues.capacity() - residues.size() < kept) {
+        std::size_t wanted = std::max(residues.capacity() * 2, residues.size() + kept);
+        const long long left = source_.BytesLeft();
+        if (left >= 0) wanted = std::min(wanted, residues.size() + kept + static_cast<std::size_t>(left));
+        residues.reserve(wanted);
+    }
+    residues.append(out, kept);
+}
+
+void RecordReader::ReadResidues(TSequenceGen& sequence) {
+    std::string& residues = sequence.residues;
+    residues.clear();
+    const char* table = TableFor(typeCode_, sequence.Type());
+    auto append = [&](std::string_view piece) { AppendResidues(residues, piece, table); };
+    // The line that ended the comments holds residues, unless it is the
+    // title of the next record: then this record has none, and the title
+    // stays for the next one.
+    if (pending_) {
+        source_.StreamLine(append);
+        pending_ = false;
+    } else if (!text_.empty()) {
+        if (text_.front() == '>') return;
+        append(text_);
+    }
+    for (;;) {
+        if (source_.AtEnd()) {
+            text_.clear();
+            return;
+        }
+        const char first = source_.PeekFirst();
+        if (first == '\0' || first == ';' || first == '>') {
+            text_ = source_.ReadLine();
+            return;
+        }
+        source_.StreamLine(append);
+    }
+}
+
+} // namespace tavorix

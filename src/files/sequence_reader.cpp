@@ -1,0 +1,136 @@
+#include "files/sequence_reader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "core/encoding.h"
+#include "files/line_source.h"
+#include "files/record_reader.h"
+
+namespace tavorix {
+namespace {
+
+std::string UpperExtension(std::string_view fileName) {
+    const auto slash = fileName.find_last_of("/\\");
+    if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
+    const auto dot = fileName.rfind('.');
+    if (dot == std::string_view::npos) return {};
+    std::string extension(fileName.substr(dot));
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return extension;
+}
+
+bool IsAmbiguityCode(char c) { return std::strchr("NHDKMVBYRSW", c) != nullptr && c != '\0'; }
+bool IsAminoAcid(char c) { return std::strchr("ARDNCEQGHILKMFPSTWYV", c) != nullptr && c != '\0'; }
+
+SequenceReadResult Failure(ReadStatus status, std::string error, long line = 0) {
+    SequenceReadResult result;
+    result.status = status;
+    result.error = std::move(error);
+    result.line = line;
+    return result;
+}
+
+std::string FileLabel(const std::filesystem::path& path) { return path.string(); }
+
+// Why a file could not be opened, in the user's words.
+SequenceReadResult OpenFailure(const std::filesystem::path& path, int error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return Failure(ReadStatus::CannotOpen, FileLabel(path) + Fr(" est un dossier, pas un fichier"));
+    if (error == ENOENT || !std::filesystem::exists(path, ignored))
+        return Failure(ReadStatus::CannotOpen, Fr("Fichier non trouvé : ") + FileLabel(path));
+    if (error == EACCES)
+        return Failure(ReadStatus::CannotOpen, Fr("Lecture non autorisée : ") + FileLabel(path));
+    return Failure(ReadStatus::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + FileLabel(path));
+}
+
+} // namespace
+
+int ExtensionTypeCode(std::string_view fileName) {
+    const std::string extension = UpperExtension(fileName);
+    if (extension == ".ADN") return 1;
+    if (extension == ".ARN") return 3;
+    if (extension == ".PRO") return 4;
+    if (extension == ".EDI") return 0;
+    return -1;
+}
+
+char FilterResidue(char upper, int typeCode, int sequenceType) {
+    if (typeCode == 0) return upper >= 'A' && upper <= 'Y' ? upper : '\0';
+    switch (sequenceType) {
+    case kDna5to3:
+    case kDna3to5:
+        return upper == 'A' || upper == 'C' || upper == 'G' || upper == 'T' || IsAmbiguityCode(upper) ? upper : '\0';
+    case kRna:
+        return upper == 'A' || upper == 'C' || upper == 'G' || upper == 'U' || IsAmbiguityCode(upper) ? upper : '\0';
+    case kProtein: return IsAminoAcid(upper) ? upper : '\0';
+    default: return '\0';
+    }
+}
+
+SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileName, int firstRowIndex,
+                                      std::vector<TSequenceGen>& records) {
+    LineSource source(in);
+    RecordReader reader(source, fileName, firstRowIndex);
+    std::vector<TSequenceGen> read;
+    TSequenceGen sequence;
+    int row = firstRowIndex;
+    while (reader.MoreRecords()) {
+        // A record without residues (an empty sequence saved from the entry
+        // dialog) is passed over; the records after it still count.
+        if (reader.ReadRecord(sequence)) {
+            read.push_back(std::move(sequence));
+            sequence = TSequenceGen{};
+            sequence.SetType(read.back().Type());
+            reader.RecordStored(row++);
+        }
+        if (source.SawNul())
+            return Failure(ReadStatus::NotText, Fr("Le fichier ") + fileName +
+                                                    Fr(" n'est pas un fichier texte de séquences"));
+        if (source.Failed())
+            return Failure(ReadStatus::ReadError,
+                           Fr("Erreur de lecture du fichier ") + fileName + Fr(" à la ligne ") +
+                               std::to_string(source.LinesRead()),
+                           source.LinesRead());
+    }
+    if (source.SawNul())
+        return Failure(ReadStatus::NotText, Fr("Le fichier ") + fileName + Fr(" n'est pas un fichier texte de séquences"));
+    if (read.empty())
+        return Failure(ReadStatus::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
+    SequenceReadResult result;
+    result.records = static_cast<int>(read.size());
+    records.reserve(records.size() + read.size());
+    for (TSequenceGen& s : read) records.push_back(std::move(s));
+    return result;
+}
+
+SequenceReadResult ReadSequenceFile(const std::filesystem::path& path, int firstRowIndex,
+                                    std::vector<TSequenceGen>& records) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) return OpenFailure(path, EISDIR);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return OpenFailure(path, errno);
+    return ReadSequenceStream(in, path.filename().string(), firstRowIndex, records);
+}
+
+SequenceReadResult LoadSequenceFile(const std::filesystem::path& path, bool addMode, TSequenceSet& set) {
+    const int firstRow = addMode ? set.Count() : 0;
+    std::vector<TSequenceGen> records;
+    SequenceReadResult result = ReadSequenceFile(path, firstRow, records);
+    if (!result) return result;
+    if (!addMode) {
+        set.Resize(0);
+        set.ClearTypeFlags();
+    }
+    for (TSequenceGen& record : records) {
+        set.FillRow(set.Count(), record);
+        record = TSequenceGen{}; // releases the residues as soon as they are copied
+    }
+    return result;
+}
+
+} // namespace tavorix

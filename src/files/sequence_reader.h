@@ -1,0 +1,61 @@
+#pragma once
+// The sequence-file reader: the program's own files (.adn, .arn, .pro), edited
+// files (.edi, also those of Anagène) and FASTA text, all one line-oriented
+// layout of records (title, optional type line, comment lines with markers,
+// residue lines). Readers fill a list of sequences; Load puts them into the
+// rows of a window's sequence set.
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sequence.h"
+#include "core/sequence_set.h"
+
+namespace tavorix {
+
+enum class ReadStatus {
+    Ok,
+    NoSequence, // the file holds no record with residues
+    CannotOpen, // missing, a folder, or not readable
+    NotText,    // a binary file (it holds NUL bytes)
+    ReadError,  // the system failed while reading
+};
+
+struct [[nodiscard]] SequenceReadResult {
+    ReadStatus status = ReadStatus::Ok;
+    std::string error; // Windows-1252, for the user; empty on success
+    long line = 0;     // line of the problem, when it is tied to one
+    int records = 0;   // records read (or put into the set by Load)
+    bool Ok() const { return status == ReadStatus::Ok; }
+    explicit operator bool() const { return Ok(); }
+};
+
+// The reader's type code that a file's extension fixes before each record:
+// ".adn" 1, ".arn" 3, ".pro" 4, ".edi" 0 (each record typed on its own), any
+// case; -1 for every other extension, which leaves the code as the previous
+// record left it. (The code is the sequence type + 1, 0 while still open.)
+int ExtensionTypeCode(std::string_view fileName);
+
+// The residue the reader keeps for an upper-cased character, or '\0'. With
+// the type code 0 every letter A to Y passes; otherwise the alphabet of the
+// sequence type decides (bases with ambiguity codes, or the 20 amino acids).
+char FilterResidue(char upper, int typeCode, int sequenceType);
+
+// Reads every record of a stream, in order, appending them to records.
+// fileName (without folder) gives the extension and the title of a file
+// whose first line is no title. firstRowIndex is the row the first record
+// will take; it numbers the "Seq N" names of untitled records. A record
+// without residues is passed over. On an error, records is left unchanged.
+SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileName, int firstRowIndex,
+                                      std::vector<TSequenceGen>& records);
+SequenceReadResult ReadSequenceFile(const std::filesystem::path& path, int firstRowIndex,
+                                    std::vector<TSequenceGen>& records);
+
+// Reads a file into a window's set: add mode false replaces the rows (and the
+// type flags) with the file's records, true appends them. The set changes
+// only when the whole file was read and gave at least one record.
+SequenceReadResult LoadSequenceFile(const std::filesystem::path& path, bool addMode, TSequenceSet& set);
+
+} // namespace tavorix

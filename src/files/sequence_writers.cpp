@@ -1,0 +1,181 @@
+#include "files/sequence_writers.h"
+
+#include "core/alphabet.h"
+#include "core/atomic_file.h"
+#include "core/encoding.h"
+#include "core/translation_text.h"
+
+namespace tavorix {
+namespace {
+
+constexpr const char* kEndOfLine = "\r\n";
+constexpr std::size_t kEditedLineWidth = 60;
+constexpr std::size_t kFastaLineWidth = 80;
+
+// A header or comment line must stay one line: each line break (CR LF, CR
+// or LF) becomes one blank.
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return out;
+}
+
+// Lines of width residues, each starting with one blank; an empty text gives
+// one line holding the blank alone.
+void WriteResidueLines(std::ostream& out, std::string_view residues, std::size_t width) {
+    std::size_t at = 0;
+    do {
+        out << ' ' << residues.substr(at, width) << kEndOfLine;
+        at += width;
+    } while (at < residues.size());
+}
+
+void WriteEditedRecord(std::ostream& out, const TSequenceGen& sequence, bool first) {
+    const std::string name = OneLine(sequence.name);
+    out << (first ? "; " + Fr("Fichier édité par le logiciel Tavorix") : std::string(";-")) << kEndOfLine;
+    out << "; " << name << kEndOfLine;
+    out << EdiTypeLine(sequence.Type()) << kEndOfLine;
+    out << "; Dec  0" << kEndOfLine;
+    out << "; " << OneLine(sequence.description);
+    if (sequence.circular) out << " <Circ>";
+    if (sequence.geneticCode == 1) out << " <MitM>";
+    out << ' ' << TypeMarker(sequence.Type()) << " <Nom:" << name << '>' << kEndOfLine;
+    out << ';' << kEndOfLine;
+    WriteResidueLines(out, sequence.CurrentResidues(), kEditedLineWidth);
+}
+
+bool AnyChecked(const TSequenceSet& set) { return set.CheckedCount() > 0; }
+
+std::string RowText(TSequenceGen& sequence, ResidueChoice choice) {
+    switch (choice) {
+    case ResidueChoice::Strand5to3: return sequence.Strand5to3();
+    case ResidueChoice::Strand3to5: return sequence.Strand3to5();
+    case ResidueChoice::Rna: return sequence.RnaString();
+    case ResidueChoice::Translation: return ThreeToOne(TranslationText(sequence));
+    case ResidueChoice::Current: break;
+    }
+    return sequence.CurrentResidues();
+}
+
+const char* HeaderTypeMarker(const TSequenceGen& sequence, ResidueChoice choice) {
+    switch (choice) {
+    case ResidueChoice::Strand5to3: return TypeMarker(kDna5to3);
+    case ResidueChoice::Strand3to5: return TypeMarker(kDna3to5);
+    case ResidueChoice::Rna: return TypeMarker(kRna);
+    case ResidueChoice::Translation: return TypeMarker(kProtein);
+    case ResidueChoice::Current: break;
+    }
+    return TypeMarker(sequence.Type());
+}
+
+void WriteFastaHeader(std::ostream& out, const TSequenceGen& sequence, std::string writtenName,
+                      const FastaOptions& options) {
+    for (char& c : writtenName)
+        if (c == ' ') c = '_';
+    out << "> " << OneLine(writtenName);
+    if (options.extendedHeader) {
+        out << ' ' << OneLine(sequence.description) << ' ' << HeaderTypeMarker(sequence, options.residues)
+            << " <Nom:" << OneLine(sequence.name) << '>';
+        if (sequence.circular) out << " <Circ>";
+        if (sequence.geneticCode == 1) out << " <MitM>";
+    }
+    out << kEndOfLine;
+}
+
+SequenceWriteResult NothingWritten(const std::filesystem::path& file) {
+    return {WriteStatus::NothingToWrite, file, {}};
+}
+
+SequenceWriteResult Written(const std::filesystem::path& file, const WriteResult& result) {
+    if (result) return {WriteStatus::Written, file, {}};
+    return {WriteStatus::Failed, file, result.error};
+}
+
+} // namespace
+
+std::filesystem::path EditedFileName(const std::filesystem::path& fileName) {
+    std::string extension = fileName.extension().string();
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (extension == ".EDI") return fileName;
+    std::filesystem::path withExtension = fileName;
+    withExtension += ".edi";
+    return withExtension;
+}
+
+void WriteEditedStream(std::ostream& out, const TSequenceSet& set) {
+    bool first = true;
+    for (int i = 0; i < set.Count(); ++i) {
+        const TSequenceRow& row = set.Row(i);
+        if (row.checked) {
+            WriteEditedRecord(out, row.sequence, first);
+            first = false;
+        }
+        out << ";-" << kEndOfLine;
+    }
+}
+
+SequenceWriteResult WriteEditedFile(const std::filesystem::path& fileName, const TSequenceSet& set) {
+    const std::filesystem::path file = EditedFileName(fileName);
+    if (!AnyChecked(set)) return NothingWritten(file);
+    return Written(file, WriteFileAtomically(file, [&](std::ostream& out) {
+                       WriteEditedStream(out, set);
+                       return static_cast<bool>(out);
+                   }));
+}
+
+std::vector<std::string> FastaWrittenNames(const TSequenceSet& set) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(set.Count()));
+    for (int i = 0; i < set.Count(); ++i) {
+        const std::string& own = set.Sequence(i).name;
+        std::string written = own;
+        for (int earlier = 0; earlier < i; ++earlier)
+            if (set.Sequence(earlier).name == own) written += "_" + std::to_string(i);
+        for (std::size_t c = 2; c < written.size(); ++c)
+            if (written[c] == ' ') written[c] = '_';
+        names.push_back(std::move(written));
+    }
+    return names;
+}
+
+std::vector<std::string> WriteFastaStream(std::ostream& out, TSequenceSet& set, const FastaOptions& options) {
+    const std::vector<std::string> names = FastaWrittenNames(set);
+    std::vector<std::string> written;
+    for (int i = 0; i < set.Count(); ++i) {
+        TSequenceRow& row = set.Row(i);
+        if (options.onlyChecked && !row.checked) continue;
+        row.sequence.exportFlag = true;
+        const std::string text = RowText(row.sequence, options.residues);
+        row.sequence.exportFlag = false;
+        WriteFastaHeader(out, row.sequence, names[static_cast<std::size_t>(i)], options);
+        WriteResidueLines(out, text, kFastaLineWidth);
+        written.push_back(names[static_cast<std::size_t>(i)]);
+    }
+    return written;
+}
+
+SequenceWriteResult WriteFastaFile(const std::filesystem::path& fileName, TSequenceSet& set,
+                                   const FastaOptions& options) {
+    if (set.Empty() || (options.onlyChecked && !AnyChecked(set))) return NothingWritten(fileName);
+    std::vector<std::string> names;
+    const SequenceWriteResult result = Written(fileName, WriteFileAtomically(fileName, [&](std::ostream& out) {
+                                                   names = WriteFastaStream(out, set, options);
+                                                   return static_cast<bool>(out);
+                                               }));
+    // The list tells the aligner which names the file holds: none when the
+    // file could not be written.
+    WrittenNames() = result.Written() ? std::move(names) : std::vector<std::string>{};
+    return result;
+}
+
+std::vector<std::string>& WrittenNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+} // namespace tavorix

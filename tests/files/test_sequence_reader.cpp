@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "reading.h"
+
+using namespace tavorix;
+using tavorix::test::ReadText;
+
+TEST(SequenceReader, FastaRecordsKeepTheFirstGuessedType) {
+    const auto read = ReadText(">one\nACGTACGT\nACGT\n\n>two\nAC\nGT\nEF\nacgu");
+    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].name, "one");
+    EXPECT_EQ(read.records[0].residues, "ACGTACGTACGT");
+    EXPECT_EQ(read.records[0].Type(), kDna5to3);
+    // Filtered as DNA: E, F and U are no DNA letters.
+    EXPECT_EQ(read.records[1].residues, "ACGTACG");
+    EXPECT_EQ(read.records[1].Type(), kDna5to3);
+}
+
+TEST(SequenceReader, FilterKeepsLettersOfTheOpenTypeThenGuesses) {
+    const auto read = ReadText(">r\nacgu-acgu*\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].residues, "ACGUACGU");
+    EXPECT_EQ(read.records[0].Type(), kRna);
+}
+
+TEST(SequenceReader, OwnProteinFilesDropLettersThatAreNoAminoAcid) {
+    const auto read = ReadText(">p\nABJOUXZ MK\n>q\nACGT\n", "liste.PRO");
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].residues, "AMK");
+    EXPECT_EQ(read.records[0].Type(), kProtein);
+    EXPECT_EQ(read.records[1].Type(), kProtein);
+}
+
+TEST(SequenceReader, ExtensionFixesTheTypeOfEveryRecord) {
+    EXPECT_EQ(ExtensionTypeCode("a.adn"), 1);
+    EXPECT_EQ(ExtensionTypeCode("dir.x/a.ARN"), 3);
+    EXPECT_EQ(ExtensionTypeCode("a.Pro"), 4);
+    EXPECT_EQ(ExtensionTypeCode("a.edi"), 0);
+    EXPECT_EQ(ExtensionTypeCode("a.fasta"), -1);
+    EXPECT_EQ(ExtensionTypeCode("README"), -1);
+    const auto read = ReadText(">r\nACGUT\n", "brin.arn");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].residues, "ACGU");
+    EXPECT_EQ(read.records[0].Type(), kRna);
+}
+
+TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
+    const std::string text =
+        "; Fichier \xE9" "dit\xE9 par le logiciel Tavorix\r\n; plasmide\r\n; Type 1\r\n; Dec  0\r\n"
+        "; un plasmide <Circ> <ADN> <Nom:pUC 19>\r\n;\r\n ACGTAC\r\n GG\r\n;-\r\n"
+        ";-\r\n; messager\r\n; Type 2\r\n; Dec  0\r\n; ligne <MitM> <ARN> <Nom:ARNm>\r\n;\r\n ACGU\r\n;-\r\n";
+    const auto read = ReadText(text, "deux.edi");
+    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_EQ(read.records.size(), 2u);
+    const TSequenceGen& first = read.records[0];
+    EXPECT_EQ(first.name, "pUC 19");
+    EXPECT_EQ(first.Type(), kDna5to3);
+    EXPECT_TRUE(first.circular);
+    EXPECT_EQ(first.geneticCode, 0);
+    EXPECT_EQ(first.residues, "ACGTACGG");
+    // The banner, the name and the type lines stay in the description.
+    EXPECT_EQ(first.description,
+              "Fichier \xE9" "dit\xE9 par le logiciel Tavorix\r\nplasmide\r\nType 1\r\nun plasmide   ");
+    const TSequenceGen& second = read.records[1];
+    EXPECT_EQ(second.name, "ARNm");
+    EXPECT_EQ(second.Type(), kRna);
+    EXPECT_FALSE(second.circular);
+    EXPECT_EQ(second.geneticCode, 1);
+    EXPECT_EQ(second.residues, "ACGU");
+}
+
+TEST(SequenceReader, TypeLineAndLaterMarkersSetTheType) {
+    auto read = ReadText(";titre\n; TYPE 3\n; note\nMKV\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].Type(), kProtein);
+    EXPECT_EQ(read.records[0].description, "titre\r\nnote");
+    // A marker overrides the type line.
+    read = ReadText(";titre\n; type 3\n; <ADN3>\nACGT\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].Type(), kDna3to5);
+}
+
+TEST(SequenceReader, AnageneBannerIsSkipped) {
+    const auto read = ReadText("; Fichier Anag\xE8ne\n; vrai titre\nACGT\n", "a.edi");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, "vrai titre");
+    EXPECT_EQ(read.records[0].description, "vrai titre");
+}
+
+TEST(SequenceReader, LongTitleNamesWithItsFirst25Characters) {
+    const std::string title = "Balaenoptera physalus mitochondrion, complete genome";
+    const auto read = ReadText(">" + title + "\nACGT\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, title.substr(0, 25));
+    EXPECT_EQ(read.records[0].description, title);
+}
+
+TEST(SequenceReader, UntitledRecordsAreNumbered) {
+    const auto read = ReadText(">\nACGT\n>\nACGT\n");
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].name, "Seq 0");
+    EXPECT_EQ(read.records[1].name, "Seq 0"); // the row of the record before it
+}
+
+// A record without residues (an empty sequence saved from the entry dialog)
+// must not hide the records after it.
+TEST(SequenceReader, RecordWithoutResiduesIsPassedOver) {
+    const auto read = ReadText(">a\nACGT\n>vide\n\n>b\nGGCC\n>c\n", "trois.fasta");
+    ASSERT_TRUE(read.result.Ok());
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].name, "a");
+    EXPECT_EQ(read.records[1].name, "b");
+    EXPECT_EQ(read.records[1].residues, "GGCC");
+
+    const std::string edited = "; banner\n; a\n; Type 1\n; Dec  0\n; <ADN> <Nom:a>\n;\n ACGT\n;-\n"
+                               ";-\n; vide\n; Type 1\n; Dec  0\n; <ADN> <Nom:vide>\n;\n \n;-\n"
+                               ";-\n; b\n; Type 1\n; Dec  0\n; <ADN> <Nom:b>\n;\n GGCC\n;-\n";
+    const auto again = ReadText(edited, "x.edi");
+    ASSERT_EQ(again.records.size(), 2u);
+    EXPECT_EQ(again.records[1].name, "b");
+}
+
+TEST(SequenceReader, TitleRightAfterATitleStartsTheNextRecord) {
+    const auto read = ReadText(">a\n>b\nACGT\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, "b");
+    EXPECT_EQ(read.records[0].residues, "ACGT");
+}
+
+TEST(SequenceReader, FirstLineThatIsNoTitleGivesWayToTheFileName) {
+    const auto read = ReadText("ACGTACGT\nGGGG\n", "brut.seq");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, "brut.seq");
+    EXPECT_EQ(read.records[0].residues, "GGGG");
+}
+
+TEST(SequenceReader, ByteOrderMarkDoesNotHideTheTitle) {
+    const auto read = ReadText("\xEF\xBB\xBF>titre\nACGT\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, "titre");
+}
+
+TEST(SequenceReader, NameMarkerWithoutItsEndTakesTheRest) {
+    const auto read = ReadText(">x <Nom:coupe\nACGT\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, "coupe");
+    EXPECT_EQ(read.records[0].description, "x ");
+}
+
+TEST(SequenceReader, ShortCommentLinesAreNoDecLine) {
+    const auto read = ReadText(";t\n;\n;D\n; Dec\nACGT\n");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].description, "t\r\nD");
+}
+
+TEST(SequenceReader, FilterResidueFollowsTheAlphabets) {
+    EXPECT_EQ(FilterResidue('Y', 0, kDna5to3), 'Y');
+    EXPECT_EQ(FilterResidue('Z', 0, kDna5to3), '\0');
+    EXPECT_EQ(FilterResidue('U', 1, kDna5to3), '\0');
+    EXPECT_EQ(FilterResidue('W', 2, kDna3to5), 'W');
+    EXPECT_EQ(FilterResidue('U', 3, kRna), 'U');
+    EXPECT_EQ(FilterResidue('T', 3, kRna), '\0');
+    EXPECT_EQ(FilterResidue('E', 4, kProtein), 'E');
+    EXPECT_EQ(FilterResidue('B', 4, kProtein), '\0');
+    EXPECT_EQ(FilterResidue('-', 0, kDna5to3), '\0');
+}

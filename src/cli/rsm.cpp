@@ -1,0 +1,176 @@
+// `tavorix-cli rsm FILE.pdb ALIGNMENT.aln -o OUT.rsm`: keeps the alignment's
+// comparison on the entry's chains whose names match its rows (as "Conserver
+// comme annotation" does), then writes the viewer script of that molecule.
+#include <array>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "align/aln_format.h"
+#include "align/keep_as_annotation.h"
+#include "cli/command.h"
+#include "cli/output.h"
+#include "core/encoding.h"
+#include "core/sequence_type.h"
+#include "structure/open_pdb.h"
+#include "structure/rsm_export.h"
+#include "structure/script_rsm.h"
+
+namespace tavorix::cli {
+namespace {
+
+struct Options {
+    std::string pdb;
+    std::string alignment;
+    std::string output;
+    std::vector<std::string> colours;
+    std::vector<std::string> styles;
+    std::string hetero;
+    bool water = false;
+};
+
+// Class names as typed on a terminal: the index or the word, with or
+// without accents.
+int ParseClass(const std::string& text) {
+    static const std::array<std::array<const char*, 3>, kClassCount> names{{
+        {"0", "différentes", "differentes"},
+        {"1", "identiques", "identiques"},
+        {"2", "équivalentes", "equivalentes"},
+        {"3", "apparentées", "apparentees"},
+    }};
+    for (int k = 0; k < kClassCount; ++k)
+        for (const char* name : names[static_cast<std::size_t>(k)])
+            if (text == name) return k;
+    return -1;
+}
+
+// Splits "CLASS=VALUE"; the class index or -1.
+int SplitAssignment(const std::string& text, std::string& value) {
+    const std::size_t equal = text.find('=');
+    if (equal == std::string::npos) return -1;
+    value = text.substr(equal + 1);
+    return ParseClass(text.substr(0, equal));
+}
+
+bool ParseColour(const std::string& text, std::uint32_t& argb) {
+    std::istringstream in(text);
+    int r = -1, g = -1, b = -1;
+    char c1 = 0, c2 = 0;
+    if (!(in >> r >> c1 >> g >> c2 >> b) || c1 != ',' || c2 != ',' || !in.eof()) return false;
+    for (int v : {r, g, b})
+        if (v < 0 || v > 255) return false;
+    argb = 0xFF000000u | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 |
+           static_cast<std::uint32_t>(b);
+    return true;
+}
+
+bool ParseStyle(const std::string& text, std::uint8_t& style) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '5') return false;
+    style = static_cast<std::uint8_t>(text[0] - '0');
+    return true;
+}
+
+// The hetero-group list entry a word names (see HeteroChoiceWords), or -1.
+int ParseHetero(const std::string& text) {
+    static const std::array<std::array<const char*, 2>, 4> words{
+        {{"sphères", "spheres"}, {"boules", "boules"}, {"fil", "fil"}, {"masquer", "masquer"}}};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (const char* word : words[i])
+            if (text == word) return static_cast<int>(i);
+    return -1;
+}
+
+ComparisonDisplay DisplayOf(const Options& options) {
+    ComparisonDisplay display;
+    std::string value;
+    for (const std::string& colour : options.colours) {
+        const int k = SplitAssignment(colour, value);
+        if (k >= 0) ParseColour(value, display.colours[static_cast<std::size_t>(k)]);
+    }
+    for (const std::string& style : options.styles) {
+        const int k = SplitAssignment(style, value);
+        if (k >= 0) ParseStyle(value, display.styles[static_cast<std::size_t>(k)]);
+    }
+    return display;
+}
+
+// Warnings go to standard error as they come; the last one explains a failure.
+class TerminalMessages : public UserMessages {
+public:
+    std::string last;
+    void Show(const std::string& text, MessageIcon) override {
+        last = text;
+        std::cerr << "tavorix-cli: " << ForTerminal(text) << '\n';
+    }
+    bool Ask(const std::string&) override { return true; }
+};
+
+void Run(const Options& options) {
+    TSequenceSet rows;
+    TListeMoleculesPDB molecules;
+    const PdbOpenResult opened = OpenPdbFile(options.pdb, false, rows, molecules);
+    if (!opened.Ok()) throw CommandError(ForTerminal(opened.error));
+    if (opened.chainCount == 0) throw CommandError(options.pdb + " : aucune chaîne protéique dans ce fichier PDB");
+
+    TAlignment alignment;
+    const AlignmentReadResult read = LireAlignementAln(options.alignment, alignment, kProtein + 1);
+    if (!read) throw CommandError(ForTerminal(read.error));
+
+    ComparisonDisplay display = DisplayOf(options);
+    const ComparisonDisplay chosen = display;
+    const int kept = ConserverCommeAnnotation(alignment, rows, display, [&](ComparisonDisplay& values) {
+        values = chosen;
+        return true;
+    });
+    if (kept == 0)
+        throw CommandError("aucune ligne de " + options.alignment + " ne porte le nom d'une chaîne de " +
+                           options.pdb + " (par exemple " + ForTerminal(rows.Sequence(0).name) + ")");
+
+    molecules.RebuildExportList();
+    TRefMoleculePDB& molecule = *molecules.Current();
+    if (!options.hetero.empty()) ApplyHeteroChoice(molecule, ParseHetero(options.hetero));
+    molecule.hideWater = !options.water;
+    TerminalMessages messages;
+    if (!EcrireScriptRsm(molecule, options.output, messages)) throw CommandError(ForTerminal(messages.last));
+}
+
+CLI::Validator AssignmentCheck(bool (*parse)(const std::string&, std::uint32_t&),
+                               bool (*parseStyle)(const std::string&, std::uint8_t&)) {
+    return CLI::Validator(
+        [parse, parseStyle](std::string& text) -> std::string {
+            std::string value;
+            if (SplitAssignment(text, value) < 0) return "expected CLASS=VALUE, CLASS 0-3 or a class word";
+            std::uint32_t colour = 0;
+            std::uint8_t style = 0;
+            const bool valid = parse != nullptr ? parse(value, colour) : parseStyle(value, style);
+            return valid ? std::string{} : "bad value: " + value;
+        },
+        "CLASS=VALUE");
+}
+
+RunFunction Setup(CLI::App& app) {
+    auto options = std::make_shared<Options>();
+    app.add_option("PDB", options->pdb, "PDB entry (.pdb)")->required();
+    app.add_option("ALIGNMENT", options->alignment,
+                   "ClustalW alignment (.aln) whose row names are the chains' names (entry_A, entry_B...)")
+        ->required();
+    app.add_option("-o,--output", options->output, "The script to write (.rsm)")->required();
+    app.add_option("--colour", options->colours, "Colour of a class: CLASS=R,G,B (CLASS 0-3 or its word)")
+        ->check(AssignmentCheck(ParseColour, nullptr));
+    app.add_option("--style", options->styles,
+                   "Viewer style of a class: CLASS=0..5 (spheres, ribbons, backbone, strands, "
+                   "ball and stick, wireframe)")
+        ->check(AssignmentCheck(nullptr, ParseStyle));
+    app.add_option("--hetero", options->hetero, "Hetero groups: sphères, boules, fil or masquer")
+        ->check(CLI::Validator(
+            [](std::string& text) { return ParseHetero(text) < 0 ? "sphères, boules, fil or masquer" : ""; },
+            "WORD"));
+    app.add_flag("--water", options->water, "Show the water (hidden by default)");
+    return [options] { Run(*options); };
+}
+
+const bool registered = RegisterCommand(
+    {"rsm", "Viewer script (.rsm) colouring an alignment's comparison on a PDB entry", Setup});
+
+} // namespace
+} // namespace tavorix::cli

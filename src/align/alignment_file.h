@@ -1,0 +1,63 @@
+#pragma once
+// What the alignment-file readers and writers answer, and the path-level
+// wrappers shared by the two formats (ClustalW text ".aln", Anagène ".alg").
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <string>
+
+#include "align/alignment.h"
+
+namespace tavorix {
+
+enum class AlignmentReadStatus {
+    Ok,
+    NoAlignment, // no sequence row in the file
+    Malformed,   // blocks that do not agree with the first one
+    CannotOpen,
+    NotText, // NUL bytes: a binary file
+    ReadError,
+};
+
+struct [[nodiscard]] AlignmentReadResult {
+    AlignmentReadStatus status = AlignmentReadStatus::Ok;
+    std::string error; // Windows-1252, for the user; empty on success
+    long line = 0;     // line of the problem when tied to one
+    bool Ok() const { return status == AlignmentReadStatus::Ok; }
+    explicit operator bool() const { return Ok(); }
+};
+
+enum class AlignmentWriteStatus {
+    Written,
+    NothingToWrite, // only checked rows were asked for and none is checked: no file
+    Failed,
+};
+
+struct [[nodiscard]] AlignmentWriteResult {
+    AlignmentWriteStatus status = AlignmentWriteStatus::Written;
+    std::string error; // Windows-1252, for the user
+    bool Written() const { return status == AlignmentWriteStatus::Written; }
+};
+
+enum class AlignmentFormat { Aln, Alg };
+
+// The format an extension names (".aln" or ".alg", any case), else false.
+bool AlignmentFormatOf(const std::filesystem::path& path, AlignmentFormat& format);
+
+// Opens path and runs read on it; the alignment is changed only on success.
+AlignmentReadResult ReadAlignmentPath(const std::filesystem::path& path, TAlignment& alignment,
+                                      const std::function<AlignmentReadResult(std::istream&, TAlignment&)>& read);
+
+// Writes through a temporary file renamed over path. write answers false when
+// there was nothing to write, in which case no file is created.
+AlignmentWriteResult WriteAlignmentPath(const std::filesystem::path& path,
+                                        const std::function<bool(std::ostream&)>& write);
+
+// The rows a writer takes: all, or the checked ones, in window order.
+std::vector<const TAlignmentRow*> RowsToWrite(const TAlignment& alignment, bool onlyChecked);
+
+// The 20-character name field of both formats: the label's first 19
+// characters padded with blanks.
+std::string NameField(const std::string& label);
+
+} // namespace tavorix

@@ -5,6 +5,7 @@
 #include "cli/command.h"
 #include "cli/output.h"
 #include "files/sequence_reader.h"
+#include "structure/lire_pdb.h"
 
 namespace tavorix::cli {
 namespace {
@@ -21,6 +22,14 @@ void ReadSequenceFileInto(const std::string& file, std::vector<TSequenceGen>& re
     if (!result) throw CommandError(ForTerminal(result.error));
 }
 
+// The protein chains of a PDB entry, one record per chain.
+void ReadPdbChainsInto(const std::string& file, std::vector<TSequenceGen>& records) {
+    PdbReadResult read = LirePDB(file);
+    if (!read.Ok()) throw CommandError(ForTerminal(read.error));
+    if (read.chains.empty()) throw CommandError(file + " : aucune chaîne protéique dans ce fichier PDB");
+    for (PdbChain& chain : read.chains) records.push_back(std::move(chain.sequence));
+}
+
 } // namespace
 
 std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& files) {
@@ -29,10 +38,11 @@ std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& fil
         const std::string extension = LowerExtension(file);
         if (extension == ".aln" || extension == ".alg")
             throw CommandError(file + " : fichier d'alignement, pas un fichier de séquences");
-        // PDB entries: their chains become protein records. The structure
-        // reader adds its branch here.
-        if (extension == ".pdb")
-            throw CommandError(file + " : la lecture des fichiers PDB n'est pas encore disponible");
+        // PDB entries: their chains become protein records.
+        if (extension == ".pdb") {
+            ReadPdbChainsInto(file, records);
+            continue;
+        }
         ReadSequenceFileInto(file, records);
     }
     return records;

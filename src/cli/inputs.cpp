@@ -26,7 +26,7 @@ void ReadSequenceFileInto(const std::string& file, std::vector<TSequenceGen>& re
 void ReadPdbChainsInto(const std::string& file, std::vector<TSequenceGen>& records) {
     PdbReadResult read = LirePDB(file);
     if (!read.Ok()) throw CommandError(ForTerminal(read.error));
-    if (read.chains.empty()) throw CommandError(file + " : aucune chaîne protéique dans ce fichier PDB");
+    if (read.chains.empty()) throw CommandError(ForTerminal(NoProteinChainMessage(file)));
     for (PdbChain& chain : read.chains) records.push_back(std::move(chain.sequence));
 }
 

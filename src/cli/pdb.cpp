@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "cli/output.h"
 #include "files/sequence_writers.h"
+#include "structure/lire_pdb.h"
 #include "structure/open_pdb.h"
 
 namespace tavorix::cli {
@@ -33,7 +34,7 @@ void Run(const Options& options) {
     for (const std::string& file : options.files) {
         const PdbOpenResult opened = OpenPdbFile(file, true, rows, molecules);
         if (!opened.Ok()) throw CommandError(ForTerminal(opened.error));
-        if (opened.chainCount == 0) throw CommandError(file + " : aucune chaîne protéique dans ce fichier PDB");
+        if (opened.chainCount == 0) throw CommandError(ForTerminal(NoProteinChainMessage(file)));
     }
     if (options.info) {
         WriteOutput(options.output, [&](std::ostream& out) { PrintTable(out, rows); });

@@ -12,6 +12,7 @@
 #include "cli/output.h"
 #include "core/encoding.h"
 #include "core/sequence_type.h"
+#include "structure/lire_pdb.h"
 #include "structure/open_pdb.h"
 #include "structure/rsm_export.h"
 #include "structure/script_rsm.h"
@@ -110,7 +111,7 @@ void Run(const Options& options) {
     TListeMoleculesPDB molecules;
     const PdbOpenResult opened = OpenPdbFile(options.pdb, false, rows, molecules);
     if (!opened.Ok()) throw CommandError(ForTerminal(opened.error));
-    if (opened.chainCount == 0) throw CommandError(options.pdb + " : aucune chaîne protéique dans ce fichier PDB");
+    if (opened.chainCount == 0) throw CommandError(ForTerminal(NoProteinChainMessage(options.pdb)));
 
     TAlignment alignment;
     const AlignmentReadResult read = LireAlignementAln(options.alignment, alignment, kProtein + 1);

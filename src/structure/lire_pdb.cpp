@@ -245,4 +245,8 @@ PdbReadResult LirePDB(const std::string& path) {
     return LirePDB(in, path);
 }
 
+std::string NoProteinChainMessage(const std::string& path) {
+    return path + Fr(" : aucune chaîne protéique dans ce fichier PDB");
+}
+
 } // namespace tavorix

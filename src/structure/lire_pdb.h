@@ -42,4 +42,7 @@ PdbReadResult LirePDB(std::istream& in, const std::string& path);
 // Reads the entry of a file; an unreadable file gives an error and no chain.
 PdbReadResult LirePDB(const std::string& path);
 
+// What batch callers say of an entry that gave no chain (Windows-1252).
+std::string NoProteinChainMessage(const std::string& path);
+
 } // namespace tavorix

@@ -55,6 +55,10 @@ bool Compress(const TPixelBuffer& picture, int quality, std::vector<JSAMPLE>& rg
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    // Full colour resolution: the sheet is thin coloured strokes on white,
+    // which halved chroma would smear.
+    info.comp_info[0].h_samp_factor = 1;
+    info.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
     const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
     while (info.next_scanline < info.image_height) {

@@ -1,0 +1,22 @@
+#pragma once
+// The composed sheet: the background and every item as the sheet shows them,
+// without selection handles. This is what "Copier", the picture files and
+// printing use.
+#include <QImage>
+
+#include <filesystem>
+
+#include "core/atomic_file.h"
+#include "drawing/sheet_model.h"
+
+namespace tavorix {
+
+QImage ComposeSheet(const TFeuilleModele& sheet);
+
+// Saves the composed sheet by the name's extension (see picture_files.h).
+[[nodiscard]] WriteResult SaveSheetPicture(const TFeuilleModele& sheet, const std::filesystem::path& path);
+
+// The measure the sheet uses to size new texts.
+TextMeasure LabelMeasure();
+
+} // namespace tavorix

@@ -26,4 +26,16 @@ TCoupures DescripteurCoupures(const TEnzymeRest& record) {
     return cuts;
 }
 
+int CoupureBasAval(const TEnzymeRest& record) { return WrappedSum(record.CoupAval, record.DecalAval); }
+
+std::vector<MarcheCoupure> MarchesCoupure(std::int32_t site, const TCoupures& cuts) {
+    auto step = [&](std::int32_t top, std::int32_t bottom) {
+        if (site > 0) return MarcheCoupure{site + top - 1, site + bottom - 1};
+        return MarcheCoupure{-site + cuts.Longueur - bottom - 1, -site + cuts.Longueur - top - 1};
+    };
+    std::vector<MarcheCoupure> steps{step(cuts.Coupe1Haut, cuts.Coupe1Bas)};
+    if (cuts.DeuxCoupures) steps.push_back(step(cuts.Coupe2Haut, cuts.Coupe2Bas));
+    return steps;
+}
+
 } // namespace tavorix

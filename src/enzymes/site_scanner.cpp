@@ -16,6 +16,19 @@ constexpr std::size_t kByteValues = 256;
 // many as a site needs to span the origin, but never more than the molecule.
 std::size_t WrapLength(std::size_t wrap, std::size_t length) { return std::min(wrap, length); }
 
+// BaseCompatible for every pair of bytes, computed once: compiling a list of
+// hundreds of sites asks it for every letter against every byte value.
+bool Compatible(unsigned char pattern, unsigned char text) {
+    static const std::vector<bool> table = [] {
+        std::vector<bool> compatible(kByteValues * kByteValues);
+        for (std::size_t p = 0; p < kByteValues; ++p)
+            for (std::size_t t = 0; t < kByteValues; ++t)
+                compatible[p * kByteValues + t] = BaseCompatible(static_cast<char>(p), static_cast<char>(t));
+        return compatible;
+    }();
+    return table[pattern * kByteValues + text];
+}
+
 } // namespace
 
 std::vector<std::int32_t> ScanPatternLetterByLetter(std::string_view text, std::string_view pattern,
@@ -86,7 +99,7 @@ void SiteScanner::Compile() {
         patternAtEnd_[place.word * kWordBits + last] = place.pattern;
         for (std::size_t byte = 0; byte < kByteValues; ++byte)
             for (std::size_t i = 0; i < letters.size(); ++i)
-                if (BaseCompatible(letters[i], static_cast<char>(byte)))
+                if (Compatible(static_cast<unsigned char>(letters[i]), static_cast<unsigned char>(byte)))
                     letterMasks_[byte * words_ + place.word] |= std::uint64_t{1} << (place.offset + i);
     }
 }

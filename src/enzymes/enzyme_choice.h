@@ -1,0 +1,54 @@
+#pragma once
+// The state of the enzyme choice: the full list, the filter, the displayed
+// part of the list with its check marks, and the commands that change them.
+// The dialog paints this state and forwards clicks to it.
+#include <filesystem>
+#include <vector>
+
+#include "core/enzyme_records.h"
+#include "enzymes/enzyme_file_result.h"
+#include "enzymes/enzyme_filter.h"
+#include "enzymes/enzyme_search.h"
+
+namespace tavorix {
+
+class ChoixEnzymes {
+public:
+    // Starts from a full list (the default list), every check mark cleared,
+    // filtered with the initial filter.
+    explicit ChoixEnzymes(TListeEnz liste = {});
+
+    const TListeEnz& ListeComplete() const { return complete_; }
+    const TListeEnz& ListeAffichee() const { return affichee_; }
+    const FiltreEnzymes& Filtre() const { return filtre_; }
+
+    // Changes the filter and rebuilds the displayed list, keeping the check
+    // marks of the displayed entries in the full list.
+    void SetFiltre(const FiltreEnzymes& filtre);
+    void BasculerLongueur(std::uint16_t bit);
+
+    // Check mark of displayed entry index, mirrored into the full list.
+    void Cocher(std::size_t index, bool coche);
+    void ToutCocher(bool coche);
+
+    // The checked displayed entries, in list order ("OK", and before saving).
+    TListeEnz ListeCochee() const;
+
+    // Replaces the full list by a file's (Seqaid and REBASE records come
+    // checked), then filters again.
+    EnzymeFileResult Charger(const std::filesystem::path& fichier);
+
+    // "Rechercher...": which displayed enzymes qualify is computed by the
+    // caller (ReconnaissentALaPosition, CoupentEntre on the displayed list).
+    void AppliquerRecherche(const std::vector<bool>& qualifies, ModeRecherche mode);
+
+private:
+    void Filtrer();
+
+    TListeEnz complete_;
+    TListeEnz affichee_;
+    std::vector<std::size_t> origine_; // full-list index of each displayed entry
+    FiltreEnzymes filtre_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,90 @@
+#include "enzymes/enzyme_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "enzymes/cut_descriptor.h"
+#include "enzymes/site_scanner.h"
+
+namespace tavorix {
+namespace {
+
+std::vector<TTableauEntiers> SitesOf(const TListeEnz& records, std::string_view text, bool circular) {
+    std::vector<std::string> sites;
+    for (const TEnzymeRest& record : records) sites.push_back(record.Site);
+    return SiteScanner(sites, true).Scan(text, circular);
+}
+
+// Position brought into 1..length on a circular molecule.
+std::int64_t Fold(std::int64_t position, std::int64_t length) { return ((position - 1) % length + length) % length + 1; }
+
+bool Covers(std::int32_t site, std::size_t siteLength, std::int64_t position, std::int64_t length, bool circular) {
+    const std::int64_t first = std::abs(std::int64_t{site});
+    std::int64_t offset = position - first;
+    if (circular) offset = ((offset % length) + length) % length;
+    return offset >= 0 && offset < static_cast<std::int64_t>(siteLength);
+}
+
+bool CutBetween(std::int64_t cut, std::int64_t length, bool circular, int a, int b) {
+    if (circular && length > 0) cut = Fold(cut, length);
+    return cut >= a && cut < b;
+}
+
+} // namespace
+
+std::vector<bool> ReconnaissentALaPosition(const TListeEnz& records, std::string_view text, bool circular,
+                                           int position) {
+    const std::vector<TTableauEntiers> found = SitesOf(records, text, circular);
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::vector<bool> result(records.size(), false);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        result[i] = std::any_of(found[i].begin(), found[i].end(), [&](std::int32_t site) {
+            return Covers(site, records[i].Site.size(), position, length, circular);
+        });
+    return result;
+}
+
+std::vector<bool> CoupentEntre(const TListeEnz& records, std::string_view text, bool circular, int a, int b) {
+    const std::vector<TTableauEntiers> found = SitesOf(records, text, circular);
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::vector<bool> result(records.size(), false);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const TCoupures cuts = DescripteurCoupures(records[i]);
+        for (std::int32_t site : found[i])
+            for (const MarcheCoupure& step : MarchesCoupure(site, cuts))
+                if (CutBetween(step.haut, length, circular, a, b) || CutBetween(step.bas, length, circular, a, b))
+                    result[i] = true;
+    }
+    return result;
+}
+
+void AppliquerRecherche(std::vector<bool>& coches, const std::vector<bool>& qualifies, ModeRecherche mode) {
+    for (std::size_t i = 0; i < coches.size() && i < qualifies.size(); ++i) {
+        switch (mode) {
+        case ModeRecherche::Remplacer: coches[i] = qualifies[i]; break;
+        case ModeRecherche::Ajouter: coches[i] = coches[i] || qualifies[i]; break;
+        case ModeRecherche::ChoisirParmi: coches[i] = coches[i] && qualifies[i]; break;
+        case ModeRecherche::Retirer: coches[i] = coches[i] && !qualifies[i]; break;
+        }
+    }
+}
+
+int ChampsRechercheEnzyme::Clamp(int value, int low) const { return std::clamp(value, low, std::max(low, maximum_)); }
+
+void ChampsRechercheEnzyme::SetA(int value) {
+    a_ = Clamp(value, 1);
+    b_ = std::max(b_, a_);
+}
+
+void ChampsRechercheEnzyme::SetB(int value) { b_ = Clamp(value, a_); }
+
+void ChampsRechercheEnzyme::SetP(int value) { p_ = Clamp(value, 1); }
+
+void ChampsRechercheEnzyme::ChoisirSequence(int length) {
+    maximum_ = std::max(1, length);
+    a_ = std::min(a_, maximum_);
+    b_ = std::min(b_, maximum_);
+    p_ = std::min(p_, maximum_);
+}
+
+} // namespace tavorix

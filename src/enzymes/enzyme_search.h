@@ -1,0 +1,58 @@
+#pragma once
+// "Rechercher..." of the enzyme choice: which enzymes cut a sequence between
+// two positions, or recognise it at a position, and how the answer changes
+// the checked enzymes. Also the field rules of the small search dialog.
+#include <string_view>
+#include <vector>
+
+#include "core/enzyme_records.h"
+
+namespace tavorix {
+
+enum class ModeRecherche : int {
+    Remplacer = 0,  // "Remplacer la sélection par..."
+    Ajouter = 1,    // "Ajouter à la sélection..."
+    ChoisirParmi = 2, // "Choisir parmi la sélection..."
+    Retirer = 3,    // "Retirer de la sélection..."
+};
+
+// For each record, whether one of its sites (either strand) covers residue
+// position (1-based) of text. On a circular text sites over the origin count.
+std::vector<bool> ReconnaissentALaPosition(const TListeEnz& records, std::string_view text, bool circular,
+                                           int position);
+
+// For each record, whether it cuts one strand of text between positions a
+// and b: a cut c (between residues c and c + 1) counts when a <= c < b. Cuts
+// on either strand of sites on either strand count; on a circular text the
+// cuts beyond the ends are brought back into the molecule.
+std::vector<bool> CoupentEntre(const TListeEnz& records, std::string_view text, bool circular, int a, int b);
+
+// Applies the answer to the check states (same length) in the given mode.
+void AppliquerRecherche(std::vector<bool>& coches, const std::vector<bool>& qualifies, ModeRecherche mode);
+
+// The fields of the search dialog: a, b ("entre les positions a et b") and
+// p ("à la position p"), each from 1 to the maximum (1 000 000, then the
+// chosen sequence's length); b never below a.
+class ChampsRechercheEnzyme {
+public:
+    static constexpr int kMaximum = 1'000'000;
+
+    int A() const { return a_; }
+    int B() const { return b_; }
+    int P() const { return p_; }
+    int MinimumB() const { return a_; }
+    int Maximum() const { return maximum_; }
+
+    void SetA(int value);
+    void SetB(int value);
+    void SetP(int value);
+    // A sequence of length residues was chosen: the fields cannot exceed it.
+    void ChoisirSequence(int length);
+
+private:
+    int Clamp(int value, int low) const;
+    int a_ = 1, b_ = 1, p_ = 1;
+    int maximum_ = kMaximum;
+};
+
+} // namespace tavorix

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "core/encoding.h"
@@ -79,6 +80,19 @@ SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileN
     std::vector<TSequenceGen> read;
     TSequenceGen sequence;
     int row = firstRowIndex;
+    // A binary file or a failing device makes the whole file unreadable:
+    // the records read before the fault are dropped with it.
+    auto fault = [&source, &fileName]() -> std::optional<SequenceReadResult> {
+        if (source.SawNul())
+            return Failure(ReadStatus::NotText,
+                           Fr("Le fichier ") + fileName + Fr(" n'est pas un fichier texte de séquences"));
+        if (source.Failed())
+            return Failure(ReadStatus::ReadError,
+                           Fr("Erreur de lecture du fichier ") + fileName + Fr(" à la ligne ") +
+                               std::to_string(source.LinesRead() + 1),
+                           source.LinesRead() + 1);
+        return std::nullopt;
+    };
     while (reader.MoreRecords()) {
         // A record without residues (an empty sequence saved from the entry
         // dialog) is passed over; the records after it still count.
@@ -88,17 +102,9 @@ SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileN
             sequence.SetType(read.back().Type());
             reader.RecordStored(row++);
         }
-        if (source.SawNul())
-            return Failure(ReadStatus::NotText, Fr("Le fichier ") + fileName +
-                                                    Fr(" n'est pas un fichier texte de séquences"));
-        if (source.Failed())
-            return Failure(ReadStatus::ReadError,
-                           Fr("Erreur de lecture du fichier ") + fileName + Fr(" à la ligne ") +
-                               std::to_string(source.LinesRead()),
-                           source.LinesRead());
+        if (auto failure = fault()) return *failure;
     }
-    if (source.SawNul())
-        return Failure(ReadStatus::NotText, Fr("Le fichier ") + fileName + Fr(" n'est pas un fichier texte de séquences"));
+    if (auto failure = fault()) return *failure;
     if (read.empty())
         return Failure(ReadStatus::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
     SequenceReadResult result;

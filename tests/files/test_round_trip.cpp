@@ -1,0 +1,126 @@
+// Files written by the edited-file and FASTA writers read back to the same
+// sequences.
+#include <gtest/gtest.h>
+
+#include "files/sequence_reader.h"
+#include "files/sequence_writers.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+using tavorix::test::RandomDna;
+using tavorix::test::TempDir;
+
+namespace {
+
+enum class Format { Edited, FastaExtended, FastaPlain };
+
+struct Sample {
+    std::string name;
+    int type = kDna5to3;
+    bool circular = false;
+    int code = 0;
+    std::string residues;
+};
+
+struct RoundTripCase {
+    const char* label;
+    Format format;
+    std::vector<Sample> samples;
+};
+
+std::string FileName(Format format) { return format == Format::Edited ? "out.edi" : "out.fasta"; }
+
+// What a plain FASTA file gives back: the header's name (blanks written "_",
+// cut to 25 characters), linear, universal code, the type of the first record.
+Sample PlainFastaReading(const Sample& sample, const std::string& writtenName, int firstType) {
+    Sample expected = sample;
+    expected.name = writtenName.substr(0, 25);
+    for (char& c : expected.name)
+        if (c == ' ') c = '_';
+    expected.circular = false;
+    expected.code = 0;
+    expected.type = firstType;
+    return expected;
+}
+
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTrip, WrittenFilesReadBackTheSame) {
+    const RoundTripCase& c = GetParam();
+    TSequenceSet set;
+    for (const Sample& sample : c.samples) {
+        TSequenceGen s;
+        s.name = sample.name;
+        s.SetType(sample.type);
+        s.circular = sample.circular;
+        s.geneticCode = sample.code;
+        s.residues = sample.residues;
+        s.description = "une description";
+        set.FillRow(set.Count(), s).checked = true;
+    }
+    const std::vector<std::string> writtenNames = FastaWrittenNames(set);
+    TempDir dir;
+    const auto path = dir / FileName(c.format);
+    const SequenceWriteResult written = c.format == Format::Edited
+                                            ? WriteEditedFile(path, set)
+                                            : WriteFastaFile(path, set, {true, c.format == Format::FastaExtended,
+                                                                         ResidueChoice::Current});
+    ASSERT_TRUE(written.Written()) << written.error;
+
+    TSequenceSet back;
+    const SequenceReadResult read = LoadSequenceFile(path, false, back);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    ASSERT_EQ(back.Count(), static_cast<int>(c.samples.size()));
+    for (int i = 0; i < back.Count(); ++i) {
+        Sample expected = c.samples[static_cast<std::size_t>(i)];
+        if (c.format == Format::FastaPlain)
+            expected = PlainFastaReading(expected, writtenNames[static_cast<std::size_t>(i)], c.samples[0].type);
+        const TSequenceGen& s = back.Sequence(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.name, expected.name);
+        EXPECT_EQ(s.Type(), expected.type);
+        EXPECT_EQ(s.circular, expected.circular);
+        EXPECT_EQ(s.geneticCode, expected.code);
+        EXPECT_EQ(s.residues, expected.residues);
+        EXPECT_EQ(back.Row(i).label, expected.name);
+        EXPECT_TRUE(back.TypePresent(expected.type));
+    }
+}
+
+const std::string kLongName = "Yersinia pestis plasmid pPCP1 complete sequence";
+
+std::vector<Sample> MixedTypes() {
+    return {{"adn", kDna5to3, false, 0, RandomDna(130, 1)},
+            {"adn3", kDna3to5, false, 0, RandomDna(61, 2, "ACGTNRYKMSWBDHV")},
+            {"arn", kRna, false, 0, RandomDna(59, 3, "ACGU")},
+            {"prot", kProtein, false, 0, RandomDna(200, 4, "ARDNCEQGHILKMFPSTWYV")}};
+}
+
+std::vector<Sample> Flags() {
+    return {{"plasmide", kDna5to3, true, 0, RandomDna(500, 5)},
+            {"mito", kDna5to3, false, 1, RandomDna(240, 6)},
+            {"les deux", kDna5to3, true, 1, RandomDna(60, 7)}};
+}
+
+std::vector<Sample> Names() {
+    return {{kLongName, kDna5to3, false, 0, "ACGT"},
+            {"Seq 1", kDna5to3, false, 0, "GGCC"},
+            {"Seq 1", kDna5to3, false, 0, "TTAA"},
+            {"Seq 1", kDna5to3, false, 0, "CCGG"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundTrip,
+    ::testing::Values(RoundTripCase{"edited_mixed", Format::Edited, MixedTypes()},
+                      RoundTripCase{"edited_flags", Format::Edited, Flags()},
+                      RoundTripCase{"edited_names", Format::Edited, Names()},
+                      RoundTripCase{"fasta_extended_mixed", Format::FastaExtended, MixedTypes()},
+                      RoundTripCase{"fasta_extended_flags", Format::FastaExtended, Flags()},
+                      RoundTripCase{"fasta_extended_names", Format::FastaExtended, Names()},
+                      RoundTripCase{"fasta_plain_dna", Format::FastaPlain, Flags()},
+                      RoundTripCase{"fasta_plain_names", Format::FastaPlain, Names()},
+                      RoundTripCase{"fasta_plain_protein", Format::FastaPlain,
+                                    {{"p1", kProtein, false, 0, "MKVLAAGIE"}, {"p2", kProtein, false, 0, "MW"}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "align/comparison_table.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/encoding.h"
+
+namespace tavorix {
+
+std::string FormatPercentage(double value, char decimalSeparator) {
+    char buffer[64];
+    // Four significant digits first, then two decimals.
+    std::snprintf(buffer, sizeof buffer, "%.3e", value);
+    const double rounded = std::strtod(buffer, nullptr);
+    std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0.0 ? 0.0 : rounded);
+    std::string text = buffer;
+    for (char& c : text)
+        if (c == '.') c = decimalSeparator;
+    return text;
+}
+
+std::string TableCellText(int differences, int zoneLength, const ComparisonOptions& options) {
+    const double n = zoneLength;
+    double d = differences;
+    if (options.kimura && zoneLength > 0) {
+        const double p = d / n;
+        const double w = 1.0 - p - 0.2 * p * p;
+        if (w > 0) d = -n * std::log(w);
+    }
+    if (options.percentages) {
+        const double share = zoneLength > 0 ? (options.resemblances ? (n - d) : d) / n * 100.0 : 0.0;
+        return FormatPercentage(share, options.decimalSeparator) + " %";
+    }
+    const long whole = std::lrint(d); // halves to even
+    return std::to_string(options.resemblances ? zoneLength - whole : whole);
+}
+
+TableCells BuildComparisonTable(const TAlignment& alignment, const ComparisonResult& result,
+                                const ComparisonOptions& options) {
+    const int n = result.Count();
+    TableCells cells(static_cast<std::size_t>(n + 1), std::vector<std::string>(static_cast<std::size_t>(n + 1)));
+    cells[0][0] = Fr("Séquences");
+    for (int i = 0; i < n; ++i) {
+        const std::string header = alignment.rows[result.selection[i]].label.substr(0, 12);
+        cells[0][i + 1] = header;
+        cells[i + 1][0] = header;
+    }
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= r; ++c)
+            cells[c][r] = TableCellText(result.Difference(r - 1, c - 1), result.zone.Length(), options);
+    return cells;
+}
+
+std::string ComparisonTableTitle(const ComparisonOptions& options) {
+    std::string title = options.resemblances ? "Tableau des ressemblances" : Fr("Tableau des différences");
+    if (options.percentages) title += " (%)";
+    return title;
+}
+
+std::vector<std::string> ComparisonTableLines(const TableCells& cells, const ComparisonOptions& options) {
+    std::vector<std::string> lines{ComparisonTableTitle(options)};
+    for (const auto& row : cells) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) line += '\t';
+            line += row[c];
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace tavorix

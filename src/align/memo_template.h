@@ -1,0 +1,50 @@
+#pragma once
+// The information text of a comparison, written from a template file
+// ("Modele_Memo_Align.txt") that the teacher may reword. The template names
+// values with variables ("$LongRef", "$NomSeqi"...) and marks optional or
+// repeated passages with tags ("<IfDiff>...</IfDiff>", "<ReptSeq>...").
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "align/comparison_stats.h"
+
+namespace tavorix {
+
+enum class VariableKind { Number = 0, Percentage = 1, Name = 2 };
+
+struct TemplateVariable {
+    const char* name;
+    VariableKind kind;
+};
+
+// The 26 variables in order: 0-8 describe the alignment, 9-16 are reserved
+// (they have no value and stay as written), 17-25 describe one compared row.
+const std::array<TemplateVariable, 26>& TemplateVariables();
+// The 9 tags in the order they are processed.
+const std::array<const char*, 9>& TemplateTags();
+
+// Values of variables 0 to 8 (index i holds variable i).
+std::vector<std::string> AlignmentVariableValues(const TAlignment& alignment, const ComparisonResult& result,
+                                                 const ComparisonOptions& options);
+// Values of variables 17 to 25 for selected row `selected` (index 0 holds
+// variable 17) compared with the reference row.
+std::vector<std::string> SequenceVariableValues(const TAlignment& alignment, const ComparisonResult& result,
+                                                const ComparisonOptions& options, int selected);
+
+// Produces the text from the template lines: alignment variables replaced,
+// then each tag's blocks kept, removed or repeated (one copy per compared
+// row, appended at the end of the text).
+std::vector<std::string> BuildInformationText(const std::vector<std::string>& templateLines,
+                                              const TAlignment& alignment, const ComparisonResult& result,
+                                              const ComparisonOptions& options);
+
+struct [[nodiscard]] TemplateReadResult {
+    bool ok = true;
+    std::string error; // Windows-1252, for the user
+};
+// Reads a template file into lines (CR, LF or CR LF ends).
+TemplateReadResult ReadTemplateFile(const std::filesystem::path& path, std::vector<std::string>& lines);
+
+} // namespace tavorix

@@ -4,7 +4,7 @@
 
 namespace tavorix {
 
-LineSource::LineSource(std::istream& in, std::size_t blockSize) : in_(in), block_(blockSize ? blockSize : 1) {
+LineSource::LineSource(std::istream& in, std::size_t blockSize) : in_(in) {
     const auto here = in_.tellg();
     if (here != std::streampos(-1)) {
         in_.seekg(0, std::ios::end);
@@ -13,6 +13,12 @@ LineSource::LineSource(std::istream& in, std::size_t blockSize) : in_(in), block
         if (size != std::streampos(-1) && in_) totalSize_ = static_cast<long long>(size - here);
     }
     in_.clear(in_.rdstate() & ~std::ios::failbit);
+    // A small file needs no full block: most files are a few kilobytes, and
+    // a megabyte allocated for each would dominate their reading. One byte
+    // more than the size lets the first read meet the end.
+    if (totalSize_ >= 0 && static_cast<unsigned long long>(totalSize_) < blockSize)
+        blockSize = static_cast<std::size_t>(totalSize_) + 1;
+    block_.resize(blockSize ? blockSize : 1);
 }
 
 bool LineSource::Fill() {

@@ -1,0 +1,56 @@
+// Read -> write as an edited file -> read must give the same records: the
+// edited file is meant to keep every property the reader restores.
+#include <sstream>
+#include <vector>
+
+#include "core/sequence_set.h"
+#include "files/sequence_reader.h"
+#include "files/sequence_writers.h"
+#include "fuzz_input.h"
+
+namespace {
+
+using tavorix::TSequenceGen;
+using tavorix::fuzz::Expect;
+
+const char* const kNames[] = {"f.adn", "f.arn", "f.pro", "f.edi", "f.fasta"};
+
+std::string WriteEdited(const std::vector<TSequenceGen>& records) {
+    tavorix::TSequenceSet set;
+    for (std::size_t i = 0; i < records.size(); ++i) set.FillRow(static_cast<int>(i), records[i]);
+    set.CheckAll(true);
+    std::ostringstream out;
+    tavorix::WriteEditedStream(out, set);
+    return out.str();
+}
+
+// Markers ("<Circ>", "<Nom:...>") are written into the comment line, so a
+// name or description holding '<' or '>' cannot be told from them on reading:
+// the format's limit, not the reader's.
+bool HoldsMarkerSigns(const std::string& text) { return text.find_first_of("<>") != std::string::npos; }
+
+void ExpectSame(const TSequenceGen& first, const TSequenceGen& again) {
+    Expect(first.CurrentResidues() == again.CurrentResidues(), "residues");
+    if (HoldsMarkerSigns(first.name) || HoldsMarkerSigns(first.description)) return;
+    Expect(first.name == again.name, "name");
+    Expect(first.Type() == again.Type(), "type");
+    Expect(first.circular == again.circular, "circular flag");
+    Expect(first.geneticCode == again.geneticCode, "genetic code");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text = tavorix::fuzz::AsText(data, size);
+    const char* name = kNames[tavorix::fuzz::TakeChoice(text, std::size(kNames))];
+    std::istringstream in{std::string(text)};
+    std::vector<TSequenceGen> records;
+    if (!tavorix::ReadSequenceStream(in, name, 0, records)) return 0;
+
+    std::istringstream written{WriteEdited(records)};
+    std::vector<TSequenceGen> again;
+    Expect(tavorix::ReadSequenceStream(written, "f.edi", 0, again).Ok(), "readability");
+    Expect(again.size() == records.size(), "record count");
+    for (std::size_t i = 0; i < records.size(); ++i) ExpectSame(records[i], again[i]);
+    return 0;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Where the rows of one sequence read their text. The strand, RNA and
+// three-letter rows are views that convert residues as they are read, so a
+// repaint of a 5 Mb sequence touches only its visible columns; the
+// translation row, whose frames depend on the whole sequence, is computed
+// once per change of the sequence or of its translation settings.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "core/sequence.h"
+#include "seqwindow/visible_text.h"
+
+namespace tavorix {
+
+// The row kinds of the window, in drawing order.
+enum RowKind : int { kRowDna5to3 = 0, kRowDna3to5 = 1, kRowRna = 2, kRowProtein = 3 };
+
+class TRowSources {
+public:
+    // Forget everything (the sequence was replaced or moved).
+    void Invalidate();
+
+    // The current residues (stored residues with edits applied) as a row.
+    const TRowText& Residues(const TSequenceGen& sequence);
+    std::int64_t ResidueCount(const TSequenceGen& sequence) { return Residues(sequence).Length(); }
+
+    // The full text of a row kind, as the sequence object would give it
+    // (Strand5to3, Strand3to5, RnaString; for kind 3 the translation or the
+    // protein in the letter code the sequence holds now). For a nucleic
+    // sequence, kind 3 reads the sequence's translation mode and frame shift
+    // and leaves in it the frame shift and first codon number the translation
+    // ends with, as the translation itself does.
+    const TRowText& Row(TSequenceGen& sequence, int kind);
+
+private:
+    struct Key {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        int type = -1;
+        std::vector<TEdit> edits;
+        bool operator==(const Key&) const = default;
+    };
+    struct TranslationKey {
+        int mode = -1, frameShift = -1, code = -1, letterCode = -1;
+        bool circular = false;
+        bool operator==(const TranslationKey&) const = default;
+    };
+    void Refresh(const TSequenceGen& sequence);
+    const TRowText& Translation(TSequenceGen& sequence);
+
+    Key key_;
+    std::string edited_;                // current residues when there are edits
+    std::unique_ptr<TRowText> residues_;
+    std::unique_ptr<TRowText> rows_[4];
+    std::string materialized_[4];       // rows whose conversion changes lengths
+    TranslationKey translationKey_;
+    std::string translation_;
+    int frameShiftAfter_ = 0;
+    int firstCodonAfter_ = 0;
+    std::unique_ptr<TRowText> translationRow_;
+};
+
+} // namespace tavorix

@@ -1,0 +1,200 @@
+#include "seqwindow/seq_view.h"
+
+#include <algorithm>
+
+#include "core/encoding.h"
+#include "seqwindow/row_order.h"
+
+namespace tavorix {
+
+TSeqView::TSeqView(TSequenceSet& set) : set_(set) {
+    InstallKeys();
+    RefreshDisplayMode();
+}
+
+TRowSources& TSeqView::Sources(int index) {
+    while (static_cast<int>(sources_.size()) < set_.Count()) sources_.push_back(std::make_unique<TRowSources>());
+    return *sources_[static_cast<std::size_t>(index)];
+}
+
+void TSeqView::SetFontMetrics(int widthOf24, int textHeight) {
+    charWidth_ = std::max(1, widthOf24 / 24);
+    lineHeight_ = std::max(1, textHeight + 1);
+    SetAreaWidth(areaWidth_);
+}
+
+void TSeqView::SetAreaWidth(int pixels) {
+    areaWidth_ = std::max(0, pixels);
+    visibleColumns_ = (areaWidth_ + charWidth_ / 2) / charWidth_;
+}
+
+void TSeqView::RowsChanged() {
+    sources_.clear();
+    set_.RecountTypesPresent();
+    RefreshMutationRows();
+    RefreshDisplayMode();
+}
+
+void TSeqView::RefreshMutationRows() {
+    std::vector<TSequenceGen*> sequences;
+    for (int i = 0; i < set_.Count(); ++i) sequences.push_back(&set_.Sequence(i));
+    std::array<bool, 4> shown{};
+    for (int k = 0; k < 4; ++k) shown[static_cast<std::size_t>(k)] = ShowRow(k);
+    mutation_.Refresh(sequences, shown);
+}
+
+void TSeqView::RefreshDisplayMode() {
+    if (set_.Empty()) return;
+    allProtein_ = true;
+    for (int i = 0; i < set_.Count(); ++i) allProtein_ = allProtein_ && set_.Sequence(i).Type() == kProtein;
+    menu_.oneLetterVisible = allProtein_;
+    if (allProtein_) {
+        for (int k = 0; k < 3; ++k) SetShowRow(k, false);
+        SetShowRow(kRowProtein, true);
+    } else {
+        menu_.oneLetterChecked = false;
+    }
+    menu_.nucleicItemsVisible = !allProtein_;
+    menu_.proteinEnabled = !allProtein_;
+    if (!AnyNucleicRow() && !ShowRow(kRowProtein)) SetShowRow(set_.Sequence(0).Type(), true);
+    if (AnyNucleicRow()) menu_.oneLetterChecked = false;
+
+    const bool protein = ShowRow(kRowProtein);
+    cursorBaseMode_ = !(protein && !menu_.oneLetterChecked);
+    residuesPerAminoAcid_ = 3;
+    info_.scrollBarTop = 4;
+    if (!protein) {
+        info_ = {40, true, 2, false, 2, false, 4};
+        cursorStep_ = 1;
+        frameOffset_ = 0;
+    } else if (!AnyNucleicRow()) {
+        info_ = {40, false, 2, true, 2, false, 4};
+        frameOffset_ = 0;
+    } else {
+        info_ = {56, true, 16, true, 2, true, 22};
+        frameOffset_ = chosenFrameOffset_;
+    }
+    if (protein) {
+        if (mutation_.mode || menu_.oneLetterChecked) {
+            cursorStep_ = 1;
+            residuesPerAminoAcid_ = 1;
+        } else {
+            cursorStep_ = 3;
+        }
+    }
+    if (cursorStep_ == 3) cursorColumn_ = cursorColumn_ / 3 * 3 + 1;
+    UpdateExtent();
+}
+
+void TSeqView::ToggleRow(int kind) {
+    if (kind < 0 || kind > 3) return;
+    const bool shown = !ShowRow(kind);
+    SetShowRow(kind, shown);
+    if (shown && kind != kRowProtein) menu_.oneLetterChecked = false;
+    RefreshMutationRows();
+    RefreshDisplayMode();
+}
+
+void TSeqView::ToggleComparison() { menu_.comparison = !menu_.comparison; }
+
+void TSeqView::ToggleOneLetter() {
+    menu_.oneLetterChecked = !menu_.oneLetterChecked;
+    if (AnyNucleicRow()) menu_.oneLetterChecked = false;
+    RefreshDisplayMode();
+}
+
+void TSeqView::CheckAll(bool checked) { set_.CheckAll(checked); }
+
+void TSeqView::ToggleShifts() { menu_.showShifts = !menu_.showShifts; }
+
+void TSeqView::ChooseTranslationMode(int mode) {
+    translationMode_ = std::clamp(mode, 0, 3);
+    SetShowRow(kRowProtein, true);
+    RefreshDisplayMode();
+}
+
+void TSeqView::Transcription() {
+    bool anyDna = false;
+    for (int i = 0; i < set_.Count(); ++i) anyDna = anyDna || IsDna(set_.Sequence(i).Type());
+    if (!anyDna) return;
+    SetShowRow(kRowRna, true);
+    RefreshMutationRows();
+    RefreshDisplayMode();
+}
+
+void TSeqView::ChooseFrame(int number) {
+    const int offset = std::clamp(number, 1, 3) - 1;
+    chosenFrameOffset_ = offset;
+    frameNumber_ = offset + 1;
+    cursorColumn_ += offset - frameOffset_;
+    frameOffset_ = offset;
+}
+
+void TSeqView::ShiftRow(int index, int delta) {
+    if (index < 0 || index >= set_.Count()) return;
+    set_.Row(index).shift += delta;
+}
+
+std::vector<TSequenceGen*> TSeqView::CheckedSequences() {
+    std::vector<TSequenceGen*> checked;
+    for (int i = 0; i < set_.Count(); ++i)
+        if (set_.Row(i).checked) checked.push_back(&set_.Sequence(i));
+    return checked;
+}
+
+void TSeqView::ReorderRows(const std::vector<int>& order) {
+    // Sequences, check marks and names move; shifts stay with the places.
+    // Row objects keep their addresses, so the mutation selection is found
+    // again by where its sequence went.
+    const int selected = mutation_.SelectedSequence() ? mutation_.rows[static_cast<std::size_t>(mutation_.selectedRow)].sequenceIndex : -1;
+    std::vector<TSequenceGen> sequences;
+    std::vector<bool> checks;
+    std::vector<std::string> labels;
+    for (int i = 0; i < set_.Count(); ++i) {
+        sequences.push_back(std::move(set_.Sequence(i)));
+        checks.push_back(set_.Row(i).checked);
+        labels.push_back(std::move(set_.Row(i).label));
+    }
+    for (int i = 0; i < set_.Count(); ++i) {
+        const auto from = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
+        set_.Sequence(i) = std::move(sequences[from]);
+        set_.Row(i).checked = checks[from];
+        set_.Row(i).label = std::move(labels[from]);
+    }
+    sources_.clear();
+    RefreshMutationRows();
+    if (selected >= 0) {
+        const auto newIndex = static_cast<int>(std::find(order.begin(), order.end(), selected) - order.begin());
+        for (std::size_t r = 0; r < mutation_.rows.size(); ++r)
+            if (mutation_.rows[r].sequenceIndex == newIndex) mutation_.selectedRow = static_cast<int>(r);
+    }
+    RefreshDisplayMode();
+}
+
+void TSeqView::MoveCheckedUp() {
+    std::vector<bool> checked;
+    for (int i = 0; i < set_.Count(); ++i) checked.push_back(set_.Row(i).checked);
+    ReorderRows(tavorix::MoveCheckedUp(checked));
+}
+
+void TSeqView::MoveCheckedDown() {
+    std::vector<bool> checked;
+    for (int i = 0; i < set_.Count(); ++i) checked.push_back(set_.Row(i).checked);
+    ReorderRows(tavorix::MoveCheckedDown(checked));
+}
+
+bool TSeqView::DeleteChecked(UserMessages& messages) {
+    if (!messages.Ask(Fr("Supprimer les séquences cochées ?"))) return false;
+    for (int i = set_.Count() - 1; i >= 0; --i)
+        if (set_.Row(i).checked) set_.RemoveRow(i);
+    sources_.clear();
+    for (int k = 0; k < 4; ++k) SetShowRow(k, false);
+    if (!set_.Empty()) SetShowRow(set_.Sequence(0).Type(), true);
+    set_.RecountTypesPresent();
+    RefreshMutationRows();
+    RefreshDisplayMode();
+    if (set_.Empty()) UpdateExtent();
+    return true;
+}
+
+} // namespace tavorix

@@ -1,0 +1,204 @@
+#pragma once
+// TSeqView: the state and rules of the sequence window, without any widget.
+// The window measures its font and area, hands the sizes in, forwards keys,
+// clicks, scroll and menu commands, and paints the TSeqFrame that Prepare()
+// returns. Only the visible columns of each row are ever built, so ten
+// sequences of several megabases repaint as fast as ten short ones.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/sequence_set.h"
+#include "core/user_messages.h"
+#include "seqwindow/mutation_state.h"
+#include "seqwindow/row_sources.h"
+
+namespace tavorix {
+
+// Windows virtual-key codes of the window's key table.
+enum SeqKey : int {
+    kVkTab = 9, kVkPageUp = 33, kVkPageDown = 34, kVkEnd = 35, kVkHome = 36,
+    kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40, kVkInsert = 45, kVkDelete = 46,
+};
+
+// One painted row.
+struct TSeqRowPaint {
+    int sequenceIndex = 0;
+    int kind = 0;             // 0 DNA 5'-3', 1 DNA 3'-5', 2 RNA, 3 protein
+    int y = 0;                // top pixel in the sequence area
+    std::uint32_t colour = 0; // ARGB text colour of the kind
+    bool ownStrand = false;   // drawn on OwnStrandColour
+    std::string text;         // visible text, comparison marks applied
+};
+
+struct TRulerTick {
+    int x = 0;
+    int top = 0; // the tick goes from top down to y = 19
+};
+
+// Everything a repaint needs, computed by TSeqView::Prepare().
+struct TSeqFrame {
+    int charWidth = 0;             // CharWidth and LineHeight the rows were laid out with
+    int lineHeight = 0;
+    std::int64_t scroll = 0;       // scroll position: column scroll + 1 is the first shown
+    std::vector<TSeqRowPaint> rows;
+    std::vector<int> separators;   // y of the line drawn under each block but the last
+    std::vector<int> controlTops;  // per sequence: top of its check box, name and shift label
+    int contentHeight = 0;         // the final y
+    bool cursorVisible = false;
+    int cursorLeft = 0, cursorTop = 0, cursorWidth = 0, cursorHeight = 0;
+    bool cursorRed = false;        // mutation mode (red) or not (blue)
+    std::string baseCaption;       // Windows-1252
+    std::string aminoAcidCaption;
+};
+
+// Where the information panel puts its parts (refresh display mode).
+struct TSeqInfoLayout {
+    int panelHeight = 40;        // PanelInfo and PanIdent
+    bool baseCaptionVisible = true;
+    int baseCaptionTop = 2;
+    bool aminoAcidCaptionVisible = false;
+    int aminoAcidCaptionTop = 2;
+    bool frameChoiceVisible = false;
+    int scrollBarTop = 4;
+};
+
+// Visibility and check marks of the "Affichage" items the rules change.
+struct TSeqMenuState {
+    bool oneLetterChecked = false;   // "Code 1 lettre"
+    bool oneLetterVisible = false;
+    bool nucleicItemsVisible = true; // "ADN 5' - 3'", "ADN 3' - 5'", "ARN"
+    bool proteinEnabled = true;      // "Protéine"
+    bool comparison = false;         // "Comparaison"
+    bool showShifts = false;         // "Afficher le décalage"
+};
+
+class TSeqView {
+public:
+    explicit TSeqView(TSequenceSet& set);
+
+    TSequenceSet& Set() { return set_; }
+    const TSequenceSet& Set() const { return set_; }
+    int SequenceCount() const { return set_.Count(); }
+
+    // --- Sizes measured by the window ---------------------------------
+    // widthOf24: text width of "ATCGATCGATCGATCGATCGATCG"; textHeight: of "ATCG".
+    void SetFontMetrics(int widthOf24, int textHeight);
+    void SetAreaWidth(int pixels);
+    int CharWidth() const { return charWidth_; }
+    int LineHeight() const { return lineHeight_; }
+    int VisibleColumns() const { return visibleColumns_; }
+
+    // --- Display state --------------------------------------------------
+    bool ShowRow(int kind) const { return set_.TypeShown(kind); }
+    const TSeqMenuState& Menu() const { return menu_; }
+    const TSeqInfoLayout& InfoLayout() const { return info_; }
+    int TranslationMode() const { return translationMode_; }
+    int FrameNumber() const { return frameNumber_; }
+    int FrameOffset() const { return frameOffset_; }
+    int CursorStep() const { return cursorStep_; }
+    bool CursorBaseMode() const { return cursorBaseMode_; }
+    int ResiduesPerAminoAcid() const { return residuesPerAminoAcid_; }
+    int CursorColumn() const { return cursorColumn_; }
+    bool AllProtein() const { return allProtein_; }
+    bool CircularDisplay() const { return circularDisplay_; }
+    std::int64_t MaxLength() const { return maxLength_; }
+    char IdentityChar() const { return identityChar_; }
+    TMutationState& Mutation() { return mutation_; }
+    bool bottomPanelVisible = false;
+
+    // --- Scrolling ------------------------------------------------------
+    std::int64_t ScrollPosition() const { return scroll_; }
+    std::int64_t ScrollMinimum() const { return scrollMin_; }
+    std::int64_t ScrollMaximum() const { return scrollMax_; }
+    // Clamps to the range, wraps in circular display (minimum becomes
+    // maximum - 1, maximum becomes 0) and snaps down to a whole cursor step.
+    void SetScroll(std::int64_t position);
+    void Wheel(int delta);
+
+    // --- Commands -------------------------------------------------------
+    // After rows were filled, replaced or edited from outside.
+    void RowsChanged();
+    void RefreshDisplayMode();
+    void ToggleRow(int kind);        // "ADN 5' - 3'", "ADN 3' - 5'", "ARN", "Protéine"
+    void ToggleComparison();         // "Comparaison"
+    void ToggleOneLetter();          // "Code 1 lettre"
+    void CheckAll(bool checked);     // "Tout cocher" / "Tout décocher"
+    void ToggleShifts();             // "Afficher le décalage"
+    void ChooseTranslationMode(int mode); // "Traduction" sub-menu
+    void Transcription();            // "Transcription"
+    void ChooseFrame(int number);    // buttons "1", "2", "3"
+    void ShiftRow(int index, int delta); // a row's shift arrows
+    void MoveCheckedUp();            // BHaut
+    void MoveCheckedDown();          // BBas
+    // Asks "Supprimer les séquences cochées ?"; true when rows were deleted.
+    bool DeleteChecked(UserMessages& messages);
+    // The checked sequences in display order (the program-wide list).
+    std::vector<TSequenceGen*> CheckedSequences();
+
+    // --- Keys and mouse -------------------------------------------------
+    // The key table: virtual key -> handler returning the new cursor column
+    // candidate c. Later commands add their keys with SetKey.
+    using KeyHandler = std::function<int(TSeqView&, int key)>;
+    void SetKey(int key, KeyHandler handler) { keys_[key] = std::move(handler); }
+    // Runs the key's handler (if any), then the cursor rules. Returns true
+    // when the area must be redrawn.
+    bool Key(int key);
+    // A click at x pixels in the sequence area; false when ignored.
+    bool Click(int x);
+
+    // --- Painting ---------------------------------------------------------
+    TSeqFrame Prepare();
+    // The ruler's ticks for a ruler of that width with the label columns'
+    // widths on each side (0 when hidden).
+    std::vector<TRulerTick> RulerTicks(int rulerWidth, int leftColumn, int rightColumn) const;
+    // The client height the window wants for a frame.
+    int WantedHeight(const TSeqFrame& frame, int bottomPanelHeight) const;
+    // The residue number under the cursor (N), wrapped in circular display.
+    std::int64_t CursorResidue() const;
+
+private:
+    void InstallKeys();
+    void UpdateExtent();
+    void ApplyCursorRules(int c);
+    void Captions(TSeqFrame& frame) const;
+    void SetShowRow(int kind, bool shown) { set_.SetTypeShown(kind, shown); }
+    bool AnyNucleicRow() const { return ShowRow(0) || ShowRow(1) || ShowRow(2); }
+    std::string RowText(int index, int kind);
+    void ReorderRows(const std::vector<int>& order);
+    void RefreshMutationRows();
+    int ScreenStep() const;
+    TRowSources& Sources(int index);
+
+    TSequenceSet& set_;
+    std::vector<std::unique_ptr<TRowSources>> sources_; // stable: rows point into them
+    TMutationState mutation_;
+    TSeqMenuState menu_;
+    TSeqInfoLayout info_;
+    std::map<int, KeyHandler> keys_;
+    int charWidth_ = 8;
+    int lineHeight_ = 14;
+    int areaWidth_ = 0;
+    int visibleColumns_ = 0;
+    int translationMode_ = 0;
+    int frameNumber_ = 1;
+    int chosenFrameOffset_ = 0;
+    int frameOffset_ = 0;
+    int cursorStep_ = 1;
+    bool cursorBaseMode_ = true;
+    int residuesPerAminoAcid_ = 3;
+    int cursorColumn_ = 1;
+    bool allProtein_ = false;
+    bool circularDisplay_ = false;
+    std::int64_t maxLength_ = 0;
+    std::int64_t scroll_ = 0;
+    std::int64_t scrollMin_ = 0;
+    std::int64_t scrollMax_ = 0;
+    char identityChar_ = '-';
+};
+
+} // namespace tavorix

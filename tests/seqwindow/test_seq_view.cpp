@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/encoding.h"
+#include "core/sequence_set.h"
+#include "core/translation_text.h"
+#include "seqwindow/seq_view.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+namespace {
+
+constexpr int kCharWidth = 8;
+constexpr int kTextHeight = 13; // LineHeight 14
+
+TSequenceGen Make(const std::string& residues, int type, bool circular = false, const std::string& name = "s") {
+    TSequenceGen s;
+    s.SetType(type);
+    s.residues = residues;
+    s.name = name;
+    s.circular = circular;
+    return s;
+}
+
+struct Answers : UserMessages {
+    std::vector<std::string> asked;
+    bool answer = true;
+    void Show(const std::string&, MessageIcon) override {}
+    bool Ask(const std::string& text) override {
+        asked.push_back(text);
+        return answer;
+    }
+};
+
+class SeqViewTest : public testing::Test {
+protected:
+    TSequenceSet set;
+    TSeqView view{set};
+
+    void Load(const std::vector<TSequenceGen>& sequences, int columns = 40) {
+        for (const TSequenceGen& s : sequences) set.FillRow(set.Count(), s);
+        view.SetFontMetrics(24 * kCharWidth, kTextHeight);
+        view.SetAreaWidth(columns * kCharWidth);
+        view.RowsChanged();
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const TSeqRowPaint& row : view.Prepare().rows) texts.push_back(row.text);
+        return texts;
+    }
+    void Keys(std::initializer_list<int> keys) {
+        for (int key : keys) view.Key(key);
+    }
+};
+
+} // namespace
+
+TEST_F(SeqViewTest, GeometryFollowsTheMeasuredFont) {
+    Load({Make("ACGTACGT", kDna5to3), Make("ACGT", kDna5to3)});
+    view.ToggleRow(kRowDna3to5);
+    view.ToggleRow(kRowRna);
+    const TSeqFrame frame = view.Prepare();
+    EXPECT_EQ(view.CharWidth(), kCharWidth);
+    EXPECT_EQ(view.LineHeight(), kTextHeight + 1);
+    EXPECT_EQ(view.VisibleColumns(), 40);
+    ASSERT_EQ(frame.rows.size(), 6u);
+    const int lh = view.LineHeight();
+    EXPECT_EQ(frame.rows[3].y, 2 + 3 * lh + 3);
+    EXPECT_EQ(frame.separators, std::vector<int>{2 + 3 * lh});
+    // Names centred on their blocks.
+    EXPECT_EQ(frame.controlTops[0], 0 + (3 * lh - lh) / 2);
+    EXPECT_EQ(frame.controlTops[1], (2 + 3 * lh + 3 - 2) + (3 * lh - lh) / 2);
+    EXPECT_EQ(frame.contentHeight, 2 + 6 * lh + 3);
+    EXPECT_EQ(view.WantedHeight(frame, 20), 40 + frame.contentHeight + 3);
+    // Kinds, colours and the own-strand background.
+    EXPECT_TRUE(frame.rows[0].ownStrand);
+    EXPECT_FALSE(frame.rows[1].ownStrand);
+    EXPECT_EQ(frame.rows[0].colour, 0xFFBE0000u);
+    EXPECT_EQ(frame.rows[1].colour, 0xFF00BE00u);
+    EXPECT_EQ(frame.rows[2].colour, 0xFF0000BEu);
+    EXPECT_EQ(frame.rows[0].text, "ACGTACGT");
+    EXPECT_EQ(frame.rows[1].text, "TGCATGCA");
+    EXPECT_EQ(frame.rows[2].text, "ACGUACGU");
+    // The cursor rectangle spans every row outside mutation mode.
+    EXPECT_EQ(frame.cursorHeight, frame.contentHeight);
+    EXPECT_EQ(frame.cursorWidth, kCharWidth + 1);
+    EXPECT_FALSE(frame.cursorRed);
+}
+
+TEST_F(SeqViewTest, RowsOfEachTypeAndOwnStrand) {
+    Load({Make("ACGT", kDna3to5), Make("ACGU", kRna)});
+    view.ToggleRow(kRowDna5to3);
+    const TSeqFrame frame = view.Prepare();
+    // Shown kinds: 0 (toggled), 1 and 2 (types present).
+    ASSERT_EQ(frame.rows.size(), 6u);
+    EXPECT_EQ(frame.rows[0].text, "TGCA");
+    EXPECT_EQ(frame.rows[1].text, "ACGT");
+    EXPECT_TRUE(frame.rows[1].ownStrand);
+    EXPECT_EQ(frame.rows[2].text, "UGCA");
+    EXPECT_EQ(frame.rows[3].text, "ACGT");
+    EXPECT_EQ(frame.rows[4].text, "TGCA");
+    EXPECT_EQ(frame.rows[5].text, "ACGU");
+    EXPECT_TRUE(frame.rows[5].ownStrand);
+}
+
+TEST_F(SeqViewTest, ShiftsOnLinearAndCircularDisplays) {
+    Load({Make("ACGTACGTAA", kDna5to3), Make("TTTTGGGGCC", kDna5to3)});
+    view.ShiftRow(0, -2);
+    view.ShiftRow(1, 2);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"GTACGTAA", "  TTTTGGGGCC"}));
+    set.Sequence(0).circular = true;
+    view.RowsChanged();
+    EXPECT_TRUE(view.CircularDisplay());
+    // Rotated, then followed by their own beginning (the view wraps round).
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"GTACGTAAACGTACGTAAAC", "CCTTTTGGGGCCTTTTGGGG"}));
+}
+
+TEST_F(SeqViewTest, CircularSequenceScrolledBackPastZeroContinuesFromItsEnd) {
+    Load({Make("ACGTACGTAACCGG", kDna5to3, true)}, 4);
+    EXPECT_EQ(view.ScrollMinimum(), -1);
+    EXPECT_EQ(view.ScrollMaximum(), 14);
+    view.Key(kVkLeft); // column 0: scrolls back one step, wrapping round
+    EXPECT_EQ(view.ScrollPosition(), 13);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"GACG"}));
+    EXPECT_EQ(view.CursorResidue(), 14);
+    view.SetScroll(14); // the maximum becomes 0
+    EXPECT_EQ(view.ScrollPosition(), 0);
+    // Circular display needs a DNA strand row.
+    view.ToggleRow(kRowRna);
+    view.ToggleRow(kRowDna5to3);
+    EXPECT_FALSE(view.CircularDisplay());
+}
+
+TEST_F(SeqViewTest, ComparisonModeMarksLaterSequencesOnly) {
+    Load({Make("ACGTA", kDna5to3), Make("ACCTA", kDna5to3), Make("TCGA", kDna5to3)});
+    view.ToggleComparison();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"ACGTA", "--C--", "T--A"}));
+    view.ShiftRow(0, 1); // a blank in the reference is never an identity
+    EXPECT_EQ(Texts(), (std::vector<std::string>{" ACGTA", "AC-TA", "TCGA"}));
+}
+
+TEST_F(SeqViewTest, ComparisonOfTranslationsByCodon) {
+    Load({Make("ATGGCCTAA", kDna5to3), Make("ATGGGCTAA", kDna5to3)});
+    view.ChooseTranslationMode(2);
+    view.ToggleComparison();
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1], "MetAla   ");
+    EXPECT_EQ(texts[3], " - Gly   ");
+}
+
+TEST_F(SeqViewTest, KeyTableMovesTheCursorAndScrolls) {
+    Load({Make(test::RandomDna(1000, 3), kDna5to3)}, 20);
+    Keys({kVkRight, kVkRight});
+    EXPECT_EQ(view.CursorColumn(), 3);
+    view.Key(kVkLeft);
+    EXPECT_EQ(view.CursorColumn(), 2);
+    // Page Up and Tab go towards higher positions, Page Down back.
+    view.Key(kVkPageUp);
+    EXPECT_EQ(view.ScrollPosition(), 20);
+    view.Key(kVkTab);
+    EXPECT_EQ(view.ScrollPosition(), 40);
+    view.Key(kVkPageDown);
+    EXPECT_EQ(view.ScrollPosition(), 20);
+    view.Key(kVkEnd);
+    EXPECT_EQ(view.ScrollPosition(), view.ScrollMaximum() - 1);
+    EXPECT_EQ(view.CursorColumn(), 1);
+    view.Key(kVkHome);
+    EXPECT_EQ(view.ScrollPosition(), 0);
+    // Moving past the last visible column scrolls by one step, the column stays.
+    for (int i = 0; i < 25; ++i) view.Key(kVkRight);
+    EXPECT_EQ(view.CursorColumn(), 20);
+    EXPECT_EQ(view.ScrollPosition(), 6);
+    const TSeqFrame frame = view.Prepare();
+    EXPECT_EQ(frame.baseCaption, "Base sous le curseur : 26");
+    EXPECT_EQ(frame.cursorLeft, 19 * kCharWidth);
+}
+
+TEST_F(SeqViewTest, CursorStaysWithinTheLongestRowOnALinearDisplay) {
+    Load({Make("ACGTA", kDna5to3)}, 20);
+    for (int i = 0; i < 10; ++i) view.Key(kVkRight);
+    EXPECT_EQ(view.CursorColumn(), 5);
+    EXPECT_EQ(view.ScrollPosition(), 0);
+    EXPECT_FALSE(view.Click(10 * kCharWidth));
+    EXPECT_EQ(view.CursorColumn(), 5);
+    EXPECT_TRUE(view.Click(2 * kCharWidth + 3));
+    EXPECT_EQ(view.CursorColumn(), 3);
+}
+
+TEST_F(SeqViewTest, CodonModeStepsAndClicksFollowTheFrame) {
+    Load({Make(test::RandomDna(300, 5), kDna5to3)}, 30);
+    view.ToggleRow(kRowProtein);
+    EXPECT_EQ(view.CursorStep(), 3);
+    EXPECT_FALSE(view.CursorBaseMode());
+    EXPECT_EQ(view.InfoLayout().panelHeight, 56);
+    EXPECT_TRUE(view.InfoLayout().frameChoiceVisible);
+    view.Key(kVkRight);
+    EXPECT_EQ(view.CursorColumn(), 4);
+    TSeqFrame frame = view.Prepare();
+    EXPECT_EQ(frame.baseCaption, "Triplet de bases sous le curseur : 4 ; 5 ; 6");
+    EXPECT_EQ(frame.aminoAcidCaption, Fr("Acide aminé sous le curseur :") + " 2");
+    EXPECT_EQ(frame.cursorWidth, 3 * kCharWidth + 1);
+    view.ChooseFrame(3);
+    EXPECT_EQ(view.CursorColumn(), 6);
+    // Frame 3: a click in the first two columns puts the cursor at column 0.
+    EXPECT_TRUE(view.Click(kCharWidth + 1));
+    EXPECT_EQ(view.CursorColumn(), 0);
+    EXPECT_TRUE(view.Click(2 * kCharWidth + 1));
+    EXPECT_EQ(view.CursorColumn(), 3);
+    view.ChooseFrame(2);
+    EXPECT_TRUE(view.Click(4 * kCharWidth));
+    EXPECT_EQ(view.CursorColumn(), 5);
+    // The scroll position snaps down to whole codons.
+    view.SetScroll(17);
+    EXPECT_EQ(view.ScrollPosition(), 15);
+    view.Wheel(1);
+    EXPECT_EQ(view.ScrollPosition(), 18);
+}
+
+TEST_F(SeqViewTest, RefreshDisplayModeForProteinsOnly) {
+    Load({Make("MAGW", kProtein), Make("MKV", kProtein)});
+    EXPECT_TRUE(view.AllProtein());
+    EXPECT_TRUE(view.ShowRow(kRowProtein));
+    EXPECT_FALSE(view.Menu().nucleicItemsVisible);
+    EXPECT_FALSE(view.Menu().proteinEnabled);
+    EXPECT_TRUE(view.Menu().oneLetterVisible);
+    EXPECT_EQ(view.CursorStep(), 3);
+    EXPECT_FALSE(view.InfoLayout().baseCaptionVisible);
+    EXPECT_TRUE(view.InfoLayout().aminoAcidCaptionVisible);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"MetAlaGlyTrp", "MetLysVal"}));
+    EXPECT_EQ(view.MaxLength(), 12);
+    view.ToggleOneLetter();
+    EXPECT_EQ(view.CursorStep(), 1);
+    EXPECT_EQ(view.ResiduesPerAminoAcid(), 1);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"MAGW", "MKV"}));
+    EXPECT_EQ(set.Sequence(0).LetterCode(), 0); // put back after drawing
+}
+
+TEST_F(SeqViewTest, RefreshDisplayModeForMixedSets) {
+    Load({Make("ACGT", kDna5to3), Make("MAGW", kProtein)});
+    EXPECT_FALSE(view.AllProtein());
+    EXPECT_TRUE(view.ShowRow(kRowDna5to3));
+    EXPECT_TRUE(view.ShowRow(kRowProtein));
+    EXPECT_FALSE(view.Menu().oneLetterVisible);
+    // Hiding every kind brings back the first sequence's own kind.
+    view.ToggleRow(kRowProtein);
+    view.ToggleRow(kRowDna5to3);
+    EXPECT_TRUE(view.ShowRow(kRowDna5to3));
+    EXPECT_EQ(view.CursorStep(), 1);
+    EXPECT_EQ(view.InfoLayout().panelHeight, 40);
+    view.Transcription();
+    EXPECT_TRUE(view.ShowRow(kRowRna));
+}
+
+TEST_F(SeqViewTest, TranscriptionNeedsDna) {
+    Load({Make("ACGU", kRna)});
+    view.Transcription();
+    EXPECT_FALSE(view.ShowRow(kRowDna5to3));
+    EXPECT_TRUE(view.ShowRow(kRowRna));
+}
+
+TEST_F(SeqViewTest, TranslationRowsFollowModesAndFrames) {
+    Load({Make("CCATGAAATGACC", kDna5to3)});
+    view.ChooseTranslationMode(1);
+    EXPECT_EQ(Texts()[1], "  MetLys");
+    view.ChooseTranslationMode(2);
+    view.ChooseFrame(2);
+    EXPECT_EQ(Texts()[1], " HisGluMetThr");
+    // With a shift of +1, frame 2 skips no base of the row.
+    view.ShiftRow(0, 1);
+    EXPECT_EQ(Texts()[1], " Pro   AsnAsp");
+}
+
+TEST_F(SeqViewTest, TranslationRowIsTheFullTranslationSeenThroughTheWindow) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        TSequenceSet rows;
+        TSeqView v(rows);
+        const std::string dna = test::RandomDna(50 + random() % 200, static_cast<unsigned>(round));
+        rows.FillRow(0, Make(dna, random() % 2 ? kDna5to3 : kDna3to5, random() % 2 == 0));
+        v.SetFontMetrics(24 * kCharWidth, kTextHeight);
+        v.SetAreaWidth(30 * kCharWidth);
+        v.RowsChanged();
+        const int mode = static_cast<int>(random() % 4);
+        v.ChooseTranslationMode(mode);
+        v.ChooseFrame(1 + static_cast<int>(random() % 3));
+        v.ShiftRow(0, static_cast<int>(random() % 7) - 3);
+        v.SetScroll(random() % 60);
+        const TSeqFrame frame = v.Prepare();
+        // The same row text built from the whole translation.
+        TSequenceGen copy;
+        copy.Assign(rows.Sequence(0));
+        copy.SetTranslationMode(mode);
+        copy.SetFrameShift(mode == 0 || mode == 2 ? FrameShiftForFrame(v.FrameNumber(), rows.Row(0).shift) : 0);
+        const std::string whole = TranslationText(copy);
+        TStringRowText row(whole);
+        const std::string expected =
+            VisibleText(row, {rows.Row(0).shift, v.CircularDisplay(), false, v.ScrollPosition(), v.VisibleColumns()});
+        ASSERT_EQ(frame.rows.back().text, expected) << "round " << round << " mode " << mode;
+        EXPECT_EQ(rows.Sequence(0).FrameShift(), copy.FrameShift());
+    }
+}
+
+TEST_F(SeqViewTest, MovingRowsCarriesNamesAndChecksButNotShifts) {
+    Load({Make("AAAA", kDna5to3, false, "a"), Make("CCCC", kDna5to3, false, "b"), Make("GGGG", kDna5to3, false, "c")});
+    set.Row(2).checked = true;
+    view.ShiftRow(2, 1);
+    view.MoveCheckedUp();
+    EXPECT_EQ(set.Row(1).label, "c");
+    EXPECT_TRUE(set.Row(1).checked);
+    EXPECT_FALSE(set.Row(2).checked);
+    EXPECT_EQ(set.Row(2).shift, 1);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"AAAA", "GGGG", " CCCC"}));
+    view.MoveCheckedUp();
+    view.MoveCheckedUp(); // already at the top: nothing changes
+    EXPECT_EQ(set.Row(0).label, "c");
+    view.CheckAll(true);
+    view.MoveCheckedDown();
+    EXPECT_EQ(set.Row(0).label, "b");
+    EXPECT_EQ(set.Row(1).label, "c");
+}
+
+TEST_F(SeqViewTest, DeletionAsksAndKeepsTheRest) {
+    Load({Make("AAAA", kDna5to3, false, "a"), Make("MKV", kProtein, false, "b"), Make("GGGG", kDna5to3, false, "c")});
+    set.Row(0).checked = true;
+    set.Row(2).checked = true;
+    view.ShiftRow(1, 2);
+    Answers answers;
+    answers.answer = false;
+    EXPECT_FALSE(view.DeleteChecked(answers));
+    EXPECT_EQ(set.Count(), 3);
+    answers.answer = true;
+    EXPECT_TRUE(view.DeleteChecked(answers));
+    EXPECT_EQ(answers.asked.back(), Fr("Supprimer les séquences cochées ?"));
+    ASSERT_EQ(set.Count(), 1);
+    EXPECT_EQ(set.Row(0).label, "b");
+    EXPECT_EQ(set.Row(0).shift, 2);
+    // Only the kind of the first remaining sequence is shown.
+    EXPECT_TRUE(view.ShowRow(kRowProtein));
+    EXPECT_FALSE(view.ShowRow(kRowDna5to3));
+    EXPECT_TRUE(view.AllProtein());
+    view.CheckAll(true);
+    EXPECT_TRUE(view.DeleteChecked(answers));
+    EXPECT_EQ(set.Count(), 0);
+    const TSeqFrame empty = view.Prepare();
+    EXPECT_TRUE(empty.rows.empty());
+    EXPECT_FALSE(empty.cursorVisible);
+}
+
+TEST_F(SeqViewTest, RulerTicksMarkFivesAndTens) {
+    Load({Make(test::RandomDna(100, 1), kDna5to3)});
+    const auto ticks = view.RulerTicks(23 + 23 + 12 * kCharWidth, 23, 23);
+    ASSERT_EQ(ticks.size(), 13u);
+    EXPECT_EQ(ticks[0].x, 23 + kCharWidth / 2);
+    EXPECT_EQ(ticks[0].top, 14);
+    EXPECT_EQ(ticks[4].top, 10);
+    EXPECT_EQ(ticks[9].top, 4);
+    view.SetScroll(5);
+    EXPECT_EQ(view.RulerTicks(200, 23, 23)[4].top, 4);
+}
+
+TEST_F(SeqViewTest, EditedResiduesAreShown) {
+    Load({Make("ACGTACGT", kDna5to3)});
+    EXPECT_EQ(Texts()[0], "ACGTACGT");
+    set.Sequence(0).AddEdit({static_cast<std::uint8_t>(EditKind::Substitution), 1, 'T'});
+    EXPECT_EQ(Texts()[0], "TCGTACGT");
+    set.Sequence(0).AddEdit({static_cast<std::uint8_t>(EditKind::Deletion), 1, ' '});
+    EXPECT_EQ(Texts()[0], "CGTACGT");
+    EXPECT_EQ(view.MaxLength(), 7);
+}
+
+TEST_F(SeqViewTest, ExtraKeysCanBeAdded) {
+    Load({Make("ACGTACGT", kDna5to3)});
+    int seen = 0;
+    view.SetKey('X', [&seen](TSeqView& v, int key) {
+        seen = key;
+        return v.CursorColumn() + 2;
+    });
+    view.Key('X');
+    EXPECT_EQ(seen, 'X');
+    EXPECT_EQ(view.CursorColumn(), 3);
+}

@@ -205,7 +205,11 @@ bool EcrireAlignementAln(std::ostream& out, const TAlignment& alignment, bool se
     auto slice = [](const std::string& text, std::size_t start) {
         return start < text.size() ? text.substr(start, kBlockWidth) : std::string();
     };
-    for (std::size_t block = 0; block <= longest / kBlockWidth; ++block) {
+    // No block of names alone after a length that is a multiple of 60:
+    // ClustalW, reading such a file back (the circular second pass does),
+    // takes every row twice.
+    const std::size_t blocks = longest == 0 ? 1 : (longest + kBlockWidth - 1) / kBlockWidth;
+    for (std::size_t block = 0; block < blocks; ++block) {
         const std::size_t start = block * kBlockWidth;
         for (std::size_t r = 0; r < rows.size(); ++r) out << names[r] << slice(rows[r]->residues, start) << kLineEnd;
         out << std::string(20, ' ') << slice(alignment.comparisonLine, start) << kLineEnd << kLineEnd;

@@ -23,7 +23,8 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, i
 AlignmentReadResult LireAlignementAln(const std::filesystem::path& file, TAlignment& alignment, int typeImpose);
 
 // Writes the rows (all, or only the checked ones) in blocks of 60 columns,
-// each followed by its slice of the comparison line. Answers false, writing
+// each followed by its slice of the comparison line; the longest row decides
+// the block count, and no block is left with names only. Answers false, writing
 // nothing, when only checked rows are asked for and none is checked.
 bool EcrireAlignementAln(std::ostream& out, const TAlignment& alignment, bool seulementCochees);
 AlignmentWriteResult EcrireAlignementAln(const std::filesystem::path& file, const TAlignment& alignment,

@@ -150,7 +150,7 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-TEST(AlnWriter, OneHundredTwentyColumnsMakeThreeBlocksTheLastWithNamesOnly) {
+TEST(AlnWriter, OneHundredTwentyColumnsMakeTwoBlocksAndLongNamesAreCut) {
     TAlignment alignment;
     alignment.AddRow("ABCDEFGHIJKLMNOPQRSTUVWXY", std::string(120, 'A'));
     alignment.AddRow("short", std::string(60, 'C') + std::string(60, '-'));
@@ -158,7 +158,8 @@ TEST(AlnWriter, OneHundredTwentyColumnsMakeThreeBlocksTheLastWithNamesOnly) {
     std::ostringstream out;
     ASSERT_TRUE(EcrireAlignementAln(out, alignment, true));
     const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 3u + 3 * 4);
+    // A third block of names alone would make ClustalW read every row twice.
+    ASSERT_EQ(lines.size(), 3u + 2 * 4);
     EXPECT_EQ(lines[0], "CLUSTAL W multiple sequence alignment");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[3], "ABCDEFGHIJKLMNOPQRS " + std::string(60, 'A'));
@@ -166,10 +167,7 @@ TEST(AlnWriter, OneHundredTwentyColumnsMakeThreeBlocksTheLastWithNamesOnly) {
     EXPECT_EQ(lines[5], std::string(20, ' ') + std::string(60, '*'));
     EXPECT_EQ(lines[6], "");
     EXPECT_EQ(lines[8], "short               " + std::string(60, '-'));
-    EXPECT_EQ(lines[11], "ABCDEFGHIJKLMNOPQRS ");
-    EXPECT_EQ(lines[12], "short               ");
-    EXPECT_EQ(lines[13], std::string(20, ' '));
-    EXPECT_EQ(lines[14], "");
+    EXPECT_EQ(lines[10], "");
 
     TAlignment back;
     std::istringstream in(out.str());
@@ -177,6 +175,19 @@ TEST(AlnWriter, OneHundredTwentyColumnsMakeThreeBlocksTheLastWithNamesOnly) {
     EXPECT_EQ(back.rows[0].label, "ABCDEFGHIJKLMNOPQRS");
     EXPECT_EQ(back.rows[1].residues, alignment.rows[1].residues);
     EXPECT_EQ(back.comparisonLine, alignment.comparisonLine);
+
+    alignment.rows[0].residues += "G"; // 121 columns: a third block
+    std::ostringstream longer;
+    ASSERT_TRUE(EcrireAlignementAln(longer, alignment, true));
+    EXPECT_EQ(Lines(longer.str())[11], "ABCDEFGHIJKLMNOPQRS G");
+}
+
+TEST(AlnReader, ABlockOfNamesAloneAddsNothing) {
+    std::istringstream in("CLUSTAL\n\na   AC\nb   AG\n    * \n\na   \nb   \n    \n\n");
+    TAlignment alignment;
+    ASSERT_TRUE(LireAlignementAln(in, alignment, 0).Ok());
+    EXPECT_EQ(alignment.rows[1].residues, "AG");
+    EXPECT_EQ(alignment.comparisonLine, "* ");
 }
 
 TEST(AlnWriter, CheckedRowsOnlyAndBlanksInNames) {

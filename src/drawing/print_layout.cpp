@@ -63,6 +63,16 @@ TPreviewFrame TPrintPage::Preview() const {
             (pageHeight_ - top_ - bottom_) * kPreviewScale};
 }
 
+std::vector<TCopyCell> TPrintPage::CopyCells() const {
+    std::vector<TCopyCell> cells;
+    if (!valid_) return cells;
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column)
+            cells.push_back({left_ + column * (copyWidth_ + spacing_), top_ + row * (copyHeight_ + spacing_),
+                             copyWidth_, copyHeight_});
+    return cells;
+}
+
 std::string TPrintPage::SizeText() const {
     return std::to_string(copyWidth_) + " x " + std::to_string(copyHeight_);
 }

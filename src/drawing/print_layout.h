@@ -4,6 +4,7 @@
 // size of one copy that keeps the picture's proportions and grows the
 // margins so that the grid sits in the middle of the page.
 #include <string>
+#include <vector>
 
 namespace tavorix {
 
@@ -15,6 +16,12 @@ constexpr int kMaxGrid = 10;    // rows and columns
 constexpr int kMaxCopies = 100;
 constexpr int kMinPicturePixels = 5;
 constexpr double kPreviewScale = 0.6; // preview pixels per millimetre
+
+// One copy's place on the page, in millimetres from the paper's top-left corner.
+struct TCopyCell {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const TCopyCell&) const = default;
+};
 
 struct TPreviewFrame {
     double x = 0, y = 0, width = 0, height = 0;
@@ -59,6 +66,8 @@ public:
     TPreviewFrame Preview() const;                // the frame "document(s)" in the page preview
     int PreviewWidth() const { return landscape_ ? 182 : 130; }
     int PreviewHeight() const { return landscape_ ? 130 : 182; }
+    // The grid's cells row by row, each row left to right; empty unless Valid().
+    std::vector<TCopyCell> CopyCells() const;
     // "taille de l'image (mm) :" followed by this text.
     std::string SizeText() const;
 

@@ -67,6 +67,25 @@ TEST(PrintLayout, GridLandscapeAndReset) {
     EXPECT_EQ(page.Copies(), 1);
 }
 
+TEST(PrintLayout, CellsFollowRowsThenColumnsSeparatedBySpacing) {
+    TPrintPage page;
+    ASSERT_TRUE(page.SetPicture(200, 100));
+    page.SetRows(2);
+    page.SetColumns(2);
+    const std::vector<TCopyCell> cells = page.CopyCells();
+    ASSERT_EQ(cells.size(), 4u);
+    const int top = page.Top();
+    EXPECT_EQ(cells[0], (TCopyCell{10, top, 92, 46}));
+    EXPECT_EQ(cells[1], (TCopyCell{10 + 92 + 5, top, 92, 46}));
+    EXPECT_EQ(cells[2], (TCopyCell{10, top + 46 + 5, 92, 46}));
+    EXPECT_EQ(top, 100); // 10 + (297 − 20 − 2 × 46 − 5) div 2
+    EXPECT_EQ(page.Bottom(), 100);
+    page.SetColumns(10);
+    page.SetSpacing(200);
+    page.Layout();
+    EXPECT_TRUE(page.CopyCells().empty());
+}
+
 TEST(PrintLayout, TooSmallPicturesAreRefused) {
     TPrintPage page;
     EXPECT_FALSE(page.SetPicture(4, 100));

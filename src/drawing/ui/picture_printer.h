@@ -1,0 +1,20 @@
+#pragma once
+// Printing a picture as the print page's grid of identical copies, one page
+// per copy asked for.
+#include <QImage>
+
+#include "drawing/print_layout.h"
+
+class QPrinter;
+
+namespace tavorix {
+
+// The picture in grey levels (luminance 0.299 R + 0.587 G + 0.114 B), alpha kept.
+QImage GreyLevels(const QImage& picture);
+
+// Sets the printer's orientation from the page and prints; millimetres are
+// converted with the printer's resolution, from the paper's corner. False
+// when the layout is not valid or the printer could not be opened.
+bool PrintPicture(QPrinter& printer, const QImage& picture, const TPrintPage& page, bool greyLevels);
+
+} // namespace tavorix

@@ -30,8 +30,13 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// Records end at column 72: older entries carry their code and a line
+// number in columns 73-80, which are no part of the text.
+constexpr std::size_t kRecordTextEnd = 72;
+
 // The text of a header record after its record name and the blanks after it.
 std::string_view HeaderText(std::string_view line, std::size_t recordWidth) {
+    line = line.substr(0, kRecordTextEnd);
     return Trim(line.size() > recordWidth ? line.substr(recordWidth) : std::string_view{});
 }
 

@@ -248,7 +248,8 @@ TEST(LirePDB, HumanDeoxyhaemoglobinGivesItsFourGlobinChains) {
         EXPECT_EQ(chain.name, names[i]);
         EXPECT_EQ(chain.residues, *sequences[i]) << names[i];
         EXPECT_EQ(chain.residueOffset, 0);
-        EXPECT_EQ(chain.description.rfind("OXYGEN TRANSPORT", 0), 0u);
+        EXPECT_EQ(chain.description, "OXYGEN TRANSPORT                        07-MAR-84   2HHB\r\n"
+                                     "HEMOGLOBIN (DEOXY)\r\nHUMAN (HOMO SAPIENS)\r\nG.FERMI,M.F.PERUTZ\r\n");
     }
     EXPECT_EQ(alpha.size(), 141u);
     EXPECT_EQ(beta.size(), 146u);

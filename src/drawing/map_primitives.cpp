@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
+constexpr std::uint32_t kOutlineBlue = 0xFF0000FF;
 
 TMapPrimitive Line(MapRole role, TPointF from, TPointF to, std::uint32_t colour) {
     TMapPrimitive p;
@@ -130,6 +131,13 @@ void AddCircular(const TInFoSequence& sequence, const TRectI& rect, std::vector<
     }
 }
 
+void AddOutlineSide(std::vector<TMapPrimitive>& out, TMapPrimitive p) {
+    p.role = MapRole::ViewOutline;
+    p.colour = kOutlineBlue;
+    p.penWidth = 1;
+    out.push_back(p);
+}
+
 } // namespace
 
 bool ArrowAtEnd(int arrowCode) { return arrowCode == 1 || arrowCode == 2; }
@@ -153,6 +161,31 @@ std::vector<TMapPrimitive> BuildMapPrimitives(const TInFoSequence& sequence, con
     else
         AddLinear(sequence, rect, primitives);
     return primitives;
+}
+
+std::vector<TMapPrimitive> BuildViewOutline(const TRectI& rect, int length, bool circular, int firstVisible,
+                                            int visibleColumns) {
+    std::vector<TMapPrimitive> outline;
+    if (length <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return outline;
+    const double d = kMapSpacing;
+    const int last = firstVisible + visibleColumns;
+    if (circular) {
+        const TPointF c{rect.left + rect.Width() / 2.0, rect.top + rect.Height() / 2.0};
+        const double R = CircularMapRadius(rect);
+        const double from = kTwoPi * firstVisible / length, to = kTwoPi * last / length;
+        for (double r : {R - 2 * d, R + 2 * d}) AddOutlineSide(outline, Arc(MapRole::ViewOutline, c, r, from, to, 0));
+        for (double angle : {from, to})
+            AddOutlineSide(outline, Line(MapRole::ViewOutline, PolarPoint(c, R - 2 * d, angle),
+                                         PolarPoint(c, R + 2 * d, angle), 0));
+        return outline;
+    }
+    const double scale = static_cast<double>(rect.Width()) / length;
+    const double x1 = rect.left + std::lround(firstVisible * scale), x2 = rect.left + std::lround(last * scale);
+    const double m = rect.top + rect.Height() / 2.0;
+    for (double y : {m - 2 * d, m + 2 * d}) AddOutlineSide(outline, Line(MapRole::ViewOutline, {x1, y}, {x2, y}, 0));
+    for (double x : {x1, x2})
+        AddOutlineSide(outline, Line(MapRole::ViewOutline, {x, m - 2 * d}, {x, m + 2 * d}, 0));
+    return outline;
 }
 
 } // namespace tavorix

@@ -16,7 +16,7 @@ constexpr int kMapPenWidth = 3; // pixels
 constexpr int kMapSpacing = 6;  // pixels
 
 enum class MapPrimitiveKind : std::uint8_t { Line, Circle, Arc };
-enum class MapRole : std::uint8_t { Molecule, Origin, Comparison, Annotation, AnnotationLimit, Cut };
+enum class MapRole : std::uint8_t { Molecule, Origin, Comparison, Annotation, AnnotationLimit, Cut, ViewOutline };
 
 // Where an annotation's arrowhead goes, by its arrow code 0 "aucune",
 // 1 "droite" (at its end), 2 "double", 3 "gauche" (at its start).
@@ -45,5 +45,13 @@ double CircularMapRadius(const TRectI& rect);
 
 // The primitives of a map drawn into rect, in painting order.
 std::vector<TMapPrimitive> BuildMapPrimitives(const TInFoSequence& sequence, const TRectI& rect);
+
+// The outline, in opaque blue, of the stretch a strand view shows over the
+// map drawn in rect: from position firstVisible (0-based, as the view's
+// scroll position) over visibleColumns residues, L residues in all. A
+// circular map gets two arcs at R ± 2d closed by two radial segments; a
+// linear one a box from m − 2d to m + 2d.
+std::vector<TMapPrimitive> BuildViewOutline(const TRectI& rect, int length, bool circular, int firstVisible,
+                                            int visibleColumns);
 
 } // namespace tavorix

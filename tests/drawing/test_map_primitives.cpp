@@ -152,5 +152,29 @@ TEST(MapPrimitives, SmallOrEmptyMapsStaySound) {
     EXPECT_TRUE(BuildMapPrimitives(info, {0, 0, 0, 40}).empty());
 }
 
+TEST(MapPrimitives, ViewOutlineOfALinearMap) {
+    // A 400 × 200 map bitmap less 5-pixel margins: W = 390, H = 190.
+    const auto outline = BuildViewOutline({5, 5, 395, 195}, 1000, false, 100, 50);
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_EQ(outline[0].from, (TPointF{5 + 39, 100 - 12}));   // 5 + round(100 × 390 ÷ 1000)
+    EXPECT_EQ(outline[0].to, (TPointF{5 + 59, 100 - 12}));     // 5 + round(150 × 0.39) = 5 + 59
+    EXPECT_EQ(outline[1].from.y, 100 + 12);
+    EXPECT_EQ(outline[2].from, (TPointF{44, 88}));
+    EXPECT_EQ(outline[3].to, (TPointF{64, 112}));
+    EXPECT_EQ(outline[0].colour, 0xFF0000FFu);
+}
+
+TEST(MapPrimitives, ViewOutlineOfACircularMap) {
+    const auto outline = BuildViewOutline({5, 5, 305, 305}, 1000, true, 250, 100);
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_EQ(outline[0].kind, MapPrimitiveKind::Arc);
+    EXPECT_EQ(outline[0].radius, 126 - 12);
+    EXPECT_EQ(outline[1].radius, 126 + 12);
+    EXPECT_NEAR(outline[0].startAngle, kPi / 2, 1e-12);
+    EXPECT_NEAR(outline[0].endAngle, 2 * kPi * 350 / 1000, 1e-12);
+    EXPECT_NEAR(outline[2].from.x, 155 + 114, 1e-9); // a quarter turn: on the right
+    EXPECT_NEAR(outline[2].to.x, 155 + 138, 1e-9);
+}
+
 } // namespace
 } // namespace tavorix

@@ -64,7 +64,9 @@ bool TournerTrousCirculaires(TAlignment& alignment) {
     for (TAlignmentRow& row : alignment.rows) {
         const std::size_t lead = LeadingGaps(row.residues);
         if (lead == 0) continue;
-        const std::size_t trail = TrailingGaps(row.residues, lead + 1);
+        // The whole trailing run: stopping the count short would move gaps
+        // instead of residues and leave a column of gaps in every row.
+        const std::size_t trail = TrailingGaps(row.residues, row.residues.size());
         if (trail >= shift) continue;
         MoveEndIntoLeadingGap(row.residues, lead, trail, std::min(lead, shift - trail));
     }

@@ -42,6 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"noLeadingGap", {"AC-GT-", "ACGTAC"}, false, {"AC-GT-", "ACGTAC"}, "unchanged"},
         // A gap inside a row does not make the others move further.
         TurnCase{"innerGap", {"-ACG-TA", "AC--GT-", "ACGTAC-"}, true, {"AACG-T", "AC--GT", "ACGTAC"}, "*     "},
+        // A trailing run longer than the leading one: residues move, not gaps.
+        TurnCase{"longTrailingRun",
+                 {"--ACGTAC----", "ACGTAC------", "------ACGTAC"},
+                 true,
+                 {"ACACGT", "ACGTAC", "ACGTAC"},
+                 "**    "},
         TurnCase{"allGapRow", {"----", "A--C", "-AC-"}, true, {"----", "A--C", "CA--"}, "  * "}),
     [](const auto& info) { return info.param.name; });
 

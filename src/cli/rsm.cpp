@@ -95,14 +95,12 @@ ComparisonDisplay DisplayOf(const Options& options) {
     return display;
 }
 
-// Warnings go to standard error as they come; the last one explains a failure.
-class TerminalMessages : public UserMessages {
+// Keeps what the writer says: warnings are printed once the script is
+// written, a failure is the command's one error line.
+class CollectedMessages : public UserMessages {
 public:
-    std::string last;
-    void Show(const std::string& text, MessageIcon) override {
-        last = text;
-        std::cerr << "tavorix-cli: " << ForTerminal(text) << '\n';
-    }
+    std::vector<std::string> texts;
+    void Show(const std::string& text, MessageIcon) override { texts.push_back(text); }
     bool Ask(const std::string&) override { return true; }
 };
 
@@ -131,8 +129,10 @@ void Run(const Options& options) {
     TRefMoleculePDB& molecule = *molecules.Current();
     if (!options.hetero.empty()) ApplyHeteroChoice(molecule, ParseHetero(options.hetero));
     molecule.hideWater = !options.water;
-    TerminalMessages messages;
-    if (!EcrireScriptRsm(molecule, options.output, messages)) throw CommandError(ForTerminal(messages.last));
+    CollectedMessages messages;
+    if (!EcrireScriptRsm(molecule, options.output, messages))
+        throw CommandError(messages.texts.empty() ? "rien à écrire" : ForTerminal(messages.texts.back()));
+    for (const std::string& warning : messages.texts) std::cerr << "tavorix-cli: " << ForTerminal(warning) << '\n';
 }
 
 CLI::Validator AssignmentCheck(bool (*parse)(const std::string&, std::uint32_t&),

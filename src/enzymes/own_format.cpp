@@ -61,23 +61,31 @@ std::string EncodeRecord(const TEnzymeRest& record) {
 } // namespace
 
 EnzymeFileResult LireListeTvr(std::istream& in, TListeEnz& list) {
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The file is read record by record and never past the announced count:
+    // the count is only a promise, so nothing is reserved from it, and a huge
+    // or foreign file costs no more memory than the records it really holds.
+    std::array<char, kHeaderSize> header{};
+    in.read(header.data(), header.size());
     if (in.bad()) return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"));
-    if (file.size() < kHeaderSize) return EnzymeFileResult::Failure(Fr("Fichier d'enzymes trop court"));
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
-    const std::size_t count = bytes[kSignature.size()] | (bytes[kSignature.size() + 1] << 8);
+    if (static_cast<std::size_t>(in.gcount()) < kHeaderSize)
+        return EnzymeFileResult::Failure(Fr("Fichier d'enzymes trop court"));
+    const auto* countBytes = reinterpret_cast<const unsigned char*>(header.data() + kSignature.size());
+    const std::size_t count = countBytes[0] | (countBytes[1] << 8);
 
     TListeEnz records;
-    std::size_t position = kHeaderSize;
+    std::array<char, kTailleEnregistrement> bytes{};
     EnzymeFileResult result;
-    while (records.size() < count && position < file.size()) {
-        if (file.size() - position < kTailleEnregistrement) {
+    while (records.size() < count) {
+        in.read(bytes.data(), bytes.size());
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"));
+        if (got == 0) break;
+        if (got < kTailleEnregistrement) {
             result = EnzymeFileResult::Failure(Fr("Enregistrement d'enzyme incomplet"),
                                                static_cast<int>(records.size() + 1));
             break;
         }
-        records.push_back(DecodeRecord(bytes + position));
-        position += kTailleEnregistrement;
+        records.push_back(DecodeRecord(reinterpret_cast<const unsigned char*>(bytes.data())));
     }
     if (result && records.size() < count)
         result = EnzymeFileResult::Failure(Fr("Fichier d'enzymes tronqué : moins d'enzymes qu'annoncé"),

@@ -2,6 +2,7 @@
 // Line reading shared by the Seqaid and REBASE readers: a line ends at a CR
 // or a LF (a CR LF pair ends one line), and control bytes are dropped so a
 // stray byte cannot shift the comma-separated fields.
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -12,7 +13,10 @@ namespace tavorix {
 enum class KeepTabs { No, Yes };
 
 // The next line without its terminator, or nothing at the end of the stream.
-// A last line without terminator is still returned.
+// A last line without terminator is still returned. Only the first
+// kEnzymeLineMax bytes of a line are kept: no enzyme line comes near it, and
+// a file without line breaks must not fill the memory.
+inline constexpr std::size_t kEnzymeLineMax = 64 * 1024;
 std::optional<std::string> ReadEnzymeLine(std::istream& in, KeepTabs keepTabs);
 
 // Strict decimal integer with an optional sign, blanks around allowed; nothing

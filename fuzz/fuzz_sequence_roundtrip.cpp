@@ -29,8 +29,17 @@ std::string WriteEdited(const std::vector<TSequenceGen>& records) {
 // the format's limit, not the reader's.
 bool HoldsMarkerSigns(const std::string& text) { return text.find_first_of("<>") != std::string::npos; }
 
+// A record whose type was guessed kept every letter A to Y; written with its
+// type line, it is read back through that type's alphabet.
+std::string InItsAlphabet(const TSequenceGen& sequence) {
+    std::string kept;
+    for (char c : sequence.CurrentResidues())
+        if (tavorix::FilterResidue(c, sequence.Type() + 1, sequence.Type()) != '\0') kept += c;
+    return kept;
+}
+
 void ExpectSame(const TSequenceGen& first, const TSequenceGen& again) {
-    Expect(first.CurrentResidues() == again.CurrentResidues(), "residues");
+    Expect(InItsAlphabet(first) == again.CurrentResidues(), "residues");
     if (HoldsMarkerSigns(first.name) || HoldsMarkerSigns(first.description)) return;
     Expect(first.name == again.name, "name");
     Expect(first.Type() == again.Type(), "type");

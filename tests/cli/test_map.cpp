@@ -86,8 +86,13 @@ class MapCliErrors : public ::testing::TestWithParam<MapErrorCase> {};
 
 TEST_P(MapCliErrors, FailWithoutWritingAFile) {
     test::TempDir dir;
+    test::WriteFile(dir / "binaire.dat", std::string("\x00\x01\x02\xFF binaire", 11));
     std::vector<std::string> arguments{"map"};
-    for (const std::string& a : GetParam().arguments) arguments.push_back(a == "@out" ? (dir / "carte.png").string() : a);
+    for (const std::string& a : GetParam().arguments) {
+        if (a == "@out") arguments.push_back((dir / "carte.png").string());
+        else if (a == "@binary") arguments.push_back((dir / "binaire.dat").string());
+        else arguments.push_back(a);
+    }
     const test::ProcessResult result = RunProgram(TAVORIX_CLI, arguments);
     EXPECT_EQ(result.status, GetParam().status) << GetParam().what;
     if (GetParam().status == 1) {
@@ -100,7 +105,7 @@ TEST_P(MapCliErrors, FailWithoutWritingAFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, MapCliErrors, ::testing::Values(
     MapErrorCase{"unknown enzyme", {Example("pPCP1.edi"), "--enzyme", "Inconnue", "-o", "@out"}, 1},
     MapErrorCase{"missing file", {Example("absent.edi"), "-o", "@out"}, 1},
-    MapErrorCase{"not a sequence file", {Fixture("../common.zym"), "-o", "@out"}, 1},
+    MapErrorCase{"not a sequence file", {"@binary", "-o", "@out"}, 1},
     MapErrorCase{"enzyme list missing", {Example("pPCP1.edi"), "--enzyme", "EcoRI", "--enzymes", "absent.tvr",
                                          "-o", "@out"}, 1},
     MapErrorCase{"size too small", {Example("pPCP1.edi"), "--size", "20x300", "-o", "@out"}, 2},

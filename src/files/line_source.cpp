@@ -56,9 +56,11 @@ char LineSource::PeekFirst() {
     return c == '\n' || c == '\r' ? '\0' : c;
 }
 
-std::string LineSource::ReadLine() {
+std::string LineSource::ReadLine(std::size_t maxBytes) {
     std::string line;
-    StreamLine([&line](std::string_view piece) { line.append(piece); });
+    StreamLine([&line, maxBytes](std::string_view piece) {
+        if (line.size() < maxBytes) line.append(piece.substr(0, maxBytes - line.size()));
+    });
     return line;
 }
 

@@ -20,8 +20,10 @@ public:
     // First byte of the next line, or '\0' when that line is empty or the
     // stream is at its end. Reads nothing.
     char PeekFirst();
-    // Reads the next line without its end; an empty text at the end.
-    std::string ReadLine();
+    // Reads the next line without its end; an empty text at the end. Only
+    // the first maxBytes bytes are kept, the rest of the line is dropped, so
+    // a file without line breaks cannot make a line fill the memory.
+    std::string ReadLine(std::size_t maxBytes = static_cast<std::size_t>(-1));
     // Reads the next line, handing its bytes to sink(std::string_view) in
     // pieces; the pieces joined are the line without its end.
     template <class Sink> void StreamLine(Sink&& sink);

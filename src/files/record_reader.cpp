@@ -16,6 +16,10 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
+// Title and comment lines are held whole; none needs more than this, and a
+// file without line breaks must not fill the memory with one.
+constexpr std::size_t kHeldLineMax = std::size_t{1} << 20;
+
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Drops a first ";" or ">" and the leading blanks.
@@ -59,7 +63,7 @@ RecordReader::RecordReader(LineSource& source, std::string fileName, int firstRo
       lastRow_(firstRowIndex) {
     // A UTF-8 byte order mark would hide the title's ">" or ";".
     if (source_.PeekFirst() == '\xEF') {
-        text_ = source_.ReadLine();
+        text_ = source_.ReadLine(kHeldLineMax);
         if (StartsWith(text_, "\xEF\xBB\xBF")) text_.erase(0, 3);
     } else {
         NextLine();
@@ -77,7 +81,7 @@ RecordReader::RecordReader(LineSource& source, std::string fileName, int firstRo
 void RecordReader::NextLine() {
     const char first = source_.PeekFirst();
     if (first == '\0' || first == ';' || first == '>') {
-        text_ = source_.ReadLine();
+        text_ = source_.ReadLine(kHeldLineMax);
         pending_ = false;
     } else {
         text_.clear();
@@ -87,7 +91,7 @@ void RecordReader::NextLine() {
 
 void RecordReader::Materialize() {
     if (!pending_) return;
-    text_ = source_.ReadLine();
+    text_ = source_.ReadLine(kHeldLineMax);
     pending_ = false;
 }
 
@@ -125,7 +129,7 @@ void RecordReader::ReadTitle(TSequenceGen& sequence) {
     Materialize();
     sequence.description = std::string(TitleText(text_));
     if (IsBanner(sequence.description)) {
-        text_ = source_.ReadLine();
+        text_ = source_.ReadLine(kHeldLineMax);
         sequence.description = std::string(TitleText(text_));
     }
     if (sequence.description.empty())
@@ -234,7 +238,7 @@ void RecordReader::ReadResidues(TSequenceGen& sequence) {
         }
         const char first = source_.PeekFirst();
         if (first == '\0' || first == ';' || first == '>') {
-            text_ = source_.ReadLine();
+            text_ = source_.ReadLine(kHeldLineMax);
             return;
         }
         source_.StreamLine(append);

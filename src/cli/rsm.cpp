@@ -125,7 +125,9 @@ void Run(const Options& options) {
         throw CommandError("aucune ligne de " + options.alignment + " ne porte le nom d'une chaîne de " +
                            options.pdb + " (par exemple " + ForTerminal(rows.Sequence(0).name) + ")");
 
-    molecules.RebuildExportList();
+    molecules.RebuildExportList(rows);
+    if (molecules.Current() == nullptr)
+        throw CommandError(options.alignment + " : l'alignement ne laisse aucune comparaison sur les chaînes");
     TRefMoleculePDB& molecule = *molecules.Current();
     if (!options.hetero.empty()) ApplyHeteroChoice(molecule, ParseHetero(options.hetero));
     molecule.hideWater = !options.water;

@@ -1,6 +1,7 @@
 #include "structure/molecule_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tavorix {
 
@@ -22,7 +23,22 @@ void TListeMoleculesPDB::ForgetRows(const TSequenceSet& rows) {
     for (int i = 0; i < rows.Count(); ++i) ForgetSequence(&rows.Sequence(i));
 }
 
-std::vector<TRefMoleculePDB*> TListeMoleculesPDB::RebuildExportList() {
+void TListeMoleculesPDB::ForgetRowsNotIn(const TSequenceSet& rows) {
+    std::unordered_set<const TSequenceGen*> live;
+    for (int i = 0; i < rows.Count(); ++i) live.insert(&rows.Sequence(i));
+    for (auto& molecule : molecules_) {
+        for (int i = 0; i < molecule->SequenceCount(); ++i) {
+            const TSequenceGen* sequence = molecule->Sequence(i);
+            // Only a live row may be looked at; a new row that took a released
+            // row's place belongs to another entry unless it came from this one.
+            if (sequence != nullptr && (!live.contains(sequence) || sequence->pdbFile != molecule->pdbFile))
+                molecule->ForgetSequence(sequence);
+        }
+    }
+}
+
+std::vector<TRefMoleculePDB*> TListeMoleculesPDB::RebuildExportList(const TSequenceSet& rows) {
+    ForgetRowsNotIn(rows);
     for (auto& molecule : molecules_) molecule->Compact();
     std::erase_if(molecules_, [](const auto& molecule) { return molecule->SequenceCount() == 0; });
     std::vector<TRefMoleculePDB*> exportable;

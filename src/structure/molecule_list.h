@@ -20,19 +20,23 @@ public:
     TRefMoleculePDB& At(int index) { return *molecules_[static_cast<std::size_t>(index)]; }
 
     // A row goes away: every molecule empties the slot that referred to it.
-    // The window calls this before it releases a row, and ForgetRows before
-    // it replaces or releases all of them (a sequence file opened in place of
-    // the rows, the window closed).
     void ForgetSequence(const TSequenceGen* sequence);
     void ForgetRows(const TSequenceSet& rows);
+    // Empties every slot whose row is no longer among rows (the sequence
+    // window's set, or an empty set once the window is closed), so that the
+    // molecules never reach a released row even when nobody told them of its
+    // release. A slot is kept only while its row is in the set and still
+    // comes from the molecule's entry.
+    void ForgetRowsNotIn(const TSequenceSet& rows);
 
     // Called whenever comparisons are kept (before the export menu is
-    // rebuilt). Drops the molecules none of whose rows remain, and answers
-    // the molecules that hold a comparison, in list order: the export menu's
-    // items. Molecules without comparison stay in the list, so that comparing
-    // their chains later still lets them be exported. The first answered
-    // molecule becomes the current one (null when there is none).
-    std::vector<TRefMoleculePDB*> RebuildExportList();
+    // rebuilt), with the current rows. Forgets the rows that went away, drops
+    // the molecules none of whose rows remain, and answers the molecules that
+    // hold a comparison, in list order: the export menu's items. Molecules
+    // without comparison stay in the list, so that comparing their chains
+    // later still lets them be exported. The first answered molecule becomes
+    // the current one (null when there is none).
+    std::vector<TRefMoleculePDB*> RebuildExportList(const TSequenceSet& rows);
 
     TRefMoleculePDB* Current() const { return current_; }
     // Makes a molecule of the list current (the one being exported).

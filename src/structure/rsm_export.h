@@ -17,6 +17,7 @@ struct RsmExportResult {
     std::string status; // status-panel text; empty when nothing was written
 };
 
+// The caller first lets the list forget released rows (ForgetRowsNotIn).
 // Does nothing when the molecule holds no comparison. Otherwise writes the
 // script (EcrireScriptRsm) and, when it was written, opens it in its folder;
 // an opener failure warns "Fichier non trouvé".

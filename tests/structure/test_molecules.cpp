@@ -54,6 +54,7 @@ protected:
         for (int m = 0; m < 2; ++m) {
             TRefMoleculePDB molecule;
             molecule.pdbFile = "m" + std::to_string(m) + ".pdb";
+            rows_.Sequence(2 * m).pdbFile = rows_.Sequence(2 * m + 1).pdbFile = molecule.pdbFile;
             molecule.AddSequence(&rows_.Sequence(2 * m));
             molecule.AddSequence(&rows_.Sequence(2 * m + 1));
             molecules_.Add(std::move(molecule));
@@ -64,19 +65,19 @@ protected:
 };
 
 TEST_F(MoleculeListTest, ExportListHoldsTheMoleculesWithComparisons) {
-    EXPECT_TRUE(molecules_.RebuildExportList().empty());
+    EXPECT_TRUE(molecules_.RebuildExportList(rows_).empty());
     EXPECT_EQ(molecules_.Current(), nullptr);
     EXPECT_EQ(molecules_.Count(), 2);
 
     rows_.Sequence(3).comparison.runs[kIdentical] = {{1, 2}};
-    auto exportable = molecules_.RebuildExportList();
+    auto exportable = molecules_.RebuildExportList(rows_);
     ASSERT_EQ(exportable.size(), 1u);
     EXPECT_EQ(exportable[0]->pdbFile, "m1.pdb");
     EXPECT_EQ(molecules_.Current(), exportable[0]);
 
     // The first molecule, not compared so far, is still there to compare later.
     rows_.Sequence(0).comparison.runs[kIdentical] = {{1, 2}};
-    exportable = molecules_.RebuildExportList();
+    exportable = molecules_.RebuildExportList(rows_);
     ASSERT_EQ(exportable.size(), 2u);
     EXPECT_EQ(molecules_.Current()->pdbFile, "m0.pdb");
     molecules_.SetCurrent(exportable[1]);
@@ -90,12 +91,31 @@ TEST_F(MoleculeListTest, MoleculesWhoseRowsAllWentAwayAreDropped) {
     molecules_.ForgetSequence(&rows_.Sequence(0));
     molecules_.ForgetSequence(&rows_.Sequence(1));
     rows_.Sequence(2).comparison.runs[kIdentical] = {{1, 2}};
-    molecules_.RebuildExportList();
+    molecules_.RebuildExportList(rows_);
     ASSERT_EQ(molecules_.Count(), 1);
     EXPECT_EQ(molecules_.At(0).pdbFile, "m1.pdb");
 
     molecules_.ForgetRows(rows_);
-    EXPECT_TRUE(molecules_.RebuildExportList().empty());
+    EXPECT_TRUE(molecules_.RebuildExportList(rows_).empty());
+    EXPECT_TRUE(molecules_.Empty());
+}
+
+TEST_F(MoleculeListTest, RowsReleasedWithoutNoticeAreForgotten) {
+    rows_.Sequence(0).comparison.runs[kIdentical] = {{1, 2}};
+    rows_.Sequence(2).comparison.runs[kIdentical] = {{1, 2}};
+    rows_.RemoveRow(3);
+    rows_.RemoveRow(2);
+    ASSERT_EQ(molecules_.RebuildExportList(rows_).size(), 1u);
+    EXPECT_EQ(molecules_.Count(), 1);
+    EXPECT_EQ(molecules_.At(0).SequenceCount(), 2);
+
+    // A row that now holds another file's sequence is not the molecule's any more.
+    rows_.Sequence(1).pdbFile = "other.pdb";
+    molecules_.RebuildExportList(rows_);
+    EXPECT_EQ(molecules_.At(0).SequenceCount(), 1);
+
+    const TSequenceSet closed;
+    EXPECT_TRUE(molecules_.RebuildExportList(closed).empty());
     EXPECT_TRUE(molecules_.Empty());
 }
 

@@ -44,19 +44,23 @@ void Remove(const std::filesystem::path& file, AlignerPlatform& platform) {
     }
 }
 
-enum class WaitEnd { Ready, Cancelled, NoResult };
+enum class WaitEnd { Ready, Cancelled, NoResult, TooLong };
 
 // Waits until the result exists and the aligner has finished writing it,
 // letting the interface run; stops when the user cancels, or when the
 // aligner ended without leaving a readable result.
 WaitEnd WaitForResult(const std::filesystem::path& result, AlignerPlatform& platform, AlignerWaitFlags& flags) {
+    const auto giveUp = std::chrono::steady_clock::now() + flags.deadline;
+    auto late = [&giveUp] { return std::chrono::steady_clock::now() >= giveUp; };
     while (!flags.cancel && !platform.FileExists(result)) {
         if (platform.AlignerEnded() && !platform.FileExists(result)) return WaitEnd::NoResult;
+        if (late()) return WaitEnd::TooLong;
         platform.ProcessEvents();
         platform.Sleep(kPollInterval);
     }
     while (!flags.cancel && platform.FileBusy(result)) {
         if (platform.AlignerEnded() && platform.FileBusy(result)) return WaitEnd::NoResult;
+        if (late()) return WaitEnd::TooLong;
         platform.ProcessEvents();
         platform.Sleep(kPollInterval);
     }
@@ -75,9 +79,17 @@ AlignOutcome RunAligner(const AlignerFiles& files, const std::filesystem::path& 
     flags.cancel = false;
     flags.busy = true;
     switch (WaitForResult(files.result, platform, flags)) {
-    case WaitEnd::Ready: return AlignOutcome::Aligned;
+    case WaitEnd::Ready:
+        // A crashed or failing aligner may leave a file that parses but is cut short.
+        if (platform.AlignerSucceeded()) return AlignOutcome::Aligned;
+        messages.Show("Erreur", MessageIcon::Warning);
+        return AlignOutcome::Failed;
     case WaitEnd::Cancelled: platform.StopAligner(); return AlignOutcome::Cancelled;
     case WaitEnd::NoResult: messages.Show("Erreur", MessageIcon::Warning); return AlignOutcome::Failed;
+    case WaitEnd::TooLong:
+        platform.StopAligner();
+        messages.Show(Fr("L'aligneur n'a pas fini dans le temps accordé : il a été arrêté"), MessageIcon::Warning);
+        return AlignOutcome::Failed;
     }
     return AlignOutcome::Failed;
 }

@@ -3,6 +3,7 @@
 // a FASTA file in the temporary folder, the external aligner (ClustalW) is
 // started on it, and its result is read into the alignment. Circular DNA
 // gets a second pass once the end gaps have been turned about the circle.
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -13,11 +14,16 @@
 
 namespace tavorix {
 
+inline constexpr std::chrono::milliseconds kAlignerDeadline = std::chrono::minutes(30);
+
 // The main window's wait state: busy while the aligner runs; the Escape
 // key sets cancel (and clears busy) while busy.
 struct AlignerWaitFlags {
     bool busy = false;
     bool cancel = false;
+    // The longest one run of the aligner may take before it is stopped and
+    // the alignment given up: ample for the alignments a class makes.
+    std::chrono::milliseconds deadline = kAlignerDeadline;
 };
 
 enum class AlignOutcome {
@@ -41,8 +47,10 @@ struct AlignerFiles {
 // replaced; with only circular DNA checked every row is marked circular.
 // The work files stay on disk, except after the circular second pass.
 // Failures are told through messages: "Fichier non trouvé" when the aligner
-// cannot be found, "Erreur" when it cannot be started or ends without a
-// result, the reader's message when its result cannot be read.
+// cannot be found, "Erreur" when it cannot be started, ends without a result
+// or ends in failure (a crash, an error status: its file is not read), a
+// message naming the deadline when it overran it (it is then stopped), the
+// reader's message when its result cannot be read.
 AlignOutcome AlignerCochees(TSequenceSet& set, TAlignment& alignment, AlignerPlatform& platform,
                             AlignerWaitFlags& flags, UserMessages& messages,
                             const std::filesystem::path& temporaryFolder);

@@ -23,6 +23,9 @@ public:
     virtual bool AlignerEnded() = 0;
     // Stops the aligner started last, if it still runs.
     virtual void StopAligner() = 0;
+    // The aligner started last ended by itself with a success status, so its
+    // result may be used. A platform that cannot tell answers true.
+    virtual bool AlignerSucceeded() { return true; }
     virtual bool FileExists(const std::filesystem::path& file) = 0;
     // True while the file cannot be read whole: the aligner still writes it.
     virtual bool FileBusy(const std::filesystem::path& file) = 0;

@@ -38,6 +38,8 @@ std::filesystem::path SearchPath(const std::string& name) {
 
 // Runs in the child between fork and exec: only async-signal-safe calls.
 [[noreturn]] void ExecAligner(const char* program, char* const argv[], const char* folder, int errorPipe) {
+    // A group of its own, so that stopping it stops whatever it started.
+    ::setpgid(0, 0);
     const int devNull = ::open("/dev/null", O_RDWR);
     if (devNull >= 0) {
         ::dup2(devNull, STDIN_FILENO);
@@ -87,6 +89,7 @@ LaunchResult PosixAlignerPlatform::StartAligner(const std::filesystem::path& inp
         return LaunchResult::Failed;
     }
     if (child == 0) ExecAligner(programText.c_str(), argv.data(), folder.c_str(), errorPipe[1]);
+    ::setpgid(child, child); // also here: a stop may come before the child ran
 
     ::close(errorPipe[1]);
     int error = 0;
@@ -116,10 +119,23 @@ bool PosixAlignerPlatform::AlignerEnded() {
 
 void PosixAlignerPlatform::StopAligner() {
     if (child_ < 0) return;
-    ::kill(child_, SIGTERM);
+    // An aligner that ignores the request must not hang the program: it gets
+    // kStopGrace to end, then it is killed. Either way it is reaped here.
+    ::kill(-child_, SIGTERM);
+    const auto giveUp = std::chrono::steady_clock::now() + kStopGrace;
     int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        const pid_t done = ::waitpid(child_, &status, WNOHANG);
+        if (done == child_ || (done < 0 && errno != EINTR)) break;
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            ::kill(-child_, SIGKILL);
+            while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    ::kill(-child_, SIGKILL); // what it started and left behind
     child_ = -1;
     exitStatus_ = -1;
 }

@@ -5,6 +5,7 @@
 // workbench hands in a function that runs its pending events.
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +19,9 @@ namespace tavorix {
 // without a slash are searched on the PATH. Empty when nothing is found.
 std::filesystem::path FindAlignerProgram(const std::string& explicitProgram = {});
 
+// How long a stopped aligner may take to end before it is killed.
+inline constexpr std::chrono::seconds kStopGrace{2};
+
 class PosixAlignerPlatform : public AlignerPlatform {
 public:
     // program: as FindAlignerProgram takes it; workingFolder: the start folder.
@@ -29,7 +33,10 @@ public:
 
     LaunchResult StartAligner(const std::filesystem::path& inputFile) override;
     bool AlignerEnded() override;
+    // Asks the aligner and everything it started to end, and kills them
+    // when they are still there after kStopGrace.
     void StopAligner() override;
+    bool AlignerSucceeded() override { return child_ < 0 && exitStatus_ == 0; }
     bool FileExists(const std::filesystem::path& file) override;
     bool FileBusy(const std::filesystem::path& file) override;
     void ProcessEvents() override;

@@ -1,0 +1,153 @@
+// Aligners that misbehave: one that hangs (and ignores the request to stop),
+// one that crashes, one that writes nothing, one that writes a cut result,
+// one that floods its outputs, one that writes then hangs. Each run ends
+// within its deadline plus 3 seconds, leaves no process behind and either
+// gives a whole alignment or leaves the window's alignment untouched.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "align/aligner.h"
+#include "align/posix_aligner.h"
+#include "support/testsupport.h"
+
+namespace tavorix {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+class Recorder : public UserMessages {
+public:
+    std::vector<std::string> shown;
+    void Show(const std::string& text, MessageIcon) override { shown.push_back(text); }
+    bool Ask(const std::string&) override { return true; }
+};
+
+TSequenceSet TwoSequences() {
+    TSequenceSet set;
+    for (const auto& [name, residues] : {std::pair{"a", "ACGTACGTACGGTTAA"}, std::pair{"b", "ACGAACGTACGGTTAA"}}) {
+        TSequenceGen sequence;
+        sequence.name = name;
+        sequence.residues = residues;
+        sequence.SetType(kDna5to3);
+        set.FillRow(set.Count(), sequence);
+    }
+    set.CheckAll(true);
+    return set;
+}
+
+std::string FakeAligner(const std::string& name) {
+    return (test::TestDataDir() / "fake_aligners" / (name + ".sh")).string();
+}
+
+// Members of the aligner's process group still alive (zombies excluded: the
+// system's first process reaps those of the orphans).
+int LivingGroupMembers(pid_t group) {
+    int living = 0;
+    DIR* proc = ::opendir("/proc");
+    if (proc == nullptr) return 0;
+    while (const dirent* entry = ::readdir(proc)) {
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream fields(line.substr(close + 2));
+        char state = 0;
+        long parent = 0, processGroup = 0;
+        fields >> state >> parent >> processGroup;
+        if (processGroup == group && state != 'Z') ++living;
+    }
+    ::closedir(proc);
+    return living;
+}
+
+void ExpectNothingLeftBehind(const test::TempDir& dir) {
+    int status = 0;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1) << "a child was left unreaped";
+    EXPECT_EQ(errno, ECHILD);
+    std::ifstream pidFile(dir / "fake_aligner.pid");
+    pid_t group = 0;
+    ASSERT_TRUE(pidFile >> group) << "the fake aligner did not start";
+    EXPECT_EQ(LivingGroupMembers(group), 0);
+}
+
+struct MisbehavingAligner {
+    const char* script;
+    milliseconds deadline;
+    AlignOutcome outcome;
+};
+
+class MisbehavingAlignerRun : public testing::TestWithParam<MisbehavingAligner> {};
+
+TEST_P(MisbehavingAlignerRun, EndsInTimeAndLeavesNoHalfAlignment) {
+    test::TempDir dir;
+    TSequenceSet set = TwoSequences();
+    TAlignment alignment;
+    alignment.AddRow("gardée", "ACGT");
+    AlignerWaitFlags flags;
+    flags.deadline = GetParam().deadline;
+    Recorder messages;
+    const auto start = Clock::now();
+    AlignOutcome outcome;
+    {
+        PosixAlignerPlatform platform(FakeAligner(GetParam().script), dir.path());
+        outcome = AlignerCochees(set, alignment, platform, flags, messages, dir.path());
+    }
+    EXPECT_LT(Clock::now() - start, GetParam().deadline + std::chrono::seconds(3));
+    EXPECT_EQ(outcome, GetParam().outcome);
+    EXPECT_FALSE(flags.busy);
+    if (outcome == AlignOutcome::Aligned) {
+        ASSERT_EQ(alignment.RowCount(), 2);
+        EXPECT_EQ(alignment.rows[0].residues, "ACGTACGTACGGTTAA");
+    } else {
+        ASSERT_EQ(messages.shown.size(), 1u);
+        ASSERT_EQ(alignment.RowCount(), 1);
+        EXPECT_EQ(alignment.rows[0].label, "gardée");
+    }
+    ExpectNothingLeftBehind(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FakeAligners, MisbehavingAlignerRun,
+    testing::Values(MisbehavingAligner{"hangs", milliseconds(1000), AlignOutcome::Failed},
+                    MisbehavingAligner{"crashes", milliseconds(5000), AlignOutcome::Failed},
+                    MisbehavingAligner{"writes_nothing", milliseconds(5000), AlignOutcome::Failed},
+                    MisbehavingAligner{"truncated", milliseconds(5000), AlignOutcome::Failed},
+                    MisbehavingAligner{"floods", milliseconds(10000), AlignOutcome::Aligned},
+                    MisbehavingAligner{"writes_then_hangs", milliseconds(1000), AlignOutcome::Failed}),
+    [](const auto& info) { return std::string(info.param.script); });
+
+// Escape while an aligner that ignores the request to stop runs: it is
+// killed after the grace delay and the window keeps its alignment.
+TEST(MisbehavingAlignerCancel, EscapeEndsAnAlignerThatIgnoresTheStopRequest) {
+    test::TempDir dir;
+    TSequenceSet set = TwoSequences();
+    TAlignment alignment;
+    alignment.AddRow("gardée", "ACGT");
+    AlignerWaitFlags flags;
+    Recorder messages;
+    const auto start = Clock::now();
+    AlignOutcome outcome;
+    {
+        PosixAlignerPlatform platform(FakeAligner("hangs"), dir.path(), [&] {
+            if (flags.busy && Clock::now() - start > milliseconds(300)) flags.cancel = true;
+        });
+        outcome = AlignerCochees(set, alignment, platform, flags, messages, dir.path());
+    }
+    EXPECT_EQ(outcome, AlignOutcome::Cancelled);
+    EXPECT_LT(Clock::now() - start, milliseconds(300) + kStopGrace + std::chrono::seconds(1));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(alignment.RowCount(), 1);
+    ExpectNothingLeftBehind(dir);
+}
+
+} // namespace
+} // namespace tavorix

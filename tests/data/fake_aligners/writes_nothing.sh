@@ -1,0 +1,4 @@
+#!/bin/sh
+# Ends at once with success, leaving no result.
+. "$(dirname "$0")/common.sh"
+exit 0

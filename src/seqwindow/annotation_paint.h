@@ -1,0 +1,25 @@
+#pragma once
+// The annotations of a prepared frame of the sequence window: which columns
+// of which painted row each annotation covers, and in which colours. Nucleic
+// annotations lie on the DNA 5'-3' row, protein annotations on the protein
+// row of a protein sequence.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "seqwindow/seq_view.h"
+
+namespace tavorix {
+
+struct TAnnotationPaint {
+    int y = 0;                    // top of the row
+    int firstColumn = 0;          // visible column, from 0
+    std::string text;             // the row's characters written again there
+    std::uint32_t background = 0; // the annotation's ARGB colour
+    std::uint32_t textColour = 0; // the row colour of the sequence's own type
+};
+
+// In annotation order, sequence by sequence; later annotations paint over earlier ones.
+std::vector<TAnnotationPaint> AnnotationPaints(const TSeqView& view, const TSeqFrame& frame);
+
+} // namespace tavorix

@@ -1,0 +1,106 @@
+#include "seqwindow/copy_rows.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/sequence_type.h"
+#include "core/translation_text.h"
+#include "seqwindow/visible_text.h"
+
+namespace tavorix {
+namespace {
+
+std::string RowText(TSequenceGen& sequence, int kind, bool oneLetter) {
+    switch (kind) {
+    case 0: return sequence.Strand5to3();
+    case 1: return sequence.Strand3to5();
+    case 2: return sequence.RnaString();
+    default: {
+        sequence.SetLetterCode(oneLetter ? 1 : 0);
+        std::string text = TranslationText(sequence);
+        sequence.SetLetterCode(0);
+        return text;
+    }
+    }
+}
+
+// Amino-acid positions become columns of the three-letter rows.
+void PortionsToColumns(std::vector<TPortion>& portions) {
+    std::int32_t offset = 1;
+    for (TPortion& portion : portions) {
+        portion.first = (portion.first - 1) * 3 + 1;
+        portion.count *= 3;
+        portion.offset = offset;
+        offset += portion.count;
+    }
+}
+
+int FirstShownKind(const std::array<bool, 4>& showRow) {
+    for (int kind = 0; kind < 4; ++kind)
+        if (showRow[static_cast<std::size_t>(kind)]) return kind;
+    return -1;
+}
+
+// Comparison mode: every later sequence's rows against the first one's, as on
+// screen. Whole rows are marked, so that codons keep their frame.
+void MarkAgainstFirst(std::vector<CopySequence>& sequences, const TCopyWindowState& window) {
+    if (!window.comparison || sequences.size() < 2) return;
+    const std::vector<CopyRow>& reference = sequences.front().rows;
+    for (std::size_t s = 1; s < sequences.size(); ++s)
+        for (std::size_t r = 0; r < sequences[s].rows.size() && r < reference.size(); ++r) {
+            CopyRow& row = sequences[s].rows[r];
+            if (row.aminoAcidNumbers)
+                MarkTriplets(reference[r].text, row.text, window.frameNumber, window.identityChar);
+            else
+                MarkSingle(reference[r].text, row.text, window.identityChar);
+        }
+}
+
+} // namespace
+
+std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyWindowState& window,
+                                                 const TCopyOptions& chosen, UserMessages& messages) {
+    const TCopyOptions options = Validated(chosen);
+    const bool nucleicShown = window.showRow[0] || window.showRow[1] || window.showRow[2];
+    const bool oneLetter = window.oneLetterChecked && !nucleicShown;
+    TSequenceCopy copy;
+    copy.layout.arrangement = options.interleaved ? CopyArrangement::Interleaved : CopyArrangement::Successive;
+    copy.layout.numbering = options.numbered;
+    copy.layout.lineWidth = options.charactersPerLine;
+    copy.layout.groupSize = options.spacing;
+    if (!options.whole) {
+        if (!ParsePortions(options.portions, copy.layout.portions, messages)) return std::nullopt;
+        if (FirstShownKind(window.showRow) == 3 && !oneLetter) PortionsToColumns(copy.layout.portions);
+    }
+    std::int64_t longest = 0;
+    for (int i = 0; i < set.Count(); ++i) {
+        if (!options.allSequences && !set.Row(i).checked) continue;
+        TSequenceGen& sequence = set.Sequence(i);
+        const auto length = static_cast<std::int64_t>(sequence.CurrentResidues().size());
+        longest = std::max(longest, sequence.Type() == kProtein && !oneLetter ? 3 * length : length);
+        CopySequence copied;
+        copied.name = sequence.name;
+        for (int kind = 0; kind < 4; ++kind) {
+            if (!window.showRow[static_cast<std::size_t>(kind)]) continue;
+            CopyRow row;
+            row.text = RowText(sequence, kind, oneLetter);
+            row.kindName = TypeLabel(kind);
+            row.aminoAcidNumbers = kind == 3 && !oneLetter;
+            copied.rows.push_back(std::move(row));
+        }
+        copy.sequences.push_back(std::move(copied));
+    }
+    copy.layout.numberingLength = static_cast<int>(std::min<std::int64_t>(longest, INT32_MAX));
+    MarkAgainstFirst(copy.sequences, window);
+    return copy;
+}
+
+std::optional<std::string> SequenceCopyText(TSequenceSet& set, const TCopyWindowState& window,
+                                            const TCopyOptions& options, UserMessages& messages,
+                                            const std::string& lineEnd) {
+    const std::optional<TSequenceCopy> copy = PrepareSequenceCopy(set, window, options, messages);
+    if (!copy) return std::nullopt;
+    return JoinCopyLines(CopyLayoutLines(copy->sequences, copy->layout), lineEnd);
+}
+
+} // namespace tavorix

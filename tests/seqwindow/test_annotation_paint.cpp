@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/sequence_type.h"
+#include "seqwindow/annotation_paint.h"
+
+namespace tavorix {
+namespace {
+
+TSequenceGen MakeSequence(const std::string& name, const std::string& residues, int type = kDna5to3) {
+    TSequenceGen sequence;
+    sequence.name = name;
+    sequence.residues = residues;
+    sequence.SetType(type);
+    return sequence;
+}
+
+TAnnotation Annotation(std::int32_t first, std::int32_t last, std::uint32_t colour) {
+    TAnnotation annotation;
+    annotation.label = "a";
+    annotation.first = first;
+    annotation.last = last;
+    annotation.colour = colour;
+    return annotation;
+}
+
+// A view 40 columns wide over the set, prepared for painting.
+std::vector<TAnnotationPaint> Paint(TSequenceSet& set) {
+    TSeqView view(set);
+    view.SetFontMetrics(24 * 8, 13);
+    view.SetAreaWidth(40 * 8);
+    view.RowsChanged();
+    const TSeqFrame frame = view.Prepare();
+    return AnnotationPaints(view, frame);
+}
+
+TEST(AnnotationPaint, NucleicAnnotationOnTheShiftedDnaRow) {
+    TSequenceSet set;
+    TSequenceGen dna = MakeSequence("adn", "ACGTACGTACGTACGT");
+    dna.AddAnnotation(Annotation(5, 10, 0xFFFFFF00u));
+    set.FillRow(0, dna);
+    set.Row(0).shift = 2;
+    const auto paints = Paint(set);
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_EQ(paints[0].firstColumn, 6);
+    EXPECT_EQ(paints[0].text, "ACGTAC");
+    EXPECT_EQ(paints[0].y, 2);
+    EXPECT_EQ(paints[0].background, 0xFFFFFF00u);
+    EXPECT_EQ(paints[0].textColour, TypeRowColour(kDna5to3));
+}
+
+TEST(AnnotationPaint, ProteinAnnotationUnderItsThreeLetterNames) {
+    TSequenceSet set;
+    TSequenceGen protein = MakeSequence("prot", "MKVLA", kProtein);
+    protein.AddAnnotation(Annotation(2, 3, 0xFF00FF00u));
+    set.FillRow(0, protein);
+    const auto paints = Paint(set);
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_EQ(paints[0].firstColumn, 3);
+    EXPECT_EQ(paints[0].text, "LysVal");
+    EXPECT_EQ(paints[0].textColour, TypeRowColour(kProtein));
+}
+
+TEST(AnnotationPaint, OnlyTheRowThatCarriesThem) {
+    TSequenceSet set;
+    TSequenceGen dna = MakeSequence("adn", "ACGTACGT");
+    dna.AddAnnotation(Annotation(1, 2, 0xFF0000FFu));
+    set.FillRow(0, dna);
+    set.SetTypeShown(kDna5to3, false);
+    set.SetTypeShown(kRna, true);
+    EXPECT_TRUE(Paint(set).empty()) << "nucleic annotations lie on the DNA 5'-3' row only";
+}
+
+} // namespace
+} // namespace tavorix

@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -76,6 +77,9 @@ void ExpectNothingLeftBehind(const test::TempDir& dir) {
     std::ifstream pidFile(dir / "fake_aligner.pid");
     pid_t group = 0;
     ASSERT_TRUE(pidFile >> group) << "the fake aligner did not start";
+    // A killed process takes a moment to be gone.
+    const auto limit = Clock::now() + milliseconds(500);
+    while (LivingGroupMembers(group) > 0 && Clock::now() < limit) ::usleep(10'000);
     EXPECT_EQ(LivingGroupMembers(group), 0);
 }
 

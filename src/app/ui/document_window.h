@@ -1,0 +1,27 @@
+#pragma once
+// What the main window needs of a document window (sequence window, alignment
+// window): the menus merged into the menu bar between "Fichier" and "Document"
+// while it is the active child, its keys, and "Enregistrer sous...".
+#include <QList>
+#include <QMenu>
+#include <filesystem>
+#include <string>
+
+#include "app/ui/key_receiver.h"
+#include "core/user_messages.h"
+
+namespace tavorix {
+
+class TDocumentWindow : public TKeyReceiver {
+public:
+    virtual QList<QMenu*> DocumentMenus() const = 0;
+    // True when "Enregistrer sous..." has something to write.
+    virtual bool HasContentToSave() const = 0;
+    // The save dialog's filter, in the catalogue's "label|pattern" form.
+    virtual std::string SaveFilter() const = 0;
+    // Writes the document in the format of the chosen filter entry; reports
+    // a failure through messages and answers false.
+    virtual bool SaveTo(const std::filesystem::path& file, int filterIndex, UserMessages& messages) = 0;
+};
+
+} // namespace tavorix

@@ -1,0 +1,280 @@
+#include "app/ui/tavorix_main.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QToolBar>
+
+#include "app/catalogue.h"
+#include "app/ui/document_window.h"
+#include "app/ui/file_dialogs.h"
+#include "app/ui/key_router.h"
+#include "app/ui/qt_text.h"
+#include "app/ui/qt_user_messages.h"
+#include "core/encoding.h"
+#include "files/sequence_reader.h"
+#include "seqwindow/ui/child_seq_gen.h"
+
+namespace tavorix {
+namespace {
+
+QString T(Msg entry) { return ToQString(Tr(entry)); }
+
+TDocumentWindow* DocumentOf(QMdiSubWindow* sub) {
+    return sub ? dynamic_cast<TDocumentWindow*>(sub->widget()) : nullptr;
+}
+
+} // namespace
+
+TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* parent)
+    : QMainWindow(parent),
+      startFolder_(startFolder.empty() ? std::filesystem::current_path() : startFolder),
+      messages_(std::make_unique<QtUserMessages>(this)),
+      dialogs_(std::make_unique<QtFileDialogs>(this)),
+      readers_(4) {
+    setWindowTitle(QStringLiteral("Tavorix"));
+    (void)Catalogue(); // filled before any window copies its captions
+    mdi_ = new QMdiArea(this);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &TTavorixMain::MergeMenusOf);
+    BuildMenus();
+    BuildToolBar();
+    qApp->installEventFilter(new TKeyRouter(*this));
+    configuration_ = LoadConfiguration(startFolder_);
+    readers_[static_cast<int>(FileRoute::Sequences)] = [](TTavorixMain& main, const std::filesystem::path& file,
+                                                          bool add) { return main.ReadSequenceFile(file, add); };
+    CreateToolWindows();
+    UpdateSaveAs();
+}
+
+TTavorixMain::~TTavorixMain() = default;
+
+TChildSeqGen* TTavorixMain::SequenceWindow() const { return sequenceWindow_.data(); }
+
+void TTavorixMain::SetMessages(std::unique_ptr<UserMessages> messages) { messages_ = std::move(messages); }
+void TTavorixMain::SetFileDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+void TTavorixMain::SetReader(FileRoute route, FileReader reader) {
+    readers_[static_cast<int>(route)] = std::move(reader);
+}
+
+void TTavorixMain::BuildMenus() {
+    fileMenu_ = menuBar()->addMenu(T(Msg::kFichier));
+    QAction* load = fileMenu_->addAction(T(Msg::kChargerDesSequences), this, &TTavorixMain::ChargerDesSequencesClick);
+    load->setObjectName(QStringLiteral("ChargerDesSequences"));
+    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    load->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    QAction* add = fileMenu_->addAction(T(Msg::kAjouterDesSequences), this, &TTavorixMain::AjouterDesSequencesClick);
+    add->setObjectName(QStringLiteral("AjouterDesSequences"));
+    add->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    fileMenu_->addSeparator();
+    QAction* entry = fileMenu_->addAction(T(Msg::kEntreeDUneSequence), this, &TTavorixMain::EntreeDUneSequenceClick);
+    entry->setObjectName(QStringLiteral("EntreeDUneSequence"));
+    entry->setEnabled(false); // the entry dialog enables it when it exists
+    fileMenu_->addSeparator();
+    saveAs_ = fileMenu_->addAction(T(Msg::kEnregistrerSous), this, &TTavorixMain::EnregistrerSousClick);
+    saveAs_->setObjectName(QStringLiteral("EnregistrerSous"));
+    saveAs_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    rastopMenu_ = fileMenu_->addMenu(T(Msg::kMontrerLesComparaisonsDansUnFichierRasto));
+    rastopMenu_->setObjectName(QStringLiteral("MontrerComparaisonsRastop"));
+    rastopMenu_->setEnabled(false); // one item per PDB reference, filled by the comparison commands
+    fileMenu_->addSeparator();
+    QAction* quit = fileMenu_->addAction(T(Msg::kQuitter), this, &TTavorixMain::QuitterClick);
+    quit->setObjectName(QStringLiteral("Quitter"));
+
+    documentMenu_ = menuBar()->addMenu(T(Msg::kDocument));
+    documentMenu_->addAction(T(Msg::kCodeGenetique), this, &TTavorixMain::CodeGenetiqueClick)
+        ->setObjectName(QStringLiteral("CodeGenetique"));
+    documentMenu_->addAction(T(Msg::kSymbolesUtilises), this, &TTavorixMain::SymbolesUtilisesClick)
+        ->setObjectName(QStringLiteral("SymbolesUtilises"));
+    documentMenu_->addSeparator();
+    documentMenu_->addAction(QStringLiteral("Fenêtre de dessin"), this, &TTavorixMain::FenetreDeDessinClick)
+        ->setObjectName(QStringLiteral("FenetreDeDessin"));
+    documentMenu_->addAction(T(Msg::kFenetreDActionEnzymatique), this, &TTavorixMain::FenetreDActionEnzymatiqueClick)
+        ->setObjectName(QStringLiteral("FenetreDActionEnzymatique"));
+
+    // The notepad is shown by the menu title itself.
+    notepadMenu_ = menuBar()->addMenu(QStringLiteral("Bloc-note"));
+    connect(notepadMenu_, &QMenu::aboutToShow, this, &TTavorixMain::BlocNoteClick);
+    helpMenu_ = menuBar()->addMenu(T(Msg::kAide));
+    helpMenu_->addAction(T(Msg::kAProposDe))->setObjectName(QStringLiteral("AProposDe"));
+}
+
+void TTavorixMain::BuildToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Outils"));
+    bar->setObjectName(QStringLiteral("BarreOutils"));
+    bar->addAction(fileMenu_->actions().at(0));
+    bar->addAction(fileMenu_->actions().at(1));
+    bar->addAction(saveAs_);
+    bar->addSeparator();
+    QAction* copy = bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), T(Msg::kCopier));
+    copy->setObjectName(QStringLiteral("CopierTexte"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::ApplicationShortcut);
+    // The standard copy of the focused text field's selection.
+    connect(copy, &QAction::triggered, this, [] {
+        if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, "copy");
+    });
+}
+
+void TTavorixMain::CreateToolWindows() {
+    // Tool windows and dialogs are created here once, hidden, in this order,
+    // by the issues that build them: enzyme choice, sequence entry, genetic
+    // code, symbols, sequence information, copy options, digestion, motif
+    // search, drawing sheet, printing, text entry, map display options,
+    // annotation, notepad, comparison options, hetero-group choice, enzyme
+    // search. Each registers its key policy with RegisterToolWindow (the
+    // digestion window with SetDigestionWindow).
+}
+
+void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }
+
+void TTavorixMain::SetDigestionWindow(QWidget* window, TKeyReceiver* receiver) {
+    digestionWindow_ = window;
+    digestionReceiver_ = receiver;
+}
+
+TKeyReceiver* TTavorixMain::KeyTarget() const {
+    if (entryOpen || QApplication::activeModalWidget() != nullptr) return nullptr;
+    for (const ToolWindow& tool : toolWindows_) {
+        if (!tool.window) continue;
+        if (tool.policy == KeyPolicy::BlocksWhenVisible ? tool.window->isVisible() : tool.window->isActiveWindow())
+            return nullptr;
+    }
+    // Keys typed in another top-level window (a dialog, a tool window) are its own.
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this && !digestionWindow_)
+        return nullptr;
+    if (digestionWindow_ && digestionWindow_->isVisible()) return digestionReceiver_;
+    TDocumentWindow* document = DocumentOf(mdi_->activeSubWindow());
+    if (document == nullptr || !document->AcceptsKeys()) return nullptr;
+    return document;
+}
+
+TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
+    if (sequenceWindow_) return *sequenceWindow_;
+    auto* window = new TChildSeqGen([this]() -> UserMessages& { return *messages_; });
+    sequenceWindow_ = window;
+    QMdiSubWindow* sub = AddDocument(window);
+    connect(window, &TChildSeqGen::sequencesChanged, this, &TTavorixMain::UpdateSaveAs);
+    connect(window, &TChildSeqGen::heightWanted, sub, [this, sub](int height) {
+        sub->resize(sub->width(), std::min(height + sub->height() - sub->widget()->height(), mdi_->height()));
+    });
+    return *window;
+}
+
+QMdiSubWindow* TTavorixMain::AddDocument(QWidget* document) {
+    document->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = mdi_->addSubWindow(document);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(document, &QObject::destroyed, this, [this] {
+        mergedMenus_.clear();
+        QMetaObject::invokeMethod(this, [this] { MergeMenusOf(mdi_->activeSubWindow()); UpdateSaveAs(); },
+                                  Qt::QueuedConnection);
+    });
+    sub->setGeometry(0, 0, std::max(200, mdi_->viewport()->width() - 4), std::max(200, mdi_->height() / 2));
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    return sub;
+}
+
+QMdiSubWindow* TTavorixMain::SubWindowOf(QWidget* document) const {
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (sub->widget() == document) return sub;
+    return nullptr;
+}
+
+void TTavorixMain::MergeMenusOf(QMdiSubWindow* active) {
+    for (QAction* action : mergedMenus_) menuBar()->removeAction(action);
+    mergedMenus_.clear();
+    TDocumentWindow* document = DocumentOf(active);
+    if (document == nullptr) return;
+    for (QMenu* menu : document->DocumentMenus()) {
+        menuBar()->insertAction(documentMenu_->menuAction(), menu->menuAction());
+        mergedMenus_.push_back(menu->menuAction());
+    }
+    UpdateSaveAs();
+}
+
+void TTavorixMain::UpdateSaveAs() {
+    TDocumentWindow* document = DocumentOf(mdi_->activeSubWindow());
+    if (document == nullptr && sequenceWindow_) document = sequenceWindow_;
+    saveAs_->setEnabled(document != nullptr && document->HasContentToSave());
+}
+
+void TTavorixMain::Open(bool add) {
+    const auto files = dialogs_->OpenFiles(Tr(Msg::kFiltreOuverture), configuration_.openFolder);
+    OpenFiles(files, add);
+}
+
+void TTavorixMain::OpenFiles(const std::vector<std::filesystem::path>& files, bool add) {
+    bool adding = add;
+    for (const auto& file : files) {
+        const FileReader& reader = readers_[static_cast<int>(RouteOf(file))];
+        if (!reader) {
+            // The alignment and structure windows wire their readers when they exist.
+            messages_->Show(Fr("Ce type de fichier ne peut pas encore être ouvert : ") +
+                                Utf8ToCp1252(file.filename().string()),
+                            MessageIcon::Warning);
+        } else if (!reader(*this, file, adding)) {
+            break; // a file error ends the command
+        }
+        adding = true;
+        UpdateSaveAs();
+    }
+}
+
+bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add) {
+    // A file that gives no record leaves the window as it was, and creates none.
+    SequenceReadResult result;
+    if (sequenceWindow_) {
+        result = sequenceWindow_->LoadSequenceFile(file, add);
+    } else {
+        TSequenceSet rows;
+        result = LoadSequenceFile(file, false, rows);
+        if (result.Ok()) EnsureSequenceWindow().AdoptRows(std::move(rows));
+    }
+    if (result.status == ReadStatus::NoSequence) return true;
+    if (!result.Ok()) {
+        messages_->Show(result.error, MessageIcon::Error);
+        return false;
+    }
+    if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
+    FitDocumentWidths();
+    return true;
+}
+
+void TTavorixMain::ChargerDesSequencesClick() { Open(false); }
+void TTavorixMain::AjouterDesSequencesClick() { Open(true); }
+void TTavorixMain::EntreeDUneSequenceClick() {}
+
+void TTavorixMain::EnregistrerSousClick() {
+    TDocumentWindow* document = DocumentOf(mdi_->activeSubWindow());
+    if (document == nullptr || !document->HasContentToSave()) return;
+    const auto choice = dialogs_->SaveFile(document->SaveFilter(), Tr(Msg::kEnregistrerSous));
+    if (!choice) return;
+    document->SaveTo(choice->file, choice->filterIndex, *messages_);
+}
+
+void TTavorixMain::QuitterClick() { close(); }
+void TTavorixMain::CodeGenetiqueClick() {}
+void TTavorixMain::SymbolesUtilisesClick() {}
+void TTavorixMain::FenetreDeDessinClick() {}
+void TTavorixMain::FenetreDActionEnzymatiqueClick() {}
+void TTavorixMain::BlocNoteClick() {}
+
+void TTavorixMain::FitDocumentWidths() {
+    const int width = std::max(200, mdi_->viewport()->width() - 4);
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) sub->setGeometry(0, sub->y(), width, sub->height());
+}
+
+void TTavorixMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitDocumentWidths();
+}
+
+} // namespace tavorix

@@ -1,0 +1,125 @@
+#pragma once
+// TTavorixMain: the frame of the workbench. It holds the document windows in
+// an MDI area (at most one sequence window and one alignment window), merges
+// the active one's menus between "Fichier" and "Document", owns the commands
+// that open and save sequences, routes keys, and creates the tool windows once.
+#include <QMainWindow>
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/configuration.h"
+#include "app/file_routing.h"
+#include "core/user_messages.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QAction;
+
+namespace tavorix {
+
+class FileDialogs;
+class TChildSeqGen;
+class TKeyReceiver;
+
+class TTavorixMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // startFolder: the folder the configuration file is read from (the
+    // current folder when empty).
+    explicit TTavorixMain(const std::filesystem::path& startFolder = {}, QWidget* parent = nullptr);
+    ~TTavorixMain() override;
+
+    // Test seams: message boxes and file dialogs answered in advance.
+    void SetMessages(std::unique_ptr<UserMessages> messages);
+    void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+    UserMessages& Messages() { return *messages_; }
+
+    // The open algorithm on files already chosen, in order (also used for the
+    // files named on the command line). add: "Ajouter" rather than "Charger".
+    void OpenFiles(const std::vector<std::filesystem::path>& files, bool add);
+
+    // Readers of the files that later windows own. A reader returns false
+    // after reporting a file error, which stops the remaining files.
+    using FileReader = std::function<bool(TTavorixMain&, const std::filesystem::path&, bool add)>;
+    void SetReader(FileRoute route, FileReader reader);
+
+    TChildSeqGen* SequenceWindow() const;
+    TChildSeqGen& EnsureSequenceWindow();
+    QMdiSubWindow* SubWindowOf(QWidget* document) const;
+    // Adds a document window of a later kind (alignment) to the MDI area.
+    QMdiSubWindow* AddDocument(QWidget* document);
+    QMdiArea* DocumentArea() const { return mdi_; }
+
+    // Tool windows and their part in key routing.
+    enum class KeyPolicy { BlocksWhenActive, BlocksWhenVisible };
+    void RegisterToolWindow(QWidget* window, KeyPolicy policy);
+    // The digestion window takes every key while it is visible.
+    void SetDigestionWindow(QWidget* window, TKeyReceiver* receiver);
+    // Where the key handler sends a key now, or nullptr for its normal way.
+    TKeyReceiver* KeyTarget() const;
+
+    const TConfiguration& Configuration() const { return configuration_; }
+    const std::filesystem::path& StartFolderPath() const { return startFolder_; }
+    QAction* SaveAsAction() const { return saveAs_; }
+    QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* DocumentMenu() const { return documentMenu_; }
+    QMenu* RastopMenu() const { return rastopMenu_; }
+    // Enables "Enregistrer sous..." when a document holds something to save.
+    void UpdateSaveAs();
+
+    bool busy = false;
+    bool cancelRequested = false;
+    bool entryOpen = false;
+
+public slots:
+    void ChargerDesSequencesClick();
+    void AjouterDesSequencesClick();
+    void EntreeDUneSequenceClick();
+    void EnregistrerSousClick();
+    void QuitterClick();
+    void CodeGenetiqueClick();
+    void SymbolesUtilisesClick();
+    void FenetreDeDessinClick();
+    void FenetreDActionEnzymatiqueClick();
+    void BlocNoteClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBar();
+    void CreateToolWindows();
+    void Open(bool add);
+    void MergeMenusOf(QMdiSubWindow* active);
+    void FitDocumentWidths();
+    bool ReadSequenceFile(const std::filesystem::path& file, bool add);
+
+    std::filesystem::path startFolder_;
+    TConfiguration configuration_;
+    std::unique_ptr<UserMessages> messages_;
+    std::unique_ptr<FileDialogs> dialogs_;
+    QMdiArea* mdi_ = nullptr;
+    QPointer<TChildSeqGen> sequenceWindow_;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* documentMenu_ = nullptr;
+    QMenu* notepadMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QMenu* rastopMenu_ = nullptr;
+    QAction* saveAs_ = nullptr;
+    QList<QAction*> mergedMenus_;
+    std::vector<FileReader> readers_;
+    struct ToolWindow {
+        QPointer<QWidget> window;
+        KeyPolicy policy;
+    };
+    std::vector<ToolWindow> toolWindows_;
+    QPointer<QWidget> digestionWindow_;
+    TKeyReceiver* digestionReceiver_ = nullptr;
+};
+
+} // namespace tavorix

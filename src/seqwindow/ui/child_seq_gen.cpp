@@ -1,0 +1,481 @@
+#include "seqwindow/ui/child_seq_gen.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/catalogue.h"
+#include "app/ui/qt_text.h"
+#include "app/ui/sequence_font.h"
+#include "core/encoding.h"
+#include "files/sequence_writers.h"
+#include "seqwindow/ui/seq_paint_widgets.h"
+
+namespace tavorix {
+namespace {
+
+QString T(Msg entry) { return ToQString(Tr(entry)); }
+
+std::vector<TChildSeqGen::Extension>& Extensions() {
+    static std::vector<TChildSeqGen::Extension> extensions;
+    return extensions;
+}
+
+// A panel that calls back when resized (PanelInfo lays out its parts by hand).
+class TResizeAware : public QWidget {
+public:
+    std::function<void()> onResize;
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (onResize) onResize();
+    }
+};
+
+} // namespace
+
+void TChildSeqGen::AddExtension(Extension extension) { Extensions().push_back(std::move(extension)); }
+
+TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
+    : QWidget(parent), messages_(std::move(messages)), view_(set_) {
+    setWindowTitle(T(Msg::kSequences));
+    BuildMenus();
+    BuildPanels();
+    MeasureFont();
+    for (const Extension& extension : Extensions()) extension(*this);
+    Redraw();
+}
+
+TChildSeqGen::~TChildSeqGen() = default;
+
+// Object names of the commands, in SeqCommand order (tests and scripts find items by them).
+constexpr std::array<const char*, static_cast<std::size_t>(SeqCommand::Count)> kCommandNames = {
+    "ADN53", "ADN35", "ARN", "Proteine", "Comparaison", "Code1Lettre", "ToutDecocher", "ToutCocher",
+    "AfficherDecalage", "Copier", "AnnotationNouvelle", "AnnotationModifier", "AnnotationSupprimer",
+    "SupprimerCochees", "DessinerSequence", "Transcription", "TranscriptionInverse", "Traduction0", "Traduction1",
+    "Traduction2", "Traduction3", "MutationSimulation", "MutationAnnulerTout", "MutationAnnulerDerniere",
+    "Alignement", "EnzymesRestriction", "Recherche", "Informations"};
+
+QAction* TChildSeqGen::AddCommand(QMenu* menu, SeqCommand id, const QString& caption, bool checkable) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(kCommandNames[static_cast<std::size_t>(id)]));
+    action->setCheckable(checkable);
+    commands_[static_cast<std::size_t>(id)] = action;
+    return action;
+}
+
+void TChildSeqGen::BuildMenus() {
+    displayMenu_ = new QMenu(T(Msg::kAffichage), this);
+    const std::array<QString, 4> rowCaptions = {QStringLiteral("ADN 5' - 3'"), QStringLiteral("ADN 3' - 5'"),
+                                                QStringLiteral("ARN"), QStringLiteral("Protéine")};
+    for (int kind = 0; kind < 4; ++kind) {
+        QAction* row = AddCommand(displayMenu_, static_cast<SeqCommand>(kind), rowCaptions[kind], true);
+        connect(row, &QAction::triggered, this, [this, kind] {
+            view_.ToggleRow(kind);
+            Redraw();
+        });
+    }
+    displayMenu_->addSeparator();
+    connect(AddCommand(displayMenu_, SeqCommand::Comparison, T(Msg::kComparaison), true), &QAction::triggered, this,
+            [this] {
+                view_.ToggleComparison();
+                Redraw();
+            });
+    connect(AddCommand(displayMenu_, SeqCommand::OneLetter, QStringLiteral("Code 1 lettre"), true),
+            &QAction::triggered, this, [this] {
+                view_.ToggleOneLetter();
+                Redraw();
+            });
+    displayMenu_->addSeparator();
+    connect(AddCommand(displayMenu_, SeqCommand::UncheckAll, QStringLiteral("Tout décocher")), &QAction::triggered,
+            this, [this] {
+                view_.CheckAll(false);
+                Redraw();
+            });
+    connect(AddCommand(displayMenu_, SeqCommand::CheckAll, QStringLiteral("Tout cocher")), &QAction::triggered, this,
+            [this] {
+                view_.CheckAll(true);
+                Redraw();
+            });
+    displayMenu_->addSeparator();
+    connect(AddCommand(displayMenu_, SeqCommand::ShowShifts, QStringLiteral("Afficher le décalage"), true),
+            &QAction::triggered, this, [this] {
+                view_.ToggleShifts();
+                Redraw();
+            });
+
+    editMenu_ = new QMenu(T(Msg::kEdition), this);
+    AddCommand(editMenu_, SeqCommand::Copy, T(Msg::kCopier));
+    annotationMenu_ = editMenu_->addMenu(T(Msg::kAnnotation));
+    AddCommand(annotationMenu_, SeqCommand::AnnotationNew, T(Msg::kNouvelle));
+    AddCommand(annotationMenu_, SeqCommand::AnnotationModify, T(Msg::kModifier));
+    AddCommand(annotationMenu_, SeqCommand::AnnotationDelete, T(Msg::kSupprimer));
+    editMenu_->addSeparator();
+    connect(AddCommand(editMenu_, SeqCommand::DeleteChecked, T(Msg::kSupprimerLesSequencesCochees)),
+            &QAction::triggered, this, [this] {
+                if (!view_.DeleteChecked(messages_())) return;
+                RowsChanged();
+            });
+    editMenu_->addSeparator();
+    AddCommand(editMenu_, SeqCommand::DrawSequence, T(Msg::kDessinerLaSequence));
+
+    actionMenu_ = new QMenu(T(Msg::kAction), this);
+    connect(AddCommand(actionMenu_, SeqCommand::Transcription, T(Msg::kTranscription)), &QAction::triggered, this,
+            [this] {
+                view_.Transcription();
+                Redraw();
+            });
+    translationMenu_ = actionMenu_->addMenu(T(Msg::kTraduction));
+    auto* modes = new QActionGroup(this);
+    const std::array<Msg, 4> modeCaptions = {Msg::kDuDebutAuPremierCodonStop, Msg::kDuPremierCadreOuvertDeLectureORF,
+                                             Msg::kDuDebutALaFin, Msg::kDesCadresOuvertsDeLectureSuccessifs};
+    for (int mode = 0; mode < 4; ++mode) {
+        QAction* item = AddCommand(translationMenu_, static_cast<SeqCommand>(static_cast<int>(SeqCommand::TranslationMode0) + mode),
+                                   T(modeCaptions[mode]), true);
+        modes->addAction(item);
+        item->setChecked(mode == 0);
+        connect(item, &QAction::triggered, this, [this, mode] {
+            view_.ChooseTranslationMode(mode);
+            Redraw();
+        });
+    }
+    AddCommand(actionMenu_, SeqCommand::ReverseTranscription, T(Msg::kTranscriptionInverse))->setVisible(false);
+    actionMenu_->addSeparator();
+    mutationMenu_ = actionMenu_->addMenu(T(Msg::kMutation));
+    AddCommand(mutationMenu_, SeqCommand::MutationSimulation, T(Msg::kSimulation), true);
+    AddCommand(mutationMenu_, SeqCommand::MutationUndoAll, T(Msg::kAnnulerTout));
+    AddCommand(mutationMenu_, SeqCommand::MutationUndoLast, T(Msg::kAnnulerLaDerniere));
+    actionMenu_->addSeparator();
+    AddCommand(actionMenu_, SeqCommand::Alignment, T(Msg::kAlignement));
+    AddCommand(actionMenu_, SeqCommand::RestrictionEnzymes, T(Msg::kEnzymesDeRestriction));
+    AddCommand(actionMenu_, SeqCommand::Search, T(Msg::kRecherche));
+
+    infoMenu_ = new QMenu(T(Msg::kInformations), this);
+    AddCommand(infoMenu_, SeqCommand::Information, T(Msg::kInformations));
+
+    // Commands that other parts of the program build: present, disabled
+    // until an extension wires them.
+    for (SeqCommand later : {SeqCommand::Copy, SeqCommand::AnnotationNew, SeqCommand::AnnotationModify,
+                             SeqCommand::AnnotationDelete, SeqCommand::DrawSequence, SeqCommand::MutationSimulation,
+                             SeqCommand::MutationUndoAll, SeqCommand::MutationUndoLast, SeqCommand::Alignment,
+                             SeqCommand::RestrictionEnzymes, SeqCommand::Search, SeqCommand::Information})
+        Command(later)->setEnabled(false);
+    const std::array<std::pair<QMenu*, const char*>, 7> named = {{{displayMenu_, "Affichage"},
+                                                                  {editMenu_, "Edition"},
+                                                                  {actionMenu_, "Action"},
+                                                                  {infoMenu_, "Informations"},
+                                                                  {annotationMenu_, "Annotation"},
+                                                                  {mutationMenu_, "Mutation"},
+                                                                  {translationMenu_, "Traduction"}}};
+    for (const auto& [menu, name] : named) menu->setObjectName(QString::fromLatin1(name));
+}
+
+QList<QMenu*> TChildSeqGen::DocumentMenus() const { return {displayMenu_, editMenu_, actionMenu_, infoMenu_}; }
+
+void TChildSeqGen::BuildPanels() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setChildrenCollapsible(false);
+    outer->addWidget(splitter_, 1);
+    bottomLine_ = new QLabel(this);
+    bottomLine_->setObjectName(QStringLiteral("PanInfoBas"));
+    bottomLine_->setVisible(false);
+    outer->addWidget(bottomLine_);
+
+    // Left column: identification, BHaut/BBas, names, shifts.
+    auto* left = new QWidget(splitter_);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    panIdent_ = new QWidget(left);
+    identCaption_ = new QLabel(QStringLiteral("Identification"), panIdent_);
+    upButton_ = new QToolButton(panIdent_);
+    upButton_->setArrowType(Qt::UpArrow);
+    upButton_->setObjectName(QStringLiteral("BHaut"));
+    downButton_ = new QToolButton(panIdent_);
+    downButton_->setArrowType(Qt::DownArrow);
+    downButton_->setObjectName(QStringLiteral("BBas"));
+    upButton_->setGeometry(1, 2, 16, 16);
+    downButton_->setGeometry(1, 20, 16, 16);
+    identCaption_->move(22, 12);
+    connect(upButton_, &QToolButton::clicked, this, [this] {
+        view_.MoveCheckedUp();
+        Redraw();
+    });
+    connect(downButton_, &QToolButton::clicked, this, [this] {
+        view_.MoveCheckedDown();
+        Redraw();
+    });
+    leftLayout->addWidget(panIdent_);
+    namesSplitter_ = new QSplitter(Qt::Horizontal, left);
+    namesSplitter_->setChildrenCollapsible(false);
+    namesPanel_ = new QWidget(namesSplitter_);
+    namesPanel_->setObjectName(QStringLiteral("Panel_Etiq"));
+    namesPanel_->setMinimumWidth(60);
+    shiftPanel_ = new QWidget(namesSplitter_);
+    shiftPanel_->setObjectName(QStringLiteral("PanDecal"));
+    shiftPanel_->setMinimumWidth(50);
+    shiftPanel_->setVisible(false);
+    leftLayout->addWidget(namesSplitter_, 1);
+
+    // Right part: information panel, then the label columns around the rows.
+    auto* right = new QWidget(splitter_);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    auto* info = new TResizeAware(right);
+    info->onResize = [this] { LayoutInfoPanel(); };
+    panelInfo_ = info;
+    panelInfo_->setObjectName(QStringLiteral("PanelInfo"));
+    baseCaption_ = new QLabel(panelInfo_);
+    baseCaption_->setObjectName(QStringLiteral("BaseCaption"));
+    aminoAcidCaption_ = new QLabel(panelInfo_);
+    aminoAcidCaption_->setObjectName(QStringLiteral("AminoAcidCaption"));
+    frameChoice_ = new QWidget(panelInfo_);
+    frameChoice_->setObjectName(QStringLiteral("ChoixCadre"));
+    auto* frameLayout = new QHBoxLayout(frameChoice_);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(new QLabel(T(Msg::kCadreDeLecture), frameChoice_));
+    for (int number = 1; number <= 3; ++number) {
+        auto* button = new QRadioButton(QString::number(number), frameChoice_);
+        button->setChecked(number == 1);
+        frameButtons_[static_cast<std::size_t>(number - 1)] = button;
+        frameLayout->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, [this, number](bool on) {
+            if (!on || syncing_) return;
+            view_.ChooseFrame(number);
+            Redraw();
+        });
+    }
+    scrollBar_ = new QScrollBar(Qt::Horizontal, panelInfo_);
+    scrollBar_->setObjectName(QStringLiteral("Debut"));
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (syncing_) return;
+        view_.SetScroll(value);
+        Redraw();
+    });
+    ruler_ = new TRuler(view_, panelInfo_);
+    rightLayout->addWidget(panelInfo_);
+    auto* rows = new QWidget(right);
+    auto* rowsLayout = new QHBoxLayout(rows);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->setSpacing(0);
+    leftLabels_ = new TStrandLabels(frame_, 0, rows);
+    area_ = new TSeqArea(frame_, rows);
+    area_->setObjectName(QStringLiteral("Panel_Seq"));
+    area_->setFocusPolicy(Qt::ClickFocus);
+    rightLabels_ = new TStrandLabels(frame_, 1, rows);
+    rowsLayout->addWidget(leftLabels_);
+    rowsLayout->addWidget(area_, 1);
+    rowsLayout->addWidget(rightLabels_);
+    rightLayout->addWidget(rows, 1);
+    connect(area_, &TSeqArea::clicked, this, [this](int x) {
+        if (view_.Click(x)) Redraw();
+    });
+    connect(area_, &TSeqArea::wheeled, this, [this](int delta) {
+        view_.Wheel(delta);
+        Redraw();
+    });
+    connect(area_, &TSeqArea::resized, this, [this](int width) {
+        if (view_.VisibleColumns() == (width + view_.CharWidth() / 2) / view_.CharWidth()) return;
+        view_.SetAreaWidth(width);
+        Redraw();
+    });
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({170, 800});
+}
+
+void TChildSeqGen::MeasureFont() {
+    const QFontMetrics metrics(SequenceFont());
+    view_.SetFontMetrics(metrics.horizontalAdvance(QStringLiteral("ATCGATCGATCGATCGATCGATCG")), metrics.height());
+    view_.SetAreaWidth(area_->width());
+}
+
+void TChildSeqGen::LayoutInfoPanel() {
+    const TSeqInfoLayout& layout = view_.InfoLayout();
+    const int width = panelInfo_->width();
+    baseCaption_->setGeometry(4, layout.baseCaptionTop, 330, 14);
+    aminoAcidCaption_->setGeometry(4, layout.aminoAcidCaptionTop, 330, 14);
+    const int left = 340;
+    frameChoice_->setGeometry(left, 0, 260, 20);
+    scrollBar_->setGeometry(left, layout.scrollBarTop, std::max(40, width - 2 - left), 16);
+    ruler_->setGeometry(0, layout.panelHeight - kRulerHeight, width, kRulerHeight);
+}
+
+void TChildSeqGen::RowsChanged() {
+    view_.RowsChanged();
+    Redraw();
+    emit sequencesChanged();
+}
+
+SequenceReadResult TChildSeqGen::LoadSequenceFile(const std::filesystem::path& file, bool add) {
+    SequenceReadResult result = tavorix::LoadSequenceFile(file, add, set_);
+    if (result.Ok()) RowsChanged();
+    return result;
+}
+
+void TChildSeqGen::AdoptRows(TSequenceSet&& rows) {
+    set_ = std::move(rows);
+    RowsChanged();
+}
+
+void TChildSeqGen::ResizeRowControls() {
+    const int count = set_.Count();
+    while (static_cast<int>(rowControls_.size()) > count) {
+        RowControls& last = rowControls_.back();
+        delete last.check;
+        delete last.name;
+        delete last.left;
+        delete last.right;
+        delete last.shift;
+        rowControls_.pop_back();
+    }
+    while (static_cast<int>(rowControls_.size()) < count) {
+        const int index = static_cast<int>(rowControls_.size());
+        RowControls controls;
+        controls.check = new QCheckBox(namesPanel_);
+        controls.check->setGeometry(5, 0, 14, 14);
+        controls.check->setObjectName(QStringLiteral("Check%1").arg(index));
+        connect(controls.check, &QCheckBox::toggled, this, [this, index](bool on) {
+            if (syncing_ || index >= set_.Count()) return;
+            set_.Row(index).checked = on;
+            emit sequencesChanged();
+        });
+        controls.name = new QLabel(QStringLiteral("Essai %1").arg(index), namesPanel_);
+        controls.name->move(21, 0);
+        controls.left = new QToolButton(shiftPanel_);
+        controls.left->setArrowType(Qt::LeftArrow);
+        controls.left->setGeometry(1, 0, 10, 9);
+        controls.right = new QToolButton(shiftPanel_);
+        controls.right->setArrowType(Qt::RightArrow);
+        controls.right->setGeometry(11, 0, 10, 9);
+        controls.shift = new QLabel(QStringLiteral("0"), shiftPanel_);
+        controls.shift->move(23, 0);
+        for (auto [button, delta] : {std::pair{controls.left, -1}, std::pair{controls.right, +1}}) {
+            connect(button, &QToolButton::clicked, this, [this, index, delta] {
+                view_.ShiftRow(index, delta);
+                Redraw();
+            });
+        }
+        for (QWidget* control : {static_cast<QWidget*>(controls.check), static_cast<QWidget*>(controls.name),
+                                 static_cast<QWidget*>(controls.left), static_cast<QWidget*>(controls.right),
+                                 static_cast<QWidget*>(controls.shift)})
+            control->show();
+        rowControls_.push_back(controls);
+    }
+}
+
+void TChildSeqGen::SyncControls() {
+    ResizeRowControls();
+    syncing_ = true;
+    for (int i = 0; i < set_.Count(); ++i) {
+        RowControls& controls = rowControls_[static_cast<std::size_t>(i)];
+        const int top = i < static_cast<int>(frame_.controlTops.size()) ? frame_.controlTops[static_cast<std::size_t>(i)] : 0;
+        controls.check->setChecked(set_.Row(i).checked);
+        controls.check->move(5, top);
+        controls.name->setText(ToQString(set_.Row(i).label));
+        controls.name->adjustSize();
+        controls.name->move(21, top);
+        controls.left->move(1, top + 1);
+        controls.right->move(11, top + 1);
+        controls.shift->setText(QString::number(set_.Row(i).shift));
+        controls.shift->adjustSize();
+        controls.shift->move(23, top);
+    }
+    const TSeqInfoLayout& layout = view_.InfoLayout();
+    panelInfo_->setFixedHeight(layout.panelHeight);
+    panIdent_->setFixedHeight(layout.panelHeight);
+    baseCaption_->setVisible(layout.baseCaptionVisible);
+    aminoAcidCaption_->setVisible(layout.aminoAcidCaptionVisible);
+    frameChoice_->setVisible(layout.frameChoiceVisible);
+    frameButtons_[static_cast<std::size_t>(view_.FrameNumber() - 1)]->setChecked(true);
+    baseCaption_->setText(ToQString(frame_.baseCaption));
+    aminoAcidCaption_->setText(ToQString(frame_.aminoAcidCaption));
+    upButton_->setVisible(set_.Count() > 1);
+    downButton_->setVisible(set_.Count() > 1);
+    shiftPanel_->setVisible(view_.Menu().showShifts);
+    bottomLine_->setVisible(view_.bottomPanelVisible);
+    syncing_ = false;
+    LayoutInfoPanel();
+}
+
+void TChildSeqGen::SyncScrollBar() {
+    syncing_ = true;
+    const auto clampToInt = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    scrollBar_->setRange(clampToInt(view_.ScrollMinimum()), clampToInt(view_.ScrollMaximum()));
+    scrollBar_->setSingleStep(view_.CursorStep());
+    scrollBar_->setPageStep(view_.CursorStep());
+    scrollBar_->setValue(clampToInt(view_.ScrollPosition()));
+    syncing_ = false;
+}
+
+void TChildSeqGen::SyncMenus() {
+    const TSeqMenuState& menu = view_.Menu();
+    for (int kind = 0; kind < 4; ++kind) Command(static_cast<SeqCommand>(kind))->setChecked(view_.ShowRow(kind));
+    for (int kind = 0; kind < 3; ++kind) Command(static_cast<SeqCommand>(kind))->setVisible(menu.nucleicItemsVisible);
+    Command(SeqCommand::RowProtein)->setEnabled(menu.proteinEnabled);
+    Command(SeqCommand::OneLetter)->setChecked(menu.oneLetterChecked);
+    Command(SeqCommand::OneLetter)->setVisible(menu.oneLetterVisible);
+    Command(SeqCommand::Comparison)->setChecked(menu.comparison);
+    Command(SeqCommand::ShowShifts)->setChecked(menu.showShifts);
+    Command(static_cast<SeqCommand>(static_cast<int>(SeqCommand::TranslationMode0) + view_.TranslationMode()))
+        ->setChecked(true);
+}
+
+void TChildSeqGen::Redraw() {
+    frame_ = view_.Prepare();
+    SyncMenus();
+    SyncControls();
+    SyncScrollBar();
+    area_->update();
+    leftLabels_->update();
+    rightLabels_->update();
+    ruler_->update();
+    const int bottom = bottomLine_->sizeHint().height();
+    const int contentHeight = set_.Empty() ? 122 : view_.WantedHeight(frame_, bottom);
+    namesPanel_->setMinimumHeight(frame_.contentHeight);
+    emit heightWanted(contentHeight);
+}
+
+void TChildSeqGen::HandleKey(int virtualKey) {
+    if (set_.Empty()) return;
+    if (view_.Key(virtualKey)) Redraw();
+}
+
+std::string TChildSeqGen::SaveFilter() const { return Tr(Msg::kFiltreEnregistrerSequences); }
+
+bool TChildSeqGen::SaveTo(const std::filesystem::path& file, int filterIndex, UserMessages& messages) {
+    SequenceWriteResult result;
+    if (filterIndex == 0) {
+        result = WriteEditedFile(file, set_);
+    } else {
+        FastaOptions options;
+        options.onlyChecked = true;
+        result = WriteFastaFile(file, set_, options);
+    }
+    switch (result.status) {
+    case WriteStatus::Written: return true;
+    case WriteStatus::NothingToWrite:
+        messages.Show(Fr("Aucune séquence n'est cochée : rien n'a été enregistré."), MessageIcon::Warning);
+        return false;
+    case WriteStatus::Failed: messages.Show(result.error, MessageIcon::Error); return false;
+    }
+    return false;
+}
+
+} // namespace tavorix

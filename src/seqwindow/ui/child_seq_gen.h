@@ -1,0 +1,141 @@
+#pragma once
+// TChildSeqGen: the sequence window. It owns the window's sequence set and
+// its view model (TSeqView), paints what the model prepares, forwards keys,
+// clicks, the scroll bar and menu commands to it, and offers its menus to the
+// main window. Commands built elsewhere (copy, annotations, mutation, search,
+// information, alignment, enzymes, drawing) find their menu items through
+// Command() and are wired by extensions (AddExtension).
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/ui/document_window.h"
+#include "core/sequence_set.h"
+#include "files/sequence_reader.h"
+#include "seqwindow/seq_view.h"
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QScrollBar;
+class QSplitter;
+class QToolButton;
+class QWidget;
+
+namespace tavorix {
+
+class TSeqArea;
+class TStrandLabels;
+class TRuler;
+
+// Menu items of the window, for the commands that wire them.
+enum class SeqCommand {
+    RowDna5to3, RowDna3to5, RowRna, RowProtein, Comparison, OneLetter, UncheckAll, CheckAll, ShowShifts,
+    Copy, AnnotationNew, AnnotationModify, AnnotationDelete, DeleteChecked, DrawSequence,
+    Transcription, ReverseTranscription, TranslationMode0, TranslationMode1, TranslationMode2, TranslationMode3,
+    MutationSimulation, MutationUndoAll, MutationUndoLast, Alignment, RestrictionEnzymes, Search, Information,
+    Count
+};
+
+class TChildSeqGen : public QWidget, public TDocumentWindow {
+    Q_OBJECT
+public:
+    using MessagesSource = std::function<UserMessages&()>;
+    explicit TChildSeqGen(MessagesSource messages, QWidget* parent = nullptr);
+    ~TChildSeqGen() override;
+
+    // Runs on every sequence window when it is created: later commands
+    // enable their menu items, connect them and add keys here.
+    using Extension = std::function<void(TChildSeqGen&)>;
+    static void AddExtension(Extension extension);
+
+    TSequenceSet& Set() { return set_; }
+    TSeqView& View() { return view_; }
+    const TSeqFrame& Frame() const { return frame_; }
+    QAction* Command(SeqCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
+    QMenu* AnnotationMenu() const { return annotationMenu_; }
+    TSeqArea* Area() const { return area_; }
+
+    // Reads a sequence file into the rows (replacing them unless add).
+    SequenceReadResult LoadSequenceFile(const std::filesystem::path& file, bool add);
+    // Takes rows read elsewhere (a first file read before the window existed).
+    void AdoptRows(TSequenceSet&& rows);
+    // After rows were filled or changed from outside.
+    void RowsChanged();
+    // Recomputes and repaints everything.
+    void Redraw();
+
+    // TDocumentWindow
+    QList<QMenu*> DocumentMenus() const override;
+    void HandleKey(int virtualKey) override;
+    bool HasContentToSave() const override { return !set_.Empty(); }
+    std::string SaveFilter() const override;
+    bool SaveTo(const std::filesystem::path& file, int filterIndex, UserMessages& messages) override;
+
+signals:
+    void sequencesChanged();
+    void heightWanted(int height);
+
+private:
+    void BuildMenus();
+    void BuildPanels();
+    void SyncMenus();
+    void SyncControls();
+    void SyncScrollBar();
+    void LayoutInfoPanel();
+    void ResizeRowControls();
+    void MeasureFont();
+    void AfterLayoutChange();
+    QAction* AddCommand(QMenu* menu, SeqCommand id, const QString& caption, bool checkable = false);
+
+    MessagesSource messages_;
+    TSequenceSet set_;
+    TSeqView view_;
+    TSeqFrame frame_;
+    std::array<QAction*, static_cast<std::size_t>(SeqCommand::Count)> commands_{};
+    QMenu* displayMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* actionMenu_ = nullptr;
+    QMenu* infoMenu_ = nullptr;
+    QMenu* annotationMenu_ = nullptr;
+    QMenu* mutationMenu_ = nullptr;
+    QMenu* translationMenu_ = nullptr;
+
+    QSplitter* splitter_ = nullptr;
+    QSplitter* namesSplitter_ = nullptr;
+    QWidget* panIdent_ = nullptr;
+    QLabel* identCaption_ = nullptr;
+    QToolButton* upButton_ = nullptr;   // BHaut
+    QToolButton* downButton_ = nullptr; // BBas
+    QWidget* namesPanel_ = nullptr;     // Panel_Etiq
+    QWidget* shiftPanel_ = nullptr;     // PanDecal
+    QWidget* panelInfo_ = nullptr;
+    QLabel* baseCaption_ = nullptr;
+    QLabel* aminoAcidCaption_ = nullptr;
+    QWidget* frameChoice_ = nullptr;    // ChoixCadre
+    std::array<QRadioButton*, 3> frameButtons_{};
+    QScrollBar* scrollBar_ = nullptr;   // Debut
+    TRuler* ruler_ = nullptr;
+    TStrandLabels* leftLabels_ = nullptr;
+    TStrandLabels* rightLabels_ = nullptr;
+    TSeqArea* area_ = nullptr;
+    QLabel* bottomLine_ = nullptr;      // PanInfoBas
+
+    struct RowControls {
+        QCheckBox* check = nullptr;
+        QLabel* name = nullptr;
+        QToolButton* left = nullptr;
+        QToolButton* right = nullptr;
+        QLabel* shift = nullptr;
+    };
+    std::vector<RowControls> rowControls_;
+    bool syncing_ = false;
+};
+
+} // namespace tavorix

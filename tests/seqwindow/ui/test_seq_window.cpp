@@ -1,0 +1,178 @@
+// The sequence window's widget: what it paints and how it forwards commands.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/ui/qt_user_messages.h"
+#include "app/ui/sequence_font.h"
+#include "core/encoding.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/seq_paint_widgets.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+namespace {
+
+TSequenceGen Make(const std::string& residues, int type, const std::string& name) {
+    TSequenceGen s;
+    s.SetType(type);
+    s.residues = residues;
+    s.name = name;
+    return s;
+}
+
+bool HasPixelOf(const QImage& image, QRgb colour, int top, int bottom) {
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+} // namespace
+
+class TestSeqWindow : public QObject {
+    Q_OBJECT
+    ScriptedMessages messages;
+    std::unique_ptr<TChildSeqGen> window;
+
+    void Fill(const std::vector<TSequenceGen>& sequences) {
+        TSequenceSet rows;
+        for (const auto& s : sequences) rows.FillRow(rows.Count(), s);
+        window->AdoptRows(std::move(rows));
+    }
+    QImage AreaImage() {
+        window->Redraw();
+        return window->Area()->grab().toImage();
+    }
+
+private slots:
+    void init() {
+        messages = {};
+        window = std::make_unique<TChildSeqGen>([this]() -> UserMessages& { return messages; });
+        window->resize(900, 300);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void fontResolvesToLiberationMono() {
+        QCOMPARE(QFontInfo(SequenceFont()).family(), QStringLiteral("Liberation Mono"));
+        QVERIFY(QFontInfo(SequenceFont()).bold());
+        // Geometry comes from the measured text.
+        const QFontMetrics metrics(SequenceFont());
+        QCOMPARE(window->View().CharWidth(), metrics.horizontalAdvance(QStringLiteral("ATCGATCGATCGATCGATCGATCG")) / 24);
+        QCOMPARE(window->View().LineHeight(), metrics.height() + 1);
+    }
+
+    void paintsRowsInTheirColoursOnTheOwnStrandBackground() {
+        Fill({Make("ACGTACGTACGTACGTACGTACGT", kDna5to3, "adn"), Make("MKVL", kProtein, "prot")});
+        window->Command(SeqCommand::RowDna3to5)->trigger();
+        const QImage image = AreaImage();
+        const TSeqFrame& frame = window->Frame();
+        QCOMPARE(frame.rows.size(), std::size_t(6)); // kinds 0, 1, 3 for each sequence
+        const int lh = frame.lineHeight;
+        // Row 0 (own strand of a DNA 5'-3' sequence): cyan background, red letters.
+        QVERIFY(HasPixelOf(image, kOwnStrandColour, frame.rows[0].y, frame.rows[0].y + lh - 1));
+        QVERIFY(HasPixelOf(image, qRgb(190, 0, 0), frame.rows[0].y, frame.rows[0].y + lh));
+        // Row 1 (its complement): green letters, no cyan.
+        QVERIFY(HasPixelOf(image, qRgb(0, 190, 0), frame.rows[1].y, frame.rows[1].y + lh));
+        QVERIFY(!HasPixelOf(image, kOwnStrandColour, frame.rows[1].y + 1, frame.rows[1].y + lh - 2));
+        // The protein's own row is its protein row.
+        QVERIFY(frame.rows[5].ownStrand);
+        QVERIFY(HasPixelOf(image, kOwnStrandColour, frame.rows[5].y, frame.rows[5].y + lh - 1));
+        // Blue cursor rectangle.
+        QVERIFY(HasPixelOf(image, qRgb(0, 0, 255), 0, image.height()));
+    }
+
+    void namesChecksAndButtons() {
+        Fill({Make("ACGT", kDna5to3, "premier"), Make("GGCC", kDna5to3, "second")});
+        window->Redraw();
+        const auto labels = window->findChildren<QLabel*>();
+        QStringList names;
+        for (QLabel* label : labels) names << label->text();
+        QVERIFY(names.contains(QStringLiteral("premier")));
+        QVERIFY(names.contains(QStringLiteral("second")));
+        auto* check = window->findChild<QCheckBox*>(QStringLiteral("Check1"));
+        QVERIFY(check);
+        check->click();
+        QVERIFY(window->Set().Row(1).checked);
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("BHaut"))->isVisible());
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("BHaut")), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(window->Set().Row(0).label), QStringLiteral("second"));
+        QVERIFY(window->Set().Row(0).checked);
+    }
+
+    void deletionAsksFirst() {
+        Fill({Make("ACGT", kDna5to3, "a"), Make("GGCC", kDna5to3, "b")});
+        window->Command(SeqCommand::CheckAll)->trigger();
+        messages.answers = {false};
+        window->Command(SeqCommand::DeleteChecked)->trigger();
+        QCOMPARE(window->Set().Count(), 2);
+        QCOMPARE(messages.asked.size(), std::size_t(1));
+        QVERIFY(messages.asked[0] == Fr("Supprimer les séquences cochées ?"));
+        messages.answers = {true};
+        window->Command(SeqCommand::DeleteChecked)->trigger();
+        QCOMPARE(window->Set().Count(), 0);
+        QVERIFY(AreaImage().pixel(5, 5) == qRgb(255, 255, 255));
+        QVERIFY(!window->HasContentToSave());
+    }
+
+    void clicksKeysAndScrollBar() {
+        Fill({Make(test::RandomDna(5000, 2), kDna5to3, "long")});
+        const int cw = window->View().CharWidth();
+        QTest::mouseClick(window->Area(), Qt::LeftButton, {}, QPoint(4 * cw + 2, 5));
+        QCOMPARE(window->View().CursorColumn(), 5);
+        auto* caption = window->findChild<QLabel*>(QStringLiteral("BaseCaption"));
+        QCOMPARE(caption->text(), QStringLiteral("Base sous le curseur : 5"));
+        window->HandleKey(39);
+        QCOMPARE(caption->text(), QStringLiteral("Base sous le curseur : 6"));
+        auto* bar = window->findChild<QScrollBar*>(QStringLiteral("Debut"));
+        bar->setValue(100);
+        QCOMPARE(window->View().ScrollPosition(), 100);
+        QCOMPARE(window->Frame().rows[0].text.substr(0, 5), window->Set().Sequence(0).residues.substr(100, 5));
+    }
+
+    void frameChoiceAndTranslationModes() {
+        Fill({Make("CCATGAAATGACC", kDna5to3, "orf")});
+        auto* frameChoice = window->findChild<QWidget*>(QStringLiteral("ChoixCadre"));
+        QVERIFY(!frameChoice->isVisible());
+        window->Command(SeqCommand::TranslationMode1)->trigger();
+        QVERIFY(window->Command(SeqCommand::RowProtein)->isChecked());
+        QVERIFY(frameChoice->isVisible());
+        QCOMPARE(window->Frame().rows.back().text, std::string("  MetLys"));
+        window->Command(SeqCommand::TranslationMode2)->trigger();
+        const auto buttons = frameChoice->findChildren<QRadioButton*>();
+        QCOMPARE(buttons.size(), 3);
+        buttons[1]->click();
+        QCOMPARE(window->View().FrameNumber(), 2);
+        QCOMPARE(window->Frame().rows.back().text, std::string(" HisGluMetThr"));
+    }
+
+    void laterCommandsArePresentButDisabled() {
+        for (SeqCommand command : {SeqCommand::Copy, SeqCommand::AnnotationNew, SeqCommand::MutationSimulation,
+                                   SeqCommand::Search, SeqCommand::Information, SeqCommand::Alignment,
+                                   SeqCommand::RestrictionEnzymes, SeqCommand::DrawSequence}) {
+            QVERIFY(window->Command(command) != nullptr);
+            QVERIFY(!window->Command(command)->isEnabled());
+        }
+        QVERIFY(!window->Command(SeqCommand::ReverseTranscription)->isVisible());
+        QCOMPARE(window->Command(SeqCommand::Alignment)->text(), QStringLiteral("Alignement"));
+        QCOMPARE(window->Command(SeqCommand::RestrictionEnzymes)->text(), QStringLiteral("Enzymes de restriction"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Séquences"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    TestSeqWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_seq_window.moc"

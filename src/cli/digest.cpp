@@ -1,0 +1,82 @@
+// `tavorix-cli digest FILE... --enzyme NAME [--enzymes LIST] [-o OUT]`: the
+// digestion text ("Infos") of one enzyme on each DNA record;
+// `tavorix-cli digest --table FILE... [--enzymes LIST] [--enzyme NAME]...`:
+// the table of cut counts of every enzyme on every DNA record.
+#include <iostream>
+
+#include "cli/command.h"
+#include "cli/enzyme_lists.h"
+#include "cli/inputs.h"
+#include "cli/output.h"
+#include "core/encoding.h"
+#include "enzymes/digestion.h"
+#include "enzymes/site_search.h"
+
+namespace tavorix::cli {
+namespace {
+
+struct Options {
+    std::vector<std::string> files;
+    std::string list;
+    std::vector<std::string> enzymes;
+    bool table = false;
+    std::string output;
+};
+
+// The digestion window lists DNA of both strands; only 5'-3' gets cuts.
+std::vector<TSequenceGen> DnaRecords(const std::vector<std::string>& files) {
+    std::vector<TSequenceGen> dna;
+    for (TSequenceGen& record : ReadSequenceInputs(files))
+        if (IsDna(record.Type())) dna.push_back(std::move(record));
+    if (dna.empty()) throw CommandError("aucune séquence d'ADN dans les fichiers");
+    return dna;
+}
+
+std::vector<std::string> InfosOfEveryRecord(std::vector<TSequenceGen>& records, const TEnzymeRest& enzyme) {
+    std::vector<std::string> lines;
+    for (TSequenceGen& sequence : records) {
+        if (!lines.empty()) lines.emplace_back();
+        AddEnzyme(sequence, enzyme);
+        const int index = sequence.FindEnzyme(enzyme.Nom);
+        const TTableauEntiers cuts = index < 0 ? TTableauEntiers{} : sequence.enzymes[index].PosCoupures;
+        for (std::string& line : TexteInfos(sequence, enzyme.Nom, cuts)) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void Run(const Options& options) {
+    const TListeEnz enzymes = SelectEnzymes(LoadEnzymeList(options.list), options.enzymes);
+    std::vector<TSequenceGen> records = DnaRecords(options.files);
+    std::vector<std::string> lines;
+    if (options.table) {
+        std::vector<TSequenceGen*> sequences;
+        for (TSequenceGen& record : records) sequences.push_back(&record);
+        lines = LignesTableau(RemplirTableau(sequences, enzymes));
+    } else {
+        lines = InfosOfEveryRecord(records, enzymes.front());
+    }
+    const bool terminal = options.output.empty();
+    WriteOutput(options.output, [&](std::ostream& out) {
+        for (const std::string& line : lines) out << (terminal ? ForTerminal(line) : line) << '\n';
+    });
+}
+
+RunFunction Setup(CLI::App& app) {
+    auto options = std::make_shared<Options>();
+    app.add_option("FILE", options->files, "Sequence files (their DNA records, in order)")->required();
+    app.add_option("--enzymes", options->list, "Enzyme list (.tvr, .zym or REBASE .txt); the default list when absent");
+    app.add_option("--enzyme", options->enzymes,
+                   "The enzyme (exactly one without --table; with --table, repeatable, all when absent)");
+    app.add_flag("--table", options->table, "Print the table of cut counts instead of the digestion text");
+    app.add_option("-o,--output", options->output, "Write the result to this file (Windows-1252)");
+    app.parse_complete_callback([options] {
+        if (!options->table && options->enzymes.size() != 1)
+            throw CLI::ValidationError("--enzyme", "give exactly one enzyme, or --table");
+    });
+    return [options] { Run(*options); };
+}
+
+const bool registered = RegisterCommand({"digest", "Fragments of DNA records cut by an enzyme, or the cut-count table", Setup});
+
+} // namespace
+} // namespace tavorix::cli

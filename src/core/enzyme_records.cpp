@@ -8,6 +8,9 @@ void TCoupEnzR::CopyFrom(const TCoupEnzR& other) {
     NbCoupures = other.NbCoupures;
     Coupures = other.Coupures;
     PosCoupures = other.PosCoupures;
+    // The sites go with the cuts: the digestion strip highlights sites, and a
+    // copied sequence showing cuts without their sites would contradict itself.
+    PosSites = other.PosSites;
     Affichee = other.Affichee;
     NomAffiche = other.NomAffiche;
     Couleur = other.Couleur;

@@ -54,7 +54,7 @@ struct TCoupEnzR {
     bool NomAffiche = false;
     std::uint32_t Couleur = 0xFF00FF00;
 
-    // The copy a sequence copy makes: everything but the site positions.
+    // The copy a sequence copy makes: every field, site positions included.
     void CopyFrom(const TCoupEnzR& other);
 };
 

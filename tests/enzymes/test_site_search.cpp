@@ -227,3 +227,20 @@ TEST(AddEnzymes, MatchesOneCallAtATimeWithRepeatedNames) {
 
 } // namespace
 } // namespace tavorix
+
+namespace tavorix {
+namespace {
+
+TEST(AddEnzyme, ACopiedSequenceKeepsSitesWithItsCuts) {
+    TSequenceGen sequence;
+    sequence.residues = "TTGAATTCTT";
+    ASSERT_EQ(AddEnzyme(sequence, TEnzymeRest{6, "EcoRI", "GAATTC", kSansCoupure, 0, -5, 4, 1, 0}), 0);
+    TSequenceGen copy;
+    copy.Assign(sequence);
+    ASSERT_EQ(copy.EnzymeCount(), 1);
+    EXPECT_EQ(copy.enzymes[0].PosCoupures, (TTableauEntiers{3}));
+    EXPECT_EQ(copy.enzymes[0].PosSites, (TTableauEntiers{3}));
+}
+
+} // namespace
+} // namespace tavorix

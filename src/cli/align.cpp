@@ -1,0 +1,110 @@
+// `tavorix-cli align FILE... [-o OUT.aln|OUT.alg] [--aligner PATH]`: aligns
+// every record of the files with ClustalW, as "Alignement" does when they
+// are all checked (circular DNA included), and writes the alignment.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+#include "align/aligner.h"
+#include "align/alignment_by_extension.h"
+#include "align/posix_aligner.h"
+#include "cli/command.h"
+#include "cli/inputs.h"
+#include "cli/output.h"
+
+namespace tavorix::cli {
+namespace {
+
+struct Options {
+    std::vector<std::string> files;
+    std::string output;
+    std::string aligner;
+};
+
+// A private work folder: ClustalW writes its result and guide tree beside
+// its input, so each run gets its own and removes it afterwards.
+class WorkFolder {
+public:
+    WorkFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavorix-align-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw CommandError("impossible de créer un dossier temporaire");
+        path_ = pattern;
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// What the aligner command says, kept for the one error line.
+class CollectedMessages : public UserMessages {
+public:
+    std::vector<std::string> texts;
+    void Show(const std::string& text, MessageIcon) override { texts.push_back(text); }
+    bool Ask(const std::string&) override { return true; }
+};
+
+std::string WhyItFailed(const CollectedMessages& messages, const Options& options) {
+    const std::string said = messages.texts.empty() ? "Erreur" : ForTerminal(messages.texts.back());
+    if (said == "Fichier non trouvé")
+        return said + " : aucun aligneur " +
+               (options.aligner.empty() ? "(clustalw, clustalw2 ou TAVORIX_CLUSTALW)" : options.aligner);
+    if (said == "Erreur") return "Erreur : l'aligneur s'est arrêté sans écrire d'alignement";
+    return said;
+}
+
+void Run(const Options& options) {
+    TSequenceSet set = CheckedSet(ReadSequenceInputs(options.files));
+    if (set.Count() < 2) throw CommandError("il faut au moins 2 séquences à aligner");
+
+    WorkFolder work;
+    std::error_code ignored;
+    const std::filesystem::path startFolder = std::filesystem::current_path(ignored);
+    PosixAlignerPlatform platform(options.aligner, startFolder);
+    AlignerWaitFlags flags;
+    CollectedMessages messages;
+    TAlignment alignment;
+    if (AlignerCochees(set, alignment, platform, flags, messages, work.path()) != AlignOutcome::Aligned)
+        throw CommandError(WhyItFailed(messages, options));
+
+    if (options.output.empty()) {
+        std::ostringstream text;
+        WriteAlignmentStream(text, AlignmentFormat::Aln, alignment, false);
+        std::string lines = text.str();
+        std::erase(lines, '\r');
+        std::cout << ForTerminal(lines);
+        return;
+    }
+    AlignmentFormat format = AlignmentFormat::Aln;
+    AlignmentFormatOf(options.output, format);
+    WriteOutput(options.output, [&](std::ostream& out) { WriteAlignmentStream(out, format, alignment, false); });
+}
+
+RunFunction Setup(CLI::App& app) {
+    auto options = std::make_shared<Options>();
+    app.add_option("FILE", options->files, "Sequence files (all their records, in order)")->required();
+    app.add_option("-o,--output", options->output,
+                   "Write the alignment to this file: ClustalW text for .aln, Anagène for .alg "
+                   "(default: ClustalW text on standard output)")
+        ->check(CLI::Validator(
+            [](std::string& path) {
+                AlignmentFormat format;
+                return AlignmentFormatOf(path, format) ? std::string() : std::string("the file must end in .aln or .alg");
+            },
+            "FILE.aln|FILE.alg"));
+    app.add_option("--aligner", options->aligner, "The ClustalW program to run (default: clustalw, then clustalw2)");
+    return [options] { Run(*options); };
+}
+
+const bool registered = RegisterCommand({"align", "Align the records of the files with ClustalW", Setup});
+
+} // namespace
+} // namespace tavorix::cli

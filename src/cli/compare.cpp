@@ -1,0 +1,88 @@
+// `tavorix-cli compare ALIGNMENT [--similarity] [--percent] [--kimura]
+// [--gaps] [--length reference|common|total] [--text] [-o OUT]`: the table
+// of differences (or resemblances) between every row of an alignment file,
+// as "le tableau" copies it, or the information text.
+#include <iostream>
+
+#include "align/alignment_by_extension.h"
+#include "align/comparison_table.h"
+#include "align/memo_template.h"
+#include "cli/command.h"
+#include "cli/output.h"
+#include "core/data_files.h"
+#include "core/encoding.h"
+
+namespace tavorix::cli {
+namespace {
+
+struct Options {
+    std::string alignment;
+    bool similarity = false;
+    bool percent = false;
+    bool kimura = false;
+    bool gaps = false;
+    std::string length = "common";
+    bool text = false;
+    std::string output;
+};
+
+LengthBasis BasisOf(const std::string& name) {
+    if (name == "reference") return LengthBasis::Reference;
+    if (name == "total") return LengthBasis::Total;
+    return LengthBasis::Common;
+}
+
+std::vector<std::string> InformationText(const TAlignment& alignment, const ComparisonResult& result,
+                                         const ComparisonOptions& options) {
+    const std::filesystem::path templateFile = FindDataFile("Modele_Memo_Align.txt");
+    std::vector<std::string> lines;
+    const TemplateReadResult read = ReadTemplateFile(templateFile, lines);
+    if (!read.ok) throw CommandError(ForTerminal(read.error));
+    return BuildInformationText(lines, alignment, result, options);
+}
+
+void Run(const Options& options) {
+    TAlignment alignment;
+    const AlignmentReadResult read = ReadAlignmentFile(options.alignment, alignment);
+    if (!read) throw CommandError(ForTerminal(read.error));
+    for (TAlignmentRow& row : alignment.rows) row.checked = true;
+
+    ComparisonOptions comparison;
+    comparison.resemblances = options.similarity;
+    comparison.percentages = options.percent;
+    comparison.kimura = options.kimura;
+    comparison.countGaps = options.gaps;
+    comparison.length = BasisOf(options.length);
+    ComparisonResult result;
+    if (!CompareAlignment(alignment, comparison, result))
+        throw CommandError(ForTerminal(Fr("Il faut sélectionner au moins 2 Séquences pour les comparer")));
+
+    const std::vector<std::string> lines =
+        options.text ? InformationText(alignment, result, comparison)
+                     : ComparisonTableLines(BuildComparisonTable(alignment, result, comparison), comparison);
+    const bool terminal = options.output.empty();
+    WriteOutput(options.output, [&](std::ostream& out) {
+        for (const std::string& line : lines) out << (terminal ? ForTerminal(line) + "\n" : line + "\r\n");
+    });
+}
+
+RunFunction Setup(CLI::App& app) {
+    auto options = std::make_shared<Options>();
+    app.add_option("ALIGNMENT", options->alignment, "Alignment file (.aln or .alg); every row is compared")
+        ->required();
+    app.add_flag("--similarity", options->similarity, "Count resemblances instead of differences");
+    app.add_flag("--percent", options->percent, "Percentages of the compared length instead of counts");
+    app.add_flag("--kimura", options->kimura, "Apply the Kimura correction to the differences");
+    app.add_flag("--gaps", options->gaps, "Take gaps into account (lets --length choose the compared zone)");
+    app.add_option("--length", options->length, "Length the values refer to (with --gaps)")
+        ->check(CLI::IsMember({"reference", "common", "total"}));
+    app.add_flag("--text", options->text, "Print the information text (from Modele_Memo_Align.txt) instead");
+    app.add_option("-o,--output", options->output, "Write to this file (Windows-1252) instead of standard output");
+    return [options] { Run(*options); };
+}
+
+const bool registered =
+    RegisterCommand({"compare", "Table of differences or resemblances between the rows of an alignment", Setup});
+
+} // namespace
+} // namespace tavorix::cli

@@ -52,7 +52,10 @@ TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* pa
     UpdateSaveAs();
 }
 
-TTavorixMain::~TTavorixMain() = default;
+TTavorixMain::~TTavorixMain() {
+    // Closing the children while the frame goes must not merge menus any more.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 TChildSeqGen* TTavorixMain::SequenceWindow() const { return sequenceWindow_.data(); }
 
@@ -172,7 +175,6 @@ QMdiSubWindow* TTavorixMain::AddDocument(QWidget* document) {
     QMdiSubWindow* sub = mdi_->addSubWindow(document);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(document, &QObject::destroyed, this, [this] {
-        mergedMenus_.clear();
         QMetaObject::invokeMethod(this, [this] { MergeMenusOf(mdi_->activeSubWindow()); UpdateSaveAs(); },
                                   Qt::QueuedConnection);
     });
@@ -189,7 +191,8 @@ QMdiSubWindow* TTavorixMain::SubWindowOf(QWidget* document) const {
 }
 
 void TTavorixMain::MergeMenusOf(QMdiSubWindow* active) {
-    for (QAction* action : mergedMenus_) menuBar()->removeAction(action);
+    for (const QPointer<QAction>& action : mergedMenus_)
+        if (action) menuBar()->removeAction(action);
     mergedMenus_.clear();
     TDocumentWindow* document = DocumentOf(active);
     if (document == nullptr) return;

@@ -111,7 +111,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     QMenu* rastopMenu_ = nullptr;
     QAction* saveAs_ = nullptr;
-    QList<QAction*> mergedMenus_;
+    QList<QPointer<QAction>> mergedMenus_; // a closing window's menus vanish on their own
     std::vector<FileReader> readers_;
     struct ToolWindow {
         QPointer<QWidget> window;

@@ -1,0 +1,230 @@
+// The main window: opening through the dialogs, merged menus, the key
+// handler, saving checked rows, and the failures the open command meets.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/ui/file_dialogs.h"
+#include "app/ui/qt_text.h"
+#include "app/ui/qt_user_messages.h"
+#include "app/ui/sequence_font.h"
+#include "app/ui/tavorix_main.h"
+#include "core/encoding.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+namespace {
+
+const char* kThreeRecords = ">un\nACGTACGT\n>deux\nGGGGCCCC\n>trois\nTTTTAAAA\n";
+
+QStringList MenuTitles(QMainWindow& window) {
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->isVisible()) titles << action->text();
+    return titles;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<TTavorixMain> main;
+    ScriptedMessages* messages = nullptr;
+    ScriptedFileDialogs* dialogs = nullptr;
+
+    QAction* Action(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
+    std::filesystem::path Fixture(const std::string& name, const std::string& text) {
+        test::WriteFile(dir->path() / name, text);
+        return dir->path() / name;
+    }
+    void PressKey(int qtKey) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main.get();
+        QTest::keyClick(target, static_cast<Qt::Key>(qtKey));
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        main = std::make_unique<TTavorixMain>(dir->path());
+        auto scriptedMessages = std::make_unique<ScriptedMessages>();
+        messages = scriptedMessages.get();
+        main->SetMessages(std::move(scriptedMessages));
+        auto scriptedDialogs = std::make_unique<ScriptedFileDialogs>();
+        dialogs = scriptedDialogs.get();
+        main->SetFileDialogs(std::move(scriptedDialogs));
+        main->resize(1000, 700);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+    void cleanup() {
+        main.reset();
+        dir.reset();
+    }
+
+    void menusShowTheCatalogueTexts() {
+        QCOMPARE(main->windowTitle(), QStringLiteral("Tavorix"));
+        QCOMPARE(MenuTitles(*main), (QStringList{"Fichier", "Document", "Bloc-note", "Aide"}));
+        QCOMPARE(Action("ChargerDesSequences")->text(), QStringLiteral("Charger des séquences"));
+        QCOMPARE(Action("ChargerDesSequences")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(Action("AjouterDesSequences")->text(), QStringLiteral("Ajouter des séquences"));
+        QCOMPARE(Action("EntreeDUneSequence")->text(), QStringLiteral("Entrée d'une séquence"));
+        QCOMPARE(Action("EnregistrerSous")->text(), QStringLiteral("Enregistrer sous..."));
+        QCOMPARE(Action("Quitter")->text(), QStringLiteral("Quitter"));
+        QCOMPARE(Action("CodeGenetique")->text(), QStringLiteral("Code génétique"));
+        QCOMPARE(Action("FenetreDActionEnzymatique")->text(), QStringLiteral("Fenêtre d'action enzymatique"));
+        QCOMPARE(main->RastopMenu()->title(),
+                 QStringLiteral("Montrer les comparaisons dans un fichier Rastop à partir de"));
+        QVERIFY(!main->RastopMenu()->isEnabled());
+        // Separators after "Ajouter", after "Entrée", before "Quitter".
+        const auto items = main->FileMenu()->actions();
+        QVERIFY(items[2]->isSeparator());
+        QVERIFY(items[4]->isSeparator());
+        QVERIFY(items[items.size() - 2]->isSeparator());
+        QVERIFY(!Action("EnregistrerSous")->isEnabled());
+    }
+
+    void missingConfigurationGivesTheDefaults() {
+        QCOMPARE(main->Configuration().openFolder, dir->path() / "Sauve");
+        QVERIFY(!main->Configuration().temporaryFolder.empty());
+    }
+
+    void openThroughTheDialogAndMergeMenus() {
+        dialogs->openAnswers = {{test::ExamplesDir() / "pPCP1.edi"}};
+        Action("ChargerDesSequences")->trigger();
+        QCOMPARE(dialogs->filtersSeen.size(), std::size_t(1));
+        QCOMPARE(ToQString(dialogs->filtersSeen[0]).left(9), QStringLiteral("Courants|"));
+        TChildSeqGen* window = main->SequenceWindow();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->Set().Count(), 1);
+        QCOMPARE(QString::fromStdString(window->Set().Row(0).label), QStringLiteral("pPCP1"));
+        QVERIFY(Action("EnregistrerSous")->isEnabled());
+        QCOMPARE(MenuTitles(*main), (QStringList{"Fichier", "Affichage", "Edition", "Action", "Informations",
+                                                 "Document", "Bloc-note", "Aide"}));
+        // Closing the window takes its menus away.
+        main->SubWindowOf(window)->close();
+        QTRY_VERIFY(main->SequenceWindow() == nullptr);
+        QTRY_COMPARE(MenuTitles(*main), (QStringList{"Fichier", "Document", "Bloc-note", "Aide"}));
+        QVERIFY(!Action("EnregistrerSous")->isEnabled());
+    }
+
+    void loadReplacesThenAddsTheOtherFiles() {
+        const auto a = Fixture("a.txt", ">a1\nACGT\n");
+        const auto b = Fixture("b.txt", ">b1\nGGCC\n>b2\nTTAA\n");
+        main->OpenFiles({a}, false);
+        main->OpenFiles({b, a, b}, false);
+        QCOMPARE(main->SequenceWindow()->Set().Count(), 5);
+        QCOMPARE(QString::fromStdString(main->SequenceWindow()->Set().Row(0).label), QStringLiteral("b1"));
+        main->OpenFiles({a}, true);
+        QCOMPARE(main->SequenceWindow()->Set().Count(), 6);
+    }
+
+    void fileErrorsStopTheCommandWithAnErrorBox() {
+        const auto good = Fixture("bon.txt", kThreeRecords);
+        main->OpenFiles({dir->path() / "absent.edi", good}, false);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QVERIFY(messages->shown[0].icon == MessageIcon::Error);
+        QVERIFY(!messages->shown[0].text.empty());
+        // The remaining files are not read, and no window was made.
+        QVERIFY(main->SequenceWindow() == nullptr);
+        // A file without records is passed over silently; the next one is read.
+        const auto empty = Fixture("vide.txt", "");
+        const auto binary = Fixture("binaire.edi", std::string("\0\x01\x02\xFF", 4));
+        main->OpenFiles({empty, good}, false);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QCOMPARE(main->SequenceWindow()->Set().Count(), 3);
+        main->OpenFiles({binary}, true);
+        QCOMPARE(messages->shown.size(), std::size_t(2));
+        QCOMPARE(main->SequenceWindow()->Set().Count(), 3);
+        // A folder chosen as a file.
+        main->OpenFiles({dir->path()}, true);
+        QCOMPARE(messages->shown.size(), std::size_t(3));
+    }
+
+    void filesTheWorkbenchCannotReadYetAreReported() {
+        main->OpenFiles({test::ExamplesDir() / "globines.aln"}, false);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QVERIFY(main->SequenceWindow() == nullptr);
+        bool routed = false;
+        main->SetReader(FileRoute::ClustalAlignment, [&routed](TTavorixMain&, const std::filesystem::path&, bool) {
+            routed = true;
+            return true;
+        });
+        main->OpenFiles({test::ExamplesDir() / "GLOBINES.ALN"}, false);
+        QVERIFY(routed);
+    }
+
+    void keysReachTheSequenceWindowFirst() {
+        main->OpenFiles({Fixture("long.txt", ">long\n" + test::RandomDna(2000, 4) + "\n")}, false);
+        TChildSeqGen* window = main->SequenceWindow();
+        QApplication::setActiveWindow(main.get());
+        QTRY_VERIFY(main->isActiveWindow());
+        // A check box has the focus: the key handler takes Right before it.
+        auto* check = window->findChild<QCheckBox*>(QStringLiteral("Check0"));
+        check->setFocus();
+        QTRY_VERIFY(check->hasFocus());
+        PressKey(Qt::Key_Right);
+        PressKey(Qt::Key_Right);
+        QCOMPARE(window->View().CursorColumn(), 3);
+        PressKey(Qt::Key_PageUp);
+        QVERIFY(window->View().ScrollPosition() > 0);
+        // While the aligner runs, Escape cancels and goes nowhere else.
+        main->busy = true;
+        PressKey(Qt::Key_Escape);
+        QVERIFY(main->cancelRequested);
+        QVERIFY(!main->busy);
+        // A visible text-entry tool keeps the keys to itself.
+        QWidget tool;
+        main->RegisterToolWindow(&tool, TTavorixMain::KeyPolicy::BlocksWhenVisible);
+        tool.show();
+        QApplication::setActiveWindow(main.get());
+        const int column = window->View().CursorColumn();
+        PressKey(Qt::Key_Left);
+        QCOMPARE(window->View().CursorColumn(), column);
+        tool.hide();
+        PressKey(Qt::Key_Left);
+        QCOMPARE(window->View().CursorColumn(), column - 1);
+    }
+
+    void saveAsWritesOnlyTheCheckedRows() {
+        main->OpenFiles({Fixture("trois.txt", kThreeRecords)}, false);
+        TChildSeqGen* window = main->SequenceWindow();
+        window->Set().Row(0).checked = true;
+        window->Set().Row(2).checked = true;
+        const auto fasta = dir->path() / "choisies.txt";
+        const auto edited = dir->path() / "choisies";
+        dialogs->saveAnswers = {SaveChoice{fasta, 1}, SaveChoice{edited, 0}};
+        Action("EnregistrerSous")->trigger();
+        QCOMPARE(ToQString(dialogs->filtersSeen.back()), QStringLiteral("Anagène|*.edi|FASTA (Texte)|*.Txt"));
+        const std::string text = test::ReadFile(fasta);
+        QVERIFY(text.find("ACGTACGT") != std::string::npos);
+        QVERIFY(text.find("<Nom:trois>") != std::string::npos);
+        QVERIFY(text.find("deux") == std::string::npos);
+        Action("EnregistrerSous")->trigger();
+        const std::string edi = test::ReadFile(dir->path() / "choisies.edi");
+        QVERIFY(edi.find("TTTTAAAA") != std::string::npos);
+        QVERIFY(edi.find("GGGGCCCC") == std::string::npos);
+        // Nothing checked: nothing written, and the user is told.
+        window->Set().CheckAll(false);
+        dialogs->saveAnswers = {SaveChoice{dir->path() / "rien.txt", 1}};
+        Action("EnregistrerSous")->trigger();
+        QVERIFY(!std::filesystem::exists(dir->path() / "rien.txt"));
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_main_window.moc"

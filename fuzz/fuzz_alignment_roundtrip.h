@@ -17,8 +17,22 @@ inline std::string TrimmedField(const std::string& label) {
     return field;
 }
 
+// The characters an alignment row is made of. The readers keep whatever
+// else a damaged file holds in a row (a ';' or a blank among the residues),
+// which the text formats cannot write back faithfully: such rows are only
+// read, not compared.
+inline bool AlignmentText(const std::string& residues) {
+    for (char c : residues) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!letter && c != '-' && c != '*' && c != '.') return false;
+    }
+    return true;
+}
+
 template <class Read, class Write>
 void ExpectRoundTrip(const TAlignment& first, Read read, Write write) {
+    for (const auto& row : first.rows)
+        if (!AlignmentText(row.residues)) return;
     std::ostringstream out;
     Expect(write(out, first), "writability");
     std::istringstream written{out.str()};

@@ -6,32 +6,22 @@
 #include "enzymes/enzyme_filter.h"
 #include "enzymes/enzyme_search.h"
 #include "enzymes/own_format.h"
+#include "enzymes/enzyme_records_fixture.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
 namespace {
 
-TEnzymeRest Enzyme(std::string nom, std::string site, int coupAval, int decalAval, int coupAmont = kSansCoupure,
-                   int decalAmont = 0) {
-    TEnzymeRest r;
-    r.Nom = std::move(nom);
-    r.Site = std::move(site);
-    r.Longueur = static_cast<std::uint16_t>(r.Site.size());
-    r.CoupAval = static_cast<std::int8_t>(coupAval);
-    r.DecalAval = static_cast<std::int8_t>(decalAval);
-    r.CoupAmont = static_cast<std::int8_t>(coupAmont);
-    r.DecalAmont = static_cast<std::int8_t>(decalAmont);
-    return r;
-}
+using test::EnzymeRecord;
 
-const TEnzymeRest kEcoRI = Enzyme("EcoRI", "GAATTC", -5, 4);      // 6, palindromic, 5', within
-const TEnzymeRest kEcoRV = Enzyme("EcoRV", "GATATC", -3, 0);      // 6, palindromic, blunt, within
-const TEnzymeRest kPstI = Enzyme("PstI", "CTGCAG", -1, -4);       // 6, palindromic, 3', within
-const TEnzymeRest kPleI = Enzyme("PleI", "GAGTC", 4, 1);          // 5, not palindromic, 5', outside
-const TEnzymeRest kAluI = Enzyme("AluI", "AGCT", -2, 0);          // 4, blunt
-const TEnzymeRest kTri = Enzyme("TriI", "GNC", -1, 0);            // 3 bases
-const TEnzymeRest kSfiI = Enzyme("SfiI", "GGCCNNNNNGGCC", -5, -3); // 13 bases
-const TEnzymeRest kBplI = Enzyme("BplI", "GAGNNNNNCTC", 13, -5, -8, -5);
+const TEnzymeRest kEcoRI = EnzymeRecord("EcoRI", "GAATTC", -5, 4);      // 6, palindromic, 5', within
+const TEnzymeRest kEcoRV = EnzymeRecord("EcoRV", "GATATC", -3, 0);      // 6, palindromic, blunt, within
+const TEnzymeRest kPstI = EnzymeRecord("PstI", "CTGCAG", -1, -4);       // 6, palindromic, 3', within
+const TEnzymeRest kPleI = EnzymeRecord("PleI", "GAGTC", 4, 1);          // 5, not palindromic, 5', outside
+const TEnzymeRest kAluI = EnzymeRecord("AluI", "AGCT", -2, 0);          // 4, blunt
+const TEnzymeRest kTri = EnzymeRecord("TriI", "GNC", -1, 0);            // 3 bases
+const TEnzymeRest kSfiI = EnzymeRecord("SfiI", "GGCCNNNNNGGCC", -5, -3); // 13 bases
+const TEnzymeRest kBplI = EnzymeRecord("BplI", "GAGNNNNNCTC", 13, -5, -8, -5);
 
 struct FilterCase {
     TEnzymeRest record;
@@ -140,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PictureCase{kEcoRI, {"5'...G^AATTC...3'", "3'...CTTAA^G...5'"}},
                     PictureCase{kPstI, {"5'...CTGCA^G...3'", "3'...G^ACGTC...5'"}},
                     PictureCase{kPleI, {"5'...GAGTCNNNN^N...3'", "3'...CTCAGNNNNN^...5'"}},
-                    PictureCase{Enzyme("MboI", "GATC", -4, 4), {"5'...^GATC...3'", "3'...CTAG^...5'"}},
+                    PictureCase{EnzymeRecord("MboI", "GATC", -4, 4), {"5'...^GATC...3'", "3'...CTAG^...5'"}},
                     PictureCase{kBplI,
                                 {"5'...NNNNN^NNNNNNNNGAGNNNNNCTCNNNNNNNNNNNNN^...3'",
                                  "3'...^NNNNNNNNNNNNNCTCNNNNNGAGNNNNNNNN^NNNNN...5'"}}));

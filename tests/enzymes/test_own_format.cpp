@@ -5,28 +5,21 @@
 #include "core/encoding.h"
 #include "enzymes/own_format.h"
 #include "enzymes/enzyme_list_files.h"
+#include "enzymes/enzyme_records_fixture.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
 namespace {
 
-TEnzymeRest Record(std::string nom, std::string site, int coupAval, int decalAval) {
-    TEnzymeRest r;
-    r.Nom = std::move(nom);
-    r.Site = std::move(site);
-    r.Longueur = static_cast<std::uint16_t>(r.Site.size());
-    r.CoupAval = static_cast<std::int8_t>(coupAval);
-    r.DecalAval = static_cast<std::int8_t>(decalAval);
-    return r;
-}
+using test::EnzymeRecord;
 
 TListeEnz WorkedExamples() {
-    TEnzymeRest upstream = Record("BplI", "GAGNNNNNCTC", 13, -5);
+    TEnzymeRest upstream = EnzymeRecord("BplI", "GAGNNNNNCTC", 13, -5);
     upstream.CoupAmont = -8;
     upstream.DecalAmont = -5;
     upstream.NumSite = 2;
     upstream.Cochee = 1;
-    return {Record("EcoRI", "GAATTC", -5, 4), Record("PleI", "GAGTC", 4, 1), upstream};
+    return {EnzymeRecord("EcoRI", "GAATTC", -5, 4), EnzymeRecord("PleI", "GAGTC", 4, 1), upstream};
 }
 
 std::string Written(const TListeEnz& list) {
@@ -69,7 +62,7 @@ TEST(OwnFormat, CountZeroLeavesTheListAsItWas) {
 
 TEST(OwnFormat, RecordsReplaceAPreviousLongerList) {
     TListeEnz list = WorkedExamples();
-    std::istringstream in(Written({Record("XxxI", "ACGT", -2, 0)}));
+    std::istringstream in(Written({EnzymeRecord("XxxI", "ACGT", -2, 0)}));
     ASSERT_TRUE(LireListeTvr(in, list).ok);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Nom, "XxxI");
@@ -97,7 +90,7 @@ TEST(OwnFormat, RecordCutShortIsNotReadPastTheEnd) {
 }
 
 TEST(OwnFormat, CorruptLengthBytesAndHighBytesStayInsideTheirFields) {
-    std::string bytes = Written({Record("EcoRI", "GAATTC", -5, 4)});
+    std::string bytes = Written({EnzymeRecord("EcoRI", "GAATTC", -5, 4)});
     bytes[15] = static_cast<char>(200); // name length beyond 15
     bytes[16] = static_cast<char>(0xE9);
     bytes[31] = static_cast<char>(255); // site length beyond 50
@@ -112,7 +105,7 @@ TEST(OwnFormat, CorruptLengthBytesAndHighBytesStayInsideTheirFields) {
 }
 
 TEST(OwnFormat, LongNamesAndSitesAreCutToTheirFields) {
-    TListeEnz list = {Record(std::string(20, 'N'), std::string(60, 'A'), 0, 0)};
+    TListeEnz list = {EnzymeRecord(std::string(20, 'N'), std::string(60, 'A'), 0, 0)};
     std::istringstream in(Written(list));
     TListeEnz read;
     ASSERT_TRUE(LireListeTvr(in, read).ok);

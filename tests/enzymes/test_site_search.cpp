@@ -6,6 +6,7 @@
 #include "enzymes/site_scanner.h"
 #include "enzymes/site_search.h"
 #include "enzymes/text_lines.h"
+#include "enzymes/enzyme_records_fixture.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
@@ -13,20 +14,12 @@ namespace {
 
 using Positions = TTableauEntiers;
 
-TEnzymeRest Enzyme(std::string nom, std::string site, int coupAval, int decalAval) {
-    TEnzymeRest r;
-    r.Nom = std::move(nom);
-    r.Site = std::move(site);
-    r.Longueur = static_cast<std::uint16_t>(r.Site.size());
-    r.CoupAval = static_cast<std::int8_t>(coupAval);
-    r.DecalAval = static_cast<std::int8_t>(decalAval);
-    return r;
-}
+using test::EnzymeRecord;
 
-TEnzymeRest EcoRI() { return Enzyme("EcoRI", "GAATTC", -5, 4); }
-TEnzymeRest PleI() { return Enzyme("PleI", "GAGTC", 4, 1); }
+TEnzymeRest EcoRI() { return EnzymeRecord("EcoRI", "GAATTC", -5, 4); }
+TEnzymeRest PleI() { return EnzymeRecord("PleI", "GAGTC", 4, 1); }
 TEnzymeRest BplI() {
-    TEnzymeRest r = Enzyme("BplI", "GAGNNNNNCTC", 13, -5);
+    TEnzymeRest r = EnzymeRecord("BplI", "GAGNNNNNCTC", 13, -5);
     r.CoupAmont = -8;
     r.DecalAmont = -5;
     return r;
@@ -127,7 +120,7 @@ TEST(CutPositions, SitesSortedByAbsoluteValueAndCutsFromTheRightStrand) {
     text.replace(19, 2, "AC");
     EXPECT_EQ(ChercherSites(text, "AC", true, false), (Positions{5, 20, -3, -12}));
     TCoupEnzR enzyme;
-    EXPECT_EQ(CalculerCoupures(enzyme, Enzyme("XxxI", "AC", 0, 1), text, true, false), 4);
+    EXPECT_EQ(CalculerCoupures(enzyme, EnzymeRecord("XxxI", "AC", 0, 1), text, true, false), 4);
     EXPECT_EQ(enzyme.PosSites, (Positions{-3, 5, -12, 20}));
     // Top cut after the site (2), bottom cut one further (3).
     EXPECT_EQ(enzyme.PosCoupures, (Positions{3 + 2 - 3 - 1, 6, 12 + 2 - 3 - 1, 21}));
@@ -138,7 +131,7 @@ TEST(CutPositions, SitesSortedByAbsoluteValueAndCutsFromTheRightStrand) {
 
 TEST(CutPositions, AtEqualPositionsTheStoredStrandSiteComesFirst) {
     TCoupEnzR enzyme;
-    CalculerCoupures(enzyme, Enzyme("XxxI", "GN", 0, 0), "TGCC", true, false);
+    CalculerCoupures(enzyme, EnzymeRecord("XxxI", "GN", 0, 0), "TGCC", true, false);
     EXPECT_EQ(enzyme.PosSites, (Positions{2, -2, -3}));
 }
 
@@ -179,7 +172,7 @@ TEST(AddEnzyme, KeepsOnlyEnzymesThatCutAndFindsThemByName) {
     EXPECT_EQ(AddEnzyme(sequence, EcoRI()), 0);
     EXPECT_EQ(AddEnzyme(sequence, PleI()), -1);
     EXPECT_EQ(sequence.EnzymeCount(), 1);
-    EXPECT_EQ(AddEnzyme(sequence, Enzyme("BamHI", "GGATCC", -5, 4)), 1);
+    EXPECT_EQ(AddEnzyme(sequence, EnzymeRecord("BamHI", "GGATCC", -5, 4)), 1);
     EXPECT_EQ(sequence.FindEnzyme("BamHI"), 1);
     EXPECT_EQ(sequence.FindEnzyme("bamhi"), -1);
     EXPECT_EQ(sequence.enzymes[1].PosCoupures, (Positions{11}));
@@ -210,7 +203,7 @@ TEST(AddEnzyme, SearchesTheCurrentResiduesAndTheCircularity) {
 }
 
 TEST(AddEnzymes, MatchesOneCallAtATimeWithRepeatedNames) {
-    const TListeEnz list = {EcoRI(), PleI(), Enzyme("PleI", "GAATTC", -5, 4), Enzyme("BamHI", "GGATCC", -5, 4),
+    const TListeEnz list = {EcoRI(), PleI(), EnzymeRecord("PleI", "GAATTC", -5, 4), EnzymeRecord("BamHI", "GGATCC", -5, 4),
                             EcoRI()};
     TSequenceGen batch = Dna("TTGAATTCTTGGATCCTTGAATTC");
     TSequenceGen single = batch;

@@ -15,10 +15,32 @@ std::filesystem::path SystemTemporaryFolder() {
     return error ? std::filesystem::path("/tmp") : folder;
 }
 
-// One line without its end (CR, LF or CR LF) and without leading blanks.
+// A folder name is short; a longer line is cut here, so that a file without
+// line breaks cannot fill the memory.
+constexpr std::size_t kLineMax = 64 * 1024;
+
+// One line without its end (CR, LF or CR LF: std::getline would take a file
+// of CR-ended lines for one line) and without leading blanks.
 bool ReadTrimmedLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    using Traits = std::char_traits<char>;
+    line.clear();
+    const std::istream::sentry ready(in, true);
+    if (!ready) return false;
+    std::streambuf& buffer = *in.rdbuf();
+    try {
+        int c = buffer.sbumpc();
+        if (c == Traits::eof()) {
+            in.setstate(std::ios::eofbit | std::ios::failbit);
+            return false;
+        }
+        for (; c != Traits::eof() && c != '\n' && c != '\r'; c = buffer.sbumpc())
+            if (line.size() < kLineMax) line += static_cast<char>(c);
+        if (c == '\r' && buffer.sgetc() == '\n') buffer.sbumpc();
+        if (c == Traits::eof()) in.setstate(std::ios::eofbit);
+    } catch (...) {
+        in.setstate(std::ios::badbit);
+        return false;
+    }
     const auto first = line.find_first_not_of(" \t");
     line.erase(0, first == std::string::npos ? line.size() : first);
     return true;

@@ -1,0 +1,140 @@
+#include "seqwindow/ui/choix_copie.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/catalogue.h"
+#include "app/ui/qt_text.h"
+
+namespace tavorix {
+namespace {
+
+QString T(Msg entry) { return ToQString(Tr(entry)); }
+
+// A radio group of two choices, the second one chosen at first.
+QGroupBox* Choice(QWidget* parent, const char* name, Msg caption, Msg first, Msg second, QRadioButton*& firstButton,
+                  QRadioButton*& secondButton) {
+    auto* box = new QGroupBox(T(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(6, 2, 6, 2);
+    firstButton = new QRadioButton(T(first), box);
+    secondButton = new QRadioButton(T(second), box);
+    secondButton->setChecked(true);
+    layout->addWidget(firstButton);
+    layout->addWidget(secondButton);
+    return box;
+}
+
+} // namespace
+
+TPortionsEdit::TPortionsEdit(QWidget* parent) : QLineEdit(parent) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+}
+
+void TPortionsEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    char key = 0;
+    if (event->key() == Qt::Key_Backspace) key = kBackspace;
+    else if (typed.size() == 1 && typed[0].unicode() < 128) key = static_cast<char>(typed[0].unicode());
+    const bool passOn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                        event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab;
+    if (passOn) {
+        event->ignore(); // the dialog's own keys: OK, Cancel, focus
+        return;
+    }
+    if (key != 0) setText(QString::fromStdString(PortionsAfterKey(text().toStdString(), key)));
+    event->accept();
+}
+
+TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ChoixCopie"));
+    setWindowTitle(T(Msg::kChoixDuModeDeCopie));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
+    // The three choices side by side keep the dialog low.
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(Choice(this, "ChSeq", Msg::kCopier3, Msg::kToutesLesSequences, Msg::kLesSequencesSelectionnees,
+                              allSequences_, checkedSequences_));
+    choices->addWidget(Choice(this, "Tout", Msg::kPourChaqueSequenceCopier, Msg::kTout, Msg::kDesMorceauxChoisis,
+                              whole_, pieces_));
+    choices->addWidget(Choice(this, "ChDispo", Msg::kDisposerEnSequences, Msg::kSuccessives, Msg::kEntrelacees,
+                              successive_, interleaved_));
+    layout->addLayout(choices);
+    numbered_ = new QCheckBox(T(Msg::kNumeroter), this);
+    numbered_->setObjectName(QStringLiteral("Numeroter"));
+    numbered_->setChecked(true);
+    layout->addWidget(numbered_);
+
+    auto* lineLength = new QHBoxLayout;
+    lineLength->addWidget(new QLabel(T(Msg::kNombreDeCaracteresParLigne), this));
+    charactersPerLine_ = new QSpinBox(this);
+    charactersPerLine_->setObjectName(QStringLiteral("NbCLigne"));
+    charactersPerLine_->setRange(kMinCharactersPerLine, kMaxCharactersPerLine);
+    charactersPerLine_->setValue(TCopyOptions{}.charactersPerLine);
+    lineLength->addWidget(charactersPerLine_);
+    layout->addLayout(lineLength);
+
+    auto* spacing = new QHBoxLayout;
+    spacing->addWidget(new QLabel(T(Msg::kEspacerTousLes), this));
+    spacing_ = new QSpinBox(this);
+    spacing_->setObjectName(QStringLiteral("NbCEsp"));
+    spacing_->setRange(kMinSpacing, kMaxSpacing);
+    spacing_->setValue(TCopyOptions{}.spacing);
+    spacing->addWidget(spacing_);
+    spacing->addWidget(new QLabel(T(Msg::kCaracteres), this));
+    layout->addLayout(spacing);
+
+    portionsPanel_ = new QWidget(this);
+    auto* portionsLayout = new QVBoxLayout(portionsPanel_);
+    portionsLayout->setContentsMargins(0, 0, 0, 0);
+    portionsLayout->addWidget(new QLabel(T(Msg::kPortionsACopierEx25810), portionsPanel_));
+    portions_ = new TPortionsEdit(portionsPanel_);
+    portions_->setObjectName(QStringLiteral("Decoup"));
+    portionsLayout->addWidget(portions_);
+    layout->addWidget(portionsPanel_);
+    layout->addStretch(1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(T(Msg::kOK), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+    buttons->addButton(T(Msg::kAnnuler), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Annuler"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(pieces_, &QRadioButton::toggled, this, &TChoixCopie::ShowPortions);
+    ShowPortions(pieces_->isChecked());
+}
+
+void TChoixCopie::ShowPortions(bool shown) {
+    portionsPanel_->setVisible(shown);
+    setFixedHeight(CopyDialogHeight(shown));
+}
+
+TCopyOptions TChoixCopie::Options() const {
+    TCopyOptions options;
+    options.allSequences = allSequences_->isChecked();
+    options.whole = whole_->isChecked();
+    options.interleaved = interleaved_->isChecked();
+    options.numbered = numbered_->isChecked();
+    options.charactersPerLine = charactersPerLine_->value();
+    options.spacing = spacing_->value();
+    options.portions = portions_->text().toStdString();
+    return Validated(options);
+}
+
+std::optional<TCopyOptions> TChoixCopie::Ask() {
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return Options();
+}
+
+} // namespace tavorix

@@ -1,0 +1,181 @@
+#include "seqwindow/ui/def_annot.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/catalogue.h"
+#include "app/ui/qt_text.h"
+
+namespace tavorix {
+namespace {
+
+QString T(Msg entry) { return ToQString(Tr(entry)); }
+
+} // namespace
+
+TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DefAnnot"));
+    setModal(true);
+    chooseColour = [](const QColor& initial, QWidget* owner) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(initial, owner);
+        if (!chosen.isValid()) return std::nullopt;
+        return chosen;
+    };
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    sequenceLabel_ = new QLabel(this);
+    sequenceLabel_->setObjectName(QStringLiteral("LSeq"));
+    sequenceList_ = new QComboBox(this);
+    sequenceList_->setObjectName(QStringLiteral("ChSeq"));
+    top->addWidget(sequenceLabel_);
+    top->addWidget(sequenceList_, 1);
+    layout->addLayout(top);
+
+    auto* form = new QFormLayout;
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("Nom"));
+    name_->setMaxLength(static_cast<int>(kAnnotationNameLength));
+    form->addRow(T(Msg::kNom), name_);
+    colour_ = new QPushButton(this);
+    colour_->setObjectName(QStringLiteral("Couleur"));
+    colour_->setFixedSize(60, 22);
+    form->addRow(T(Msg::kCouleur), colour_);
+    layout->addLayout(form);
+
+    auto* positions = new QGroupBox(T(Msg::kPositionSurLaSequence), this);
+    auto* positionForm = new QFormLayout(positions);
+    first_ = new QSpinBox(positions);
+    first_->setObjectName(QStringLiteral("Debut"));
+    last_ = new QSpinBox(positions);
+    last_->setObjectName(QStringLiteral("Fin"));
+    for (QSpinBox* box : {first_, last_}) box->setMinimum(1);
+    positionForm->addRow(T(Msg::kDebut), first_);
+    positionForm->addRow(T(Msg::kFin), last_);
+    layout->addWidget(positions);
+
+    showName_ = new QCheckBox(T(Msg::kAfficherLeNom2), this);
+    showName_->setObjectName(QStringLiteral("AfficherNom"));
+    limits_ = new QCheckBox(T(Msg::kMarquerLesLimites), this);
+    limits_->setObjectName(QStringLiteral("MarquerLimites"));
+    layout->addWidget(showName_);
+    layout->addWidget(limits_);
+    auto* offsetLine = new QFormLayout;
+    offset_ = new QSpinBox(this);
+    offset_->setObjectName(QStringLiteral("Decalage"));
+    offset_->setRange(-kAnnotationOffsetLimit, kAnnotationOffsetLimit);
+    offsetLine->addRow(T(Msg::kDecalage), offset_);
+    layout->addLayout(offsetLine);
+
+    auto* arrowBox = new QGroupBox(T(Msg::kFleche2), this);
+    arrowBox->setObjectName(QStringLiteral("Fleche"));
+    auto* arrowLayout = new QHBoxLayout(arrowBox);
+    auto* arrowGroup = new QButtonGroup(this);
+    const std::array<Msg, 4> arrowCaptions{Msg::kAucune2, Msg::kDroite, Msg::kDouble, Msg::kGauche};
+    for (int i = 0; i < 4; ++i) {
+        arrows_[static_cast<std::size_t>(i)] = new QRadioButton(T(arrowCaptions[static_cast<std::size_t>(i)]), arrowBox);
+        arrowGroup->addButton(arrows_[static_cast<std::size_t>(i)], i);
+        arrowLayout->addWidget(arrows_[static_cast<std::size_t>(i)]);
+    }
+    layout->addWidget(arrowBox);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(T(Msg::kOK), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+    buttons->addButton(T(Msg::kAnnuler), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Annuler"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // Every control writes into the record as soon as it changes.
+    connect(sequenceList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (showing_) return;
+        editor_.ChooseSequence(index);
+        ShowRecord();
+    });
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { editor_.SetName(FromQString(text)); });
+    connect(colour_, &QPushButton::clicked, this, &TDefAnnot::ChooseColour);
+    connect(first_, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!showing_) editor_.SetFirst(value);
+    });
+    connect(last_, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!showing_) editor_.SetLast(value);
+    });
+    connect(showName_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!showing_) editor_.SetShowName(on);
+    });
+    connect(limits_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!showing_) editor_.SetLimits(on);
+    });
+    connect(offset_, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!showing_) editor_.SetOffset(value);
+    });
+    connect(arrowGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on && !showing_) editor_.SetArrow(id);
+    });
+}
+
+bool TDefAnnot::NewAnnotation(const std::vector<TSequenceGen*>& checked) {
+    if (!editor_.BeginNew(checked)) return false;
+    return Run();
+}
+
+bool TDefAnnot::ModifyAnnotation(TSequenceGen& sequence, int index) {
+    if (!editor_.BeginModify(sequence, index)) return false;
+    return Run();
+}
+
+bool TDefAnnot::Run() {
+    setWindowTitle(ToQString(editor_.Caption()));
+    showing_ = true;
+    const bool list = editor_.ShowsSequenceList();
+    sequenceList_->clear();
+    for (const std::string& name : editor_.SequenceNames()) sequenceList_->addItem(ToQString(name));
+    sequenceList_->setVisible(list);
+    sequenceLabel_->setText(list ? T(Msg::kSequence5) : ToQString(editor_.SequenceLine()));
+    showing_ = false;
+    ShowRecord();
+    return exec() == QDialog::Accepted && editor_.Accept();
+}
+
+void TDefAnnot::ShowRecord() {
+    showing_ = true;
+    const TAnnotation& record = editor_.record();
+    name_->setText(ToQString(record.label));
+    const int maximum = std::max(editor_.Maximum(), 1);
+    for (QSpinBox* box : {first_, last_}) box->setMaximum(maximum);
+    first_->setValue(record.first);
+    last_->setValue(record.last);
+    showName_->setChecked(record.showName != 0);
+    limits_->setChecked(record.limits != 0);
+    offset_->setValue(record.offset);
+    arrows_[std::min<std::size_t>(record.arrow, 3)]->setChecked(true);
+    ShowColour();
+    showing_ = false;
+}
+
+void TDefAnnot::ShowColour() {
+    const QColor colour = QColor::fromRgb(editor_.record().colour & 0x00FFFFFFu);
+    colour_->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+}
+
+void TDefAnnot::ChooseColour() {
+    const QColor current = QColor::fromRgb(editor_.record().colour & 0x00FFFFFFu);
+    if (const auto chosen = chooseColour(current, this)) {
+        editor_.SetColour(chosen->rgb() & 0x00FFFFFFu);
+        ShowColour();
+    }
+}
+
+} // namespace tavorix

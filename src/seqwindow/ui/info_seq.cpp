@@ -1,0 +1,158 @@
+#include "seqwindow/ui/info_seq.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/catalogue.h"
+#include "app/ui/qt_text.h"
+
+namespace tavorix {
+namespace {
+
+QString T(Msg entry) { return ToQString(Tr(entry)); }
+
+// A menu item that shows or hides a part of the window.
+QAction* Toggle(QMenu* menu, const QString& caption, QWidget* part, bool checked) {
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    QObject::connect(action, &QAction::toggled, part, &QWidget::setVisible);
+    return action;
+}
+
+} // namespace
+
+TInfoSeq::TInfoSeq(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("InfoSeq"));
+    setWindowTitle(T(Msg::kInformationsSurLesSequences));
+    resize(620, 420);
+    auto* layout = new QVBoxLayout(this);
+    auto* menus = new QMenuBar(this);
+    layout->setMenuBar(menus);
+
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("PanelTitre"));
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    layout->addWidget(title_);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("StringGrid1"));
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(table_, 1);
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(QStringLiteral("Memo"));
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(memo_, 1);
+
+    choicePanel_ = new QGroupBox(QStringLiteral(" Composition en..."), this);
+    choicePanel_->setObjectName(QStringLiteral("Pan_Choix"));
+    auto* choiceLayout = new QHBoxLayout(choicePanel_);
+    numbers_ = new QRadioButton(QStringLiteral("nombre"), choicePanel_);
+    percentages_ = new QRadioButton(QStringLiteral("pourcentage"), choicePanel_);
+    percentages_->setChecked(true);
+    choiceLayout->addWidget(numbers_);
+    choiceLayout->addWidget(percentages_);
+    choicePanel_->hide();
+    layout->addWidget(choicePanel_);
+    connect(percentages_, &QRadioButton::toggled, this, [this] { Fill(); });
+
+    auto* ok = new QPushButton(T(Msg::kOK), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+
+    menus->addAction(T(Msg::kFermer2), this, &QWidget::close);
+    QMenu* display = menus->addMenu(T(Msg::kAffichage2));
+    Toggle(display, T(Msg::kTexte), memo_, true);
+    Toggle(display, T(Msg::kTableau), table_, true);
+    QAction* choice = Toggle(display, T(Msg::kChoix), choicePanel_, false);
+    choice->setObjectName(QStringLiteral("Choix"));
+    QMenu* copy = menus->addMenu(T(Msg::kCopier2));
+    copy->addAction(T(Msg::kLeTableau), this, &TInfoSeq::CopyTable)->setObjectName(QStringLiteral("CopierTableau"));
+    copy->addAction(T(Msg::kLeTexte), this, &TInfoSeq::CopyText)->setObjectName(QStringLiteral("CopierTexte"));
+}
+
+void TInfoSeq::ShowFor(std::function<TInfoSource()> source) {
+    source_ = std::move(source);
+    Fill();
+    show();
+    raise();
+}
+
+bool TInfoSeq::Percentages() const { return percentages_->isChecked(); }
+
+void TInfoSeq::SetPercentages(bool percentages) { (percentages ? percentages_ : numbers_)->setChecked(true); }
+
+void TInfoSeq::Fill() {
+    if (!source_) return;
+    const TInfoSource source = source_();
+    QStringList lines;
+    for (const std::string& line : InformationLines(source.sequences)) lines << ToQString(line);
+    memo_->setPlainText(lines.join(QLatin1Char('\n')));
+    const TSequenceGen* first = source.sequences.empty() ? nullptr : source.sequences.front();
+    const CompositionKind kind = ChooseCompositionKind(source.dna5to3Shown, first);
+    const QString separator = QLocale().decimalPoint();
+    const char decimal = separator.size() == 1 && separator[0].unicode() < 128 ? static_cast<char>(separator[0].unicode())
+                                                                                : '.';
+    const TCompositionTable composition = BuildCompositionTable(source.sequences, kind, Percentages(), decimal);
+    title_->setText(ToQString(composition.title));
+    FillTable(composition);
+    FitColumns(kind == CompositionKind::Bases ? 72 : 24);
+}
+
+void TInfoSeq::FillTable(const TCompositionTable& composition) {
+    table_->clear();
+    table_->setRowCount(static_cast<int>(composition.cells.size()));
+    table_->setColumnCount(composition.cells.empty() ? 0 : static_cast<int>(composition.cells[0].size()));
+    for (std::size_t r = 0; r < composition.cells.size(); ++r)
+        for (std::size_t c = 0; c < composition.cells[r].size(); ++c)
+            table_->setItem(static_cast<int>(r), static_cast<int>(c),
+                            new QTableWidgetItem(ToQString(composition.cells[r][c])));
+}
+
+void TInfoSeq::FitColumns(int defaultWidth) {
+    const QFontMetrics metrics(table_->font());
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        int width = defaultWidth;
+        for (int r = 0; r < table_->rowCount(); ++r)
+            if (const QTableWidgetItem* item = table_->item(r, c))
+                width = std::max(width, metrics.horizontalAdvance(item->text()) + 6);
+        table_->setColumnWidth(c, width);
+    }
+}
+
+void TInfoSeq::CopyTable() {
+    QStringList lines;
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            const QTableWidgetItem* item = table_->item(r, c);
+            cells << (item ? item->text() : QString());
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void TInfoSeq::CopyText() {
+    memo_->selectAll();
+    memo_->copy();
+}
+
+} // namespace tavorix

@@ -1,0 +1,230 @@
+#include "seqwindow/ui/seq_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+
+#include "app/ui/qt_text.h"
+#include "seqwindow/annotation_editor.h"
+#include "seqwindow/annotation_paint.h"
+#include "seqwindow/copy_rows.h"
+#include "seqwindow/mutation_state.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/choix_copie.h"
+#include "seqwindow/ui/def_annot.h"
+#include "seqwindow/ui/info_seq.h"
+#include "seqwindow/ui/seq_paint_widgets.h"
+#include "seqwindow/ui/seq_rech.h"
+
+namespace tavorix {
+namespace {
+
+std::vector<TSequenceGen*> AllSequences(TChildSeqGen& window) {
+    std::vector<TSequenceGen*> sequences;
+    for (int i = 0; i < window.Set().Count(); ++i) sequences.push_back(&window.Set().Sequence(i));
+    return sequences;
+}
+
+TCopyWindowState CopyStateOf(TChildSeqGen& window) {
+    TSeqView& view = window.View();
+    TCopyWindowState state;
+    for (int kind = 0; kind < 4; ++kind) state.showRow[static_cast<std::size_t>(kind)] = view.ShowRow(kind);
+    state.oneLetterChecked = view.Menu().oneLetterChecked;
+    state.comparison = view.Menu().comparison;
+    state.frameNumber = view.FrameNumber();
+    state.identityChar = view.IdentityChar();
+    return state;
+}
+
+void CopyClick(TChildSeqGen& window) {
+    TSequenceCommandTools& tools = SequenceCommandTools();
+    if (!tools.copy || window.Set().Empty()) return;
+    const std::optional<TCopyOptions> options = tools.copy->Ask();
+    if (!options) return;
+    SilentMessages silent;
+    UserMessages& messages = tools.messages ? tools.messages() : silent;
+    if (const auto text = SequenceCopyText(window.Set(), CopyStateOf(window), *options, messages))
+        QApplication::clipboard()->setText(ToQString(*text));
+    window.Redraw(); // the translation rows were asked with the copy's letter code
+}
+
+void NewAnnotationClick(TChildSeqGen& window) {
+    TSequenceCommandTools& tools = SequenceCommandTools();
+    if (!tools.annotation) return;
+    if (tools.annotation->NewAnnotation(window.View().CheckedSequences())) {
+        RebuildAnnotationMenus(window);
+        window.Redraw();
+    }
+}
+
+TSequenceGen* FirstChecked(TChildSeqGen& window) {
+    const std::vector<TSequenceGen*> checked = window.View().CheckedSequences();
+    return checked.empty() ? nullptr : checked.front();
+}
+
+void ModifyAnnotation(TChildSeqGen& window, int index) {
+    TSequenceCommandTools& tools = SequenceCommandTools();
+    TSequenceGen* sequence = FirstChecked(window);
+    if (!tools.annotation || sequence == nullptr) return;
+    if (tools.annotation->ModifyAnnotation(*sequence, index)) {
+        RebuildAnnotationMenus(window);
+        window.Redraw();
+    }
+}
+
+void DeleteAnnotation(TChildSeqGen& window, int index) {
+    if (TSequenceGen* sequence = FirstChecked(window)) sequence->DeleteAnnotation(index);
+    RebuildAnnotationMenus(window);
+    window.Redraw();
+}
+
+// The mutation sub-menu follows the rows that accept mutations; the bottom
+// line names the first checked sequence.
+void SyncMutationControls(TChildSeqGen& window) {
+    TMutationState& mutation = window.View().Mutation();
+    if (QMenu* menu = window.findChild<QMenu*>(QStringLiteral("Mutation"))) menu->menuAction()->setVisible(mutation.MenuVisible());
+    QAction* simulation = window.Command(SeqCommand::MutationSimulation);
+    const QSignalBlocker blocker(simulation);
+    simulation->setChecked(mutation.mode);
+    if (auto* bottom = window.findChild<QLabel*>(QStringLiteral("PanInfoBas"))) {
+        const std::string text = BottomLineText(FirstChecked(window));
+        bottom->setText(ToQString(text));
+        bottom->setVisible(!text.empty());
+        window.View().bottomPanelVisible = !text.empty();
+    }
+}
+
+void SimulationClick(TChildSeqGen& window, bool checked) {
+    window.View().Mutation().mode = checked;
+    window.RowsChanged();
+}
+
+void UndoAllClick(TChildSeqGen& window) {
+    UndoAllMutations(AllSequences(window));
+    window.RowsChanged();
+}
+
+void UndoLastClick(TChildSeqGen& window) {
+    window.View().Mutation().UndoLast();
+    window.RowsChanged();
+}
+
+void SearchClick(TChildSeqGen& window) {
+    TSequenceCommandTools& tools = SequenceCommandTools();
+    if (!tools.search) return;
+    QPointer<TChildSeqGen> target(&window);
+    TSearchConnection connection;
+    connection.sequences = [target] { return target ? AllSequences(*target) : std::vector<TSequenceGen*>{}; };
+    connection.checked = [target] {
+        std::vector<bool> checked;
+        if (target)
+            for (int i = 0; i < target->Set().Count(); ++i) checked.push_back(target->Set().Row(i).checked);
+        return checked;
+    };
+    connection.annotationsChanged = [target] {
+        if (target) RebuildAnnotationMenus(*target);
+    };
+    tools.search->ConnectTo(&window, std::move(connection));
+}
+
+void InformationClick(TChildSeqGen& window) {
+    TSequenceCommandTools& tools = SequenceCommandTools();
+    if (!tools.information) return;
+    QPointer<TChildSeqGen> target(&window);
+    tools.information->ShowFor([target] {
+        TInfoSource source;
+        if (!target) return source;
+        for (int i = 0; i < target->Set().Count(); ++i) source.sequences.push_back(&target->Set().Sequence(i));
+        source.dna5to3Shown = target->View().ShowRow(0);
+        return source;
+    });
+}
+
+void PaintAnnotations(TChildSeqGen& window, QPainter& painter, const TSeqFrame& frame) {
+    const QFontMetrics metrics(painter.font());
+    for (const TAnnotationPaint& paint : AnnotationPaints(window.View(), frame)) {
+        const int x = paint.firstColumn * frame.charWidth;
+        const QString text = QString::fromLatin1(paint.text.data(), static_cast<qsizetype>(paint.text.size()));
+        painter.fillRect(x, paint.y, static_cast<int>(paint.text.size()) * frame.charWidth, frame.lineHeight - 1,
+                         QColor::fromRgb(paint.background & 0x00FFFFFFu));
+        painter.setPen(QColor::fromRgba(paint.textColour));
+        painter.drawText(x, paint.y + metrics.ascent(), text);
+    }
+    painter.setPen(QColor(kBackgroundColour));
+}
+
+void Wire(TChildSeqGen& window) {
+    const auto on = [&window](SeqCommand command, auto&& handler) {
+        QAction* action = window.Command(command);
+        action->setEnabled(true);
+        QObject::connect(action, &QAction::triggered, &window, handler);
+    };
+    on(SeqCommand::Copy, [&window] { CopyClick(window); });
+    on(SeqCommand::AnnotationNew, [&window] { NewAnnotationClick(window); });
+    for (SeqCommand submenu : {SeqCommand::AnnotationModify, SeqCommand::AnnotationDelete})
+        window.Command(submenu)->setMenu(new QMenu(&window));
+    on(SeqCommand::MutationSimulation, [&window](bool checked) { SimulationClick(window, checked); });
+    on(SeqCommand::MutationUndoAll, [&window] { UndoAllClick(window); });
+    on(SeqCommand::MutationUndoLast, [&window] { UndoLastClick(window); });
+    on(SeqCommand::Search, [&window] { SearchClick(window); });
+    on(SeqCommand::Information, [&window] { InformationClick(window); });
+    if (TSeqArea* area = window.Area())
+        area->overlay = [&window](QPainter& painter, const TSeqFrame& frame) { PaintAnnotations(window, painter, frame); };
+    // Check boxes, rows, order and annotations change through these; every
+    // redraw ends with heightWanted.
+    QObject::connect(&window, &TChildSeqGen::sequencesChanged, &window, [&window] { RebuildAnnotationMenus(window); });
+    QObject::connect(&window, &TChildSeqGen::heightWanted, &window, [&window] { SyncMutationControls(window); });
+    if (QMenu* annotations = window.AnnotationMenu())
+        QObject::connect(annotations, &QMenu::aboutToShow, &window, [&window] { RebuildAnnotationMenus(window); });
+    RebuildAnnotationMenus(window);
+    SyncMutationControls(window);
+}
+
+} // namespace
+
+TSequenceCommandTools& SequenceCommandTools() {
+    static TSequenceCommandTools tools;
+    return tools;
+}
+
+TSequenceCommandTools& InstallSequenceCommands(QWidget* owner, std::function<UserMessages&()> messages) {
+    static bool wired = false;
+    TSequenceCommandTools& tools = SequenceCommandTools();
+    tools.annotation = new TDefAnnot(owner);
+    tools.copy = new TChoixCopie(owner);
+    tools.information = new TInfoSeq(owner);
+    tools.search = new TSeqRech(owner);
+    tools.messages = std::move(messages);
+    if (!wired) {
+        TChildSeqGen::AddExtension(Wire);
+        wired = true;
+    }
+    return tools;
+}
+
+void RebuildAnnotationMenus(TChildSeqGen& window) {
+    const std::vector<TAnnotationMenuEntry> entries = AnnotationMenuEntries(FirstChecked(window));
+    const auto rebuild = [&](SeqCommand command, void (*act)(TChildSeqGen&, int)) {
+        QAction* action = window.Command(command);
+        QMenu* menu = action->menu();
+        if (menu == nullptr) return;
+        // The entry being chosen may be the one that asked for this rebuild:
+        // its action goes once its signal has returned.
+        for (QAction* old : menu->actions()) {
+            menu->removeAction(old);
+            old->deleteLater();
+        }
+        for (const TAnnotationMenuEntry& entry : entries) {
+            const int index = entry.index;
+            menu->addAction(ToQString(entry.caption), &window, [&window, act, index] { act(window, index); });
+        }
+        action->setEnabled(!entries.empty());
+    };
+    rebuild(SeqCommand::AnnotationModify, ModifyAnnotation);
+    rebuild(SeqCommand::AnnotationDelete, DeleteAnnotation);
+}
+
+} // namespace tavorix

@@ -1,0 +1,194 @@
+// The annotation dialog and the "Annotation" and "Mutation" sub-menus of the
+// sequence window: captions, what OK and Cancel change, menus rebuilt after
+// every change, annotations painted over the rows.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/ui/qt_text.h"
+#include "app/ui/qt_user_messages.h"
+#include "core/encoding.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/def_annot.h"
+#include "seqwindow/ui/seq_commands.h"
+#include "seqwindow/ui/seq_paint_widgets.h"
+
+using namespace tavorix;
+
+namespace {
+
+// Runs act on the modal dialog once it is shown, then presses its button.
+void WhenModal(std::function<void(QWidget*)> act, const char* button) {
+    QTimer::singleShot(0, [act, button] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog != nullptr);
+        if (act) act(dialog);
+        auto* press = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
+        QVERIFY(press != nullptr);
+        press->click();
+    });
+}
+
+TSequenceGen MakeSequence(const std::string& name, const std::string& residues, bool circular = false) {
+    TSequenceGen sequence;
+    sequence.name = name;
+    sequence.residues = residues;
+    sequence.circular = circular;
+    return sequence;
+}
+
+} // namespace
+
+class TestAnnotationDialog : public QObject {
+    Q_OBJECT
+    QWidget owner;
+    ScriptedMessages messages;
+    std::unique_ptr<TChildSeqGen> window;
+
+    TChildSeqGen& Window(const std::vector<TSequenceGen>& sequences) {
+        window = std::make_unique<TChildSeqGen>([this]() -> UserMessages& { return messages; });
+        for (std::size_t i = 0; i < sequences.size(); ++i) {
+            window->Set().FillRow(static_cast<int>(i), sequences[i]);
+            window->Set().Row(static_cast<int>(i)).checked = true;
+        }
+        window->resize(800, 300);
+        window->RowsChanged();
+        return *window;
+    }
+
+private slots:
+    void initTestCase() { InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; }); }
+    void cleanup() { window.reset(); }
+
+    void newAnnotationOkAddsTheRecord() {
+        TSequenceGen first = MakeSequence("gene", "ACGTACGTACGTACGTACGT");
+        TSequenceGen second = MakeSequence("plasmide", "ACGTACGTAC");
+        TDefAnnot dialog;
+        WhenModal(
+            [](QWidget* shown) {
+                QCOMPARE(shown->windowTitle(), QStringLiteral("Nouvelle annotation"));
+                auto* list = shown->findChild<QComboBox*>(QStringLiteral("ChSeq"));
+                QCOMPARE(list->count(), 2);
+                QCOMPARE(shown->findChild<QLineEdit*>(QStringLiteral("Nom"))->text(), QStringLiteral("A_1"));
+                shown->findChild<QSpinBox*>(QStringLiteral("Debut"))->setValue(15);
+                shown->findChild<QSpinBox*>(QStringLiteral("Fin"))->setValue(18);
+                list->setCurrentIndex(1);
+                QCOMPARE(shown->findChild<QSpinBox*>(QStringLiteral("Fin"))->value(), 10);
+                QTest::keyClicks(shown->findChild<QLineEdit*>(QStringLiteral("Nom")), QStringLiteral("-ori"));
+            },
+            "OK");
+        QVERIFY(dialog.NewAnnotation({&first, &second}));
+        QCOMPARE(first.AnnotationCount(), 0);
+        QCOMPARE(second.AnnotationCount(), 1);
+        QCOMPARE(QString::fromStdString(second.annotations[0].label), QStringLiteral("A_1-ori"));
+        QCOMPARE(second.annotations[0].first, 10);
+        QCOMPARE(second.annotations[0].last, 10);
+    }
+
+    void cancelChangesNothingAndColoursAreOpaque() {
+        TSequenceGen sequence = MakeSequence("gene", "ACGTACGTAC");
+        TDefAnnot dialog;
+        dialog.chooseColour = [](const QColor&, QWidget*) -> std::optional<QColor> { return QColor(10, 20, 30, 40); };
+        WhenModal([](QWidget* shown) { shown->findChild<QPushButton*>(QStringLiteral("Couleur"))->click(); }, "Annuler");
+        QVERIFY(!dialog.NewAnnotation({&sequence}));
+        QCOMPARE(sequence.AnnotationCount(), 0);
+        QCOMPARE(dialog.Editor().record().colour, 0xFF0A141Eu);
+    }
+
+    void modifyShowsTheSequenceNameAndRefusesAnEndBelowTheStart() {
+        TSequenceGen sequence = MakeSequence("lineaire", "ACGTACGTAC");
+        sequence.AddAnnotation(ProposedAnnotation(sequence));
+        TDefAnnot dialog;
+        WhenModal(
+            [](QWidget* shown) {
+                QCOMPARE(shown->windowTitle(), QStringLiteral("Modification d'une annotation"));
+                QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("LSeq"))->text(), QStringLiteral("Séquence lineaire"));
+                QVERIFY(!shown->findChild<QComboBox*>(QStringLiteral("ChSeq"))->isVisible());
+                shown->findChild<QSpinBox*>(QStringLiteral("Debut"))->setValue(8);
+                shown->findChild<QSpinBox*>(QStringLiteral("Fin"))->setValue(3);
+            },
+            "OK");
+        QVERIFY(!dialog.ModifyAnnotation(sequence, 0));
+        QCOMPARE(sequence.annotations[0].first, 1);
+    }
+
+    void subMenusFollowTheFirstCheckedSequence() {
+        TSequenceGen sequence = MakeSequence("gene", "ACGTACGTACGTACGT");
+        sequence.AddAnnotation({"promoteur", 2, 6, 0xFFFF0000u});
+        TChildSeqGen& w = Window({sequence});
+        QAction* modify = w.Command(SeqCommand::AnnotationModify);
+        QAction* remove = w.Command(SeqCommand::AnnotationDelete);
+        QVERIFY(w.Command(SeqCommand::AnnotationNew)->isEnabled());
+        QVERIFY(modify->isEnabled());
+        QCOMPARE(modify->menu()->actions().size(), 1);
+        QCOMPARE(modify->menu()->actions()[0]->text(), QStringLiteral("promoteur"));
+        remove->menu()->actions()[0]->trigger();
+        QApplication::processEvents();
+        QCOMPARE(w.Set().Sequence(0).AnnotationCount(), 0);
+        QVERIFY(!modify->isEnabled());
+        QVERIFY(!remove->isEnabled());
+    }
+
+    void newFromTheWindowProposesTheNextNameAndPaints() {
+        TSequenceGen sequence = MakeSequence("gene", "ACGTACGTACGTACGT");
+        sequence.AddAnnotation({"A_1", 1, 2, 0xFFFF0000u});
+        TChildSeqGen& w = Window({sequence});
+        WhenModal(
+            [](QWidget* shown) {
+                QCOMPARE(shown->findChild<QLineEdit*>(QStringLiteral("Nom"))->text(), QStringLiteral("A_2"));
+                shown->findChild<QSpinBox*>(QStringLiteral("Fin"))->setValue(4);
+            },
+            "OK");
+        w.Command(SeqCommand::AnnotationNew)->trigger();
+        QCOMPARE(w.Set().Sequence(0).AnnotationCount(), 2);
+        QCOMPARE(w.Command(SeqCommand::AnnotationModify)->menu()->actions().size(), 2);
+        QVERIFY(w.Area()->overlay != nullptr);
+    }
+
+    void nothingCheckedNothingToAnnotate() {
+        TChildSeqGen& w = Window({MakeSequence("gene", "ACGT")});
+        w.Set().Row(0).checked = false;
+        RebuildAnnotationMenus(w);
+        w.Command(SeqCommand::AnnotationNew)->trigger(); // no dialog opens
+        QVERIFY(!w.Command(SeqCommand::AnnotationModify)->isEnabled());
+        QVERIFY(!w.Command(SeqCommand::AnnotationDelete)->isEnabled());
+    }
+
+    void mutationMenuFollowsTheRows() {
+        TChildSeqGen& w = Window({MakeSequence("a", "ATGCA"), MakeSequence("b", "GGGGG")});
+        QMenu* mutation = w.findChild<QMenu*>(QStringLiteral("Mutation"));
+        QVERIFY(mutation->menuAction()->isVisible());
+        QAction* simulation = w.Command(SeqCommand::MutationSimulation);
+        simulation->trigger();
+        QVERIFY(w.View().Mutation().mode);
+        QVERIFY(w.Frame().cursorRed);
+        w.HandleKey(40); // Down: the second sequence
+        w.HandleKey('C');
+        QCOMPARE(QString::fromStdString(w.Set().Sequence(1).CurrentResidues()), QStringLiteral("CGGGG"));
+        QCOMPARE(QString::fromStdString(w.Set().Sequence(0).CurrentResidues()), QStringLiteral("ATGCA"));
+        w.Command(SeqCommand::MutationUndoLast)->trigger();
+        QCOMPARE(w.Set().Sequence(1).EditCount(), 0);
+        w.HandleKey('T');
+        w.HandleKey(38); // Up
+        w.HandleKey('G');
+        w.Command(SeqCommand::MutationUndoAll)->trigger();
+        QCOMPARE(w.Set().Sequence(0).EditCount() + w.Set().Sequence(1).EditCount(), 0);
+        auto* bottom = w.findChild<QLabel*>(QStringLiteral("PanInfoBas"));
+        QCOMPARE(bottom->text(), QStringLiteral("Première séquence cochée (éditable) : a"));
+        w.Command(SeqCommand::RowDna5to3)->trigger(); // hides the last own-strand rows
+        QVERIFY(!mutation->menuAction()->isVisible());
+        QVERIFY(!w.View().Mutation().mode);
+        QVERIFY(!simulation->isChecked());
+    }
+};
+
+QTEST_MAIN(TestAnnotationDialog)
+#include "test_annotation_dialog.moc"

@@ -69,6 +69,24 @@ std::string TAlignment::DisplayText(int row) const {
     return text;
 }
 
+std::string TAlignment::VisibleSlice(const std::string& text, int position, int visible, bool circular) {
+    const int length = static_cast<int>(text.size());
+    if (length == 0 || visible <= 0) return {};
+    if (!circular) {
+        if (position < 0) position = 0;
+        return position < length ? text.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(visible))
+                                 : std::string();
+    }
+    std::string slice;
+    slice.reserve(static_cast<std::size_t>(visible));
+    int column = ((position % length) + length) % length;
+    for (int i = 0; i < visible; ++i) {
+        slice += text[static_cast<std::size_t>(column)];
+        column = column + 1 == length ? 0 : column + 1;
+    }
+    return slice;
+}
+
 namespace {
 
 // What moves with a row: its label, its residues and its check mark.

@@ -59,6 +59,10 @@ public:
     // others with '-' where they repeat the first row and '_' for gaps.
     std::string DisplayText(int row) const;
 
+    // The columns the view shows: position + 1 to position + visible. In
+    // circular mode the text wraps, so the slice goes on from its start.
+    static std::string VisibleSlice(const std::string& text, int position, int visible, bool circular);
+
     // The arrow buttons: see the .cpp for the rules. Labels, residues and
     // check marks move; types and circular flags stay with their positions.
     void MoveCheckedUp();

@@ -124,6 +124,16 @@ TEST(AlignmentRows, ReclasserRestoresTheInputOrderOrChangesNothing) {
     EXPECT_EQ(Labels(alignment), "a* b c ");
 }
 
+TEST(AlignmentRows, VisibleSliceWrapsInCircularMode) {
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += static_cast<char>('0' + i % 10);
+    // One step left of position 0 is the range's maximum - 1: column 100 first.
+    EXPECT_EQ(TAlignment::VisibleSlice(text, 99, 4, true), "9012");
+    EXPECT_EQ(TAlignment::VisibleSlice(text, 98, 3, false), "89");
+    EXPECT_EQ(TAlignment::VisibleSlice(text, 120, 3, false), "");
+    EXPECT_EQ(TAlignment::VisibleSlice(text, 0, 250, true).size(), 250u);
+}
+
 TEST(AlignmentRows, ClearingForgetsTheTypesSeen) {
     TAlignment alignment;
     alignment.AddRow("p", "MKV").type = kProtein;

@@ -1,5 +1,7 @@
 #include "seqwindow/row_sources.h"
 
+#include <algorithm>
+
 #include "core/alphabet.h"
 #include "core/sequence_type.h"
 #include "core/translation_text.h"
@@ -39,6 +41,57 @@ private:
     const TRowText& source_;
 };
 
+// The translation in modes 0 (to the first stop) and 2 (to the end, stops as
+// blanks), read codon by codon: frame changes and scrolling then cost only the
+// visible codons. Modes 1 and 3 depend on every start codon before the view
+// and are built whole.
+class TFramedTranslationRowText : public TRowText {
+public:
+    TFramedTranslationRowText(const TRowText& rna, std::int64_t frameShift, bool toEnd, int code)
+        : rna_(rna), shift_(frameShift), code_(code) {
+        const std::int64_t codons = std::max<std::int64_t>(0, (rna.Length() - shift_) / 3);
+        std::int64_t shown = codons;
+        if (!toEnd) {
+            shown = 0;
+            while (shown < codons && !Codon(shown).empty()) ++shown;
+        }
+        length_ = shift_ + 3 * shown;
+    }
+    std::int64_t Length() const override { return length_; }
+    char At(std::int64_t index) const override {
+        if (index < shift_) return ' ';
+        const std::string& name = Codon((index - shift_) / 3);
+        return name.empty() ? ' ' : name[static_cast<std::size_t>((index - shift_) % 3)];
+    }
+
+private:
+    // The three-letter name of codon k (empty for a stop or an unreadable
+    // codon); the last one asked is kept, since a row reads it three times.
+    const std::string& Codon(std::int64_t k) const {
+        if (k != lastCodon_) {
+            const std::int64_t first = shift_ + 3 * k;
+            const char codon[3] = {rna_.At(first), rna_.At(first + 1), rna_.At(first + 2)};
+            lastName_ = TranslateCodon(std::string_view(codon, 3), false, code_);
+            lastCodon_ = k;
+        }
+        return lastName_;
+    }
+
+    const TRowText& rna_;
+    std::int64_t shift_;
+    int code_;
+    std::int64_t length_ = 0;
+    mutable std::int64_t lastCodon_ = -1;
+    mutable std::string lastName_;
+};
+
+// True when the RNA holds nothing but blanks from the frame shift on.
+bool OnlyBlanksFrom(const TRowText& rna, std::int64_t first) {
+    for (std::int64_t i = first; i < rna.Length(); ++i)
+        if (rna.At(i) != ' ') return false;
+    return true;
+}
+
 // The conversion from current residues to a strand row, by sequence type.
 CharMap StrandMap(int type, int kind) {
     switch (kind) {
@@ -50,17 +103,20 @@ CharMap StrandMap(int type, int kind) {
 
 // Complements leave out what has no complement, which shortens the row: a
 // one-to-one view is then not the row, and the row is built once instead.
-bool MapsEveryCharacter(const TRowText& source, CharMap map) {
+bool MapsEveryCharacter(std::string_view residues, CharMap map) {
     if (map == Same || map == ToRna || map == ToDna) return true;
-    for (std::int64_t i = 0; i < source.Length(); ++i)
-        if (map(source.At(i)) == '\0') return false;
-    return true;
+    // Which of the 256 byte values the map keeps, then one pass over the text.
+    bool kept[256];
+    for (int c = 0; c < 256; ++c) kept[c] = map(static_cast<char>(c)) != '\0';
+    return std::all_of(residues.begin(), residues.end(),
+                       [&kept](char c) { return kept[static_cast<unsigned char>(c)]; });
 }
 
-bool EveryResidueHasAName(const TRowText& source) {
-    for (std::int64_t i = 0; i < source.Length(); ++i)
-        if (ThreeLetterName(source.At(i)).size() != 3) return false;
-    return true;
+bool EveryResidueHasAName(std::string_view residues) {
+    bool named[256];
+    for (int c = 0; c < 256; ++c) named[c] = ThreeLetterName(static_cast<char>(c)).size() == 3;
+    return std::all_of(residues.begin(), residues.end(),
+                       [&named](char c) { return named[static_cast<unsigned char>(c)]; });
 }
 
 std::string StrandString(const TSequenceGen& sequence, int kind) {
@@ -96,6 +152,10 @@ void TRowSources::Refresh(const TSequenceGen& sequence) {
     }
 }
 
+std::string_view TRowSources::CurrentView(const TSequenceGen& sequence) const {
+    return sequence.edits.empty() ? std::string_view(sequence.residues) : std::string_view(edited_);
+}
+
 const TRowText& TRowSources::Residues(const TSequenceGen& sequence) {
     Refresh(sequence);
     return *residues_;
@@ -110,7 +170,7 @@ const TRowText& TRowSources::Row(TSequenceGen& sequence, int kind) {
     if (kind == kRowProtein) {
         if (sequence.LetterCode() == 1) return *residues_;
         if (!rows_[slot]) {
-            if (EveryResidueHasAName(*residues_)) {
+            if (EveryResidueHasAName(CurrentView(sequence))) {
                 rows_[slot] = std::make_unique<TThreeLetterRowText>(*residues_);
             } else {
                 materialized_[slot] = OneToThree(sequence.CurrentResidues());
@@ -123,7 +183,7 @@ const TRowText& TRowSources::Row(TSequenceGen& sequence, int kind) {
         if (type == kProtein) {
             materialized_[slot].clear();
             rows_[slot] = std::make_unique<TStringRowText>(materialized_[slot]);
-        } else if (const CharMap map = StrandMap(type, kind); MapsEveryCharacter(*residues_, map)) {
+        } else if (const CharMap map = StrandMap(type, kind); MapsEveryCharacter(CurrentView(sequence), map)) {
             rows_[slot] = std::make_unique<TMappedRowText>(*residues_, map);
         } else {
             materialized_[slot] = StrandString(sequence, kind);
@@ -136,16 +196,30 @@ const TRowText& TRowSources::Row(TSequenceGen& sequence, int kind) {
 const TRowText& TRowSources::Translation(TSequenceGen& sequence) {
     const TranslationKey wanted{sequence.TranslationMode(), sequence.FrameShift(), sequence.geneticCode,
                                 sequence.LetterCode(), sequence.circular};
-    if (!translationRow_ || !(wanted == translationKey_)) {
-        translation_ = TranslationText(sequence);
-        frameShiftAfter_ = sequence.FrameShift();
-        firstCodonAfter_ = sequence.FirstCodonNumber();
-        translationKey_ = wanted;
-        translationRow_ = std::make_unique<TStringRowText>(translation_);
-    } else {
+    if (translationRow_ && wanted == translationKey_) {
         sequence.SetFrameShift(frameShiftAfter_);
         sequence.SetFirstCodonNumber(firstCodonAfter_);
+        return *translationRow_;
     }
+    const int mode = sequence.TranslationMode();
+    if (mode == kToFirstStop || mode == kToEnd) {
+        // What TranslationText does in these modes, without building the text.
+        const TRowText& rna = Row(sequence, kRowRna);
+        const std::int64_t shift = std::max(sequence.FrameShift(), 0);
+        sequence.SetLetterCode(0);
+        sequence.SetFirstCodonNumber(static_cast<int>(shift / 3 + 1));
+        translation_.clear();
+        if (OnlyBlanksFrom(rna, shift))
+            translationRow_ = std::make_unique<TStringRowText>(translation_);
+        else
+            translationRow_ = std::make_unique<TFramedTranslationRowText>(rna, shift, mode == kToEnd, sequence.geneticCode);
+    } else {
+        translation_ = TranslationText(sequence);
+        translationRow_ = std::make_unique<TStringRowText>(translation_);
+    }
+    frameShiftAfter_ = sequence.FrameShift();
+    firstCodonAfter_ = sequence.FirstCodonNumber();
+    translationKey_ = wanted;
     return *translationRow_;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/records.h"
@@ -49,6 +50,7 @@ private:
         bool operator==(const TranslationKey&) const = default;
     };
     void Refresh(const TSequenceGen& sequence);
+    std::string_view CurrentView(const TSequenceGen& sequence) const;
     const TRowText& Translation(TSequenceGen& sequence);
 
     Key key_;

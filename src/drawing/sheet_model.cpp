@@ -221,16 +221,20 @@ TDessin* TFeuilleModele::SelectedDessin() {
 // ---- moving and resizing ------------------------------------------------------------
 
 void TFeuilleModele::MoveBy(int frameIndex, double dx, double dy) {
-    TSheetItem& item = MutableItem(frameIndex);
-    auto shift = [dx, dy](TSheetItem& moved) {
-        // Nothing goes off the sheet's left or top edge, where it could not be grabbed again.
-        moved.frame.rect.left = std::max(0.0, moved.frame.rect.left + dx);
-        moved.frame.rect.top = std::max(0.0, moved.frame.rect.top + dy);
-    };
-    shift(item);
-    if (auto* legend = dynamic_cast<TLayerLegende*>(item.layer.get()))
+    std::vector<TSheetItem*> moved{&MutableItem(frameIndex)};
+    if (auto* legend = dynamic_cast<TLayerLegende*>(moved.front()->layer.get()))
         for (ItemId id : legend->attached)
-            if (TSheetItem* attached = Find(id)) shift(*attached);
+            if (TSheetItem* attached = Find(id)) moved.push_back(attached);
+    // One shift for all, stopped where the first of them would leave the
+    // sheet's left or top edge, so that the labels keep their places on the map.
+    for (const TSheetItem* item : moved) {
+        dx = std::max(dx, -item->frame.rect.left);
+        dy = std::max(dy, -item->frame.rect.top);
+    }
+    for (TSheetItem* item : moved) {
+        item->frame.rect.left += dx;
+        item->frame.rect.top += dy;
+    }
 }
 
 void TFeuilleModele::SetFrameRect(int frameIndex, TRectF rect) {

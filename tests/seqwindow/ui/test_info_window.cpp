@@ -1,0 +1,105 @@
+// The information window: captions, the text, the table in numbers or
+// percentages with the locale's decimal separator, and both copies.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/ui/qt_user_messages.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/info_seq.h"
+#include "seqwindow/ui/seq_commands.h"
+
+using namespace tavorix;
+
+namespace {
+
+TSequenceGen MakeSequence(const std::string& name, const std::string& residues, int type = kDna5to3) {
+    TSequenceGen sequence;
+    sequence.name = name;
+    sequence.residues = residues;
+    sequence.SetType(type);
+    return sequence;
+}
+
+QString Cell(const TInfoSeq& window, int row, int column) { return window.Table()->item(row, column)->text(); }
+
+} // namespace
+
+class TestInfoWindow : public QObject {
+    Q_OBJECT
+    TSequenceGen acgtn = MakeSequence("acgtn", "ACGTN");
+    TSequenceGen empty = MakeSequence("vide", "");
+
+    TInfoSource Source() { return {{&acgtn, &empty}, true}; }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void percentagesWithTheLocaleSeparator() {
+        TInfoSeq window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Informations sur les séquences"));
+        window.ShowFor([this] { return Source(); });
+        QCOMPARE(window.Title()->text(), QStringLiteral("Tableau de la composition en bases (pourcentages)"));
+        QCOMPARE(window.Table()->columnCount(), 6);
+        QCOMPARE(Cell(window, 0, 1), QStringLiteral("A"));
+        QCOMPARE(Cell(window, 1, 0), QStringLiteral("acgtn"));
+        for (int column = 1; column <= 4; ++column) QCOMPARE(Cell(window, 1, column), QStringLiteral("20,00"));
+        QCOMPARE(Cell(window, 1, 5), QStringLiteral("0,00"));
+        QCOMPARE(Cell(window, 2, 1), QStringLiteral("-")); // no percentage of an empty sequence
+        QVERIFY(window.Table()->columnWidth(1) >= 72);
+        QVERIFY(window.Text()->toPlainText().startsWith(QStringLiteral("Séquence : acgtn. Longueur : 5 bases.")));
+    }
+
+    void switchingToNumbersRefillsAtOnce() {
+        TInfoSeq window;
+        window.ShowFor([this] { return Source(); });
+        window.findChild<QRadioButton*>()->setChecked(true); // "nombre", the first choice
+        QVERIFY(!window.Percentages());
+        QCOMPARE(window.Title()->text(), QStringLiteral("Tableau de la composition en bases (nombres)"));
+        QCOMPARE(Cell(window, 1, 1), QStringLiteral("1"));
+        QCOMPARE(Cell(window, 2, 1), QStringLiteral("0"));
+    }
+
+    void aminoAcidTableWithoutTheDnaRow() {
+        TInfoSeq window;
+        TSequenceGen rna = MakeSequence("arn", "ACGU", kRna);
+        window.ShowFor([&rna] { return TInfoSource{{&rna}, false}; });
+        QCOMPARE(window.Table()->columnCount(), 21);
+        QCOMPARE(Cell(window, 0, 1), QStringLiteral("Ala"));
+        QCOMPARE(window.Title()->text(), QStringLiteral("Tableau de la composition en acides aminés (pourcentages)"));
+    }
+
+    void copiesTheTableAndTheText() {
+        TInfoSeq window;
+        window.SetPercentages(false);
+        window.ShowFor([this] { return Source(); });
+        window.CopyTable();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("\tA\tG\tC\tT\tU\nacgtn\t1\t1\t1\t1\t0\nvide\t0\t0\t0\t0\t0\n"));
+        window.CopyText();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Séquence : vide. Longueur : 0 bases.")));
+    }
+
+    void theWindowCommandShowsIt() {
+        QWidget owner;
+        ScriptedMessages messages;
+        TSequenceCommandTools& tools = InstallSequenceCommands(&owner, [&]() -> UserMessages& { return messages; });
+        TChildSeqGen sequences([&]() -> UserMessages& { return messages; });
+        sequences.Set().FillRow(0, acgtn);
+        sequences.RowsChanged();
+        QVERIFY(sequences.Command(SeqCommand::Information)->isEnabled());
+        sequences.Command(SeqCommand::Information)->trigger();
+        QVERIFY(tools.information->isVisible());
+        QCOMPARE(tools.information->Table()->rowCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestInfoWindow)
+#include "test_info_window.moc"

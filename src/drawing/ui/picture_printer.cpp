@@ -19,9 +19,16 @@ QImage GreyLevels(const QImage& picture) {
     return grey;
 }
 
+void PaintCopyGrid(QPainter& painter, const QImage& picture, const TPrintPage& page, double dotsPerMmX,
+                   double dotsPerMmY) {
+    for (const TCopyCell& cell : page.CopyCells())
+        painter.drawImage(QRectF(cell.left * dotsPerMmX, cell.top * dotsPerMmY, cell.width * dotsPerMmX,
+                                 cell.height * dotsPerMmY),
+                          picture);
+}
+
 bool PrintPicture(QPrinter& printer, const QImage& picture, const TPrintPage& page, bool greyLevels) {
-    const std::vector<TCopyCell> cells = page.CopyCells();
-    if (cells.empty() || picture.isNull()) return false;
+    if (!page.Valid() || picture.isNull()) return false;
     printer.setPageSize(QPageSize(QSizeF(kA4Width, kA4Height), QPageSize::Millimeter));
     printer.setPageOrientation(page.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setColorMode(greyLevels ? QPrinter::GrayScale : QPrinter::Color);
@@ -35,10 +42,7 @@ bool PrintPicture(QPrinter& printer, const QImage& picture, const TPrintPage& pa
     const double dotsPerMmY = printer.logicalDpiY() / 25.4;
     for (int copy = 0; copy < page.Copies(); ++copy) {
         if (copy > 0 && !printer.newPage()) return false;
-        for (const TCopyCell& cell : cells)
-            painter.drawImage(QRectF(cell.left * dotsPerMmX, cell.top * dotsPerMmY, cell.width * dotsPerMmX,
-                                     cell.height * dotsPerMmY),
-                              printed);
+        PaintCopyGrid(painter, printed, page, dotsPerMmX, dotsPerMmY);
     }
     return painter.end();
 }

@@ -5,12 +5,18 @@
 
 #include "drawing/print_layout.h"
 
+class QPainter;
 class QPrinter;
 
 namespace tavorix {
 
 // The picture in grey levels (luminance 0.299 R + 0.587 G + 0.114 B), alpha kept.
 QImage GreyLevels(const QImage& picture);
+
+// Draws one page's grid: each cell of the page gets the picture stretched
+// into it, at the given device dots per millimetre.
+void PaintCopyGrid(QPainter& painter, const QImage& picture, const TPrintPage& page, double dotsPerMmX,
+                   double dotsPerMmY);
 
 // Sets the printer's orientation from the page and prints; millimetres are
 // converted with the printer's resolution, from the paper's corner. False

@@ -1,4 +1,5 @@
 // Printing a picture as a grid of copies, into a PDF file.
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QtTest>
@@ -50,6 +51,27 @@ private slots:
         QVERIFY(box.hasMatch());
         QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
         QCOMPARE(PageCount(pdf), 1);
+    }
+
+    void gridCellsLandWhereTheLayoutPutsThem() {
+        TPrintPage page;
+        QVERIFY(page.SetPicture(200, 100));
+        page.SetRows(2);
+        page.SetColumns(2); // cells of 92 × 46 mm from (10, 100), 5 mm apart
+        QImage sheet(210, 297, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        QImage picture(200, 100, QImage::Format_ARGB32);
+        picture.fill(QColor(0, 0, 190));
+        QPainter painter(&sheet);
+        PaintCopyGrid(painter, picture, page, 1.0, 1.0);
+        painter.end();
+        const QRgb blue = qRgb(0, 0, 190), white = qRgb(255, 255, 255);
+        QCOMPARE(sheet.pixel(56, 123), blue);   // first row, first column
+        QCOMPARE(sheet.pixel(153, 174), blue);  // second row, second column
+        QCOMPARE(sheet.pixel(104, 123), white); // the spacing between columns
+        QCOMPARE(sheet.pixel(56, 148), white);  // the spacing between rows
+        QCOMPARE(sheet.pixel(5, 123), white);   // the left margin
+        QCOMPARE(sheet.pixel(56, 95), white);   // the top margin, grown to centre the grid
     }
 
     void anInvalidLayoutPrintsNothing() {

@@ -41,12 +41,16 @@ bool IsBlockEnd(std::string line) {
 // Splits the file into blocks, the header block before the first ";-"
 // dropped. Empty lines carry nothing (a text whose length is a multiple of
 // 70 ends with one).
-std::vector<AlgBlock> ReadBlocks(LineSource& source) {
+std::vector<AlgBlock> ReadBlocks(LineSource& source, long& tooLong) {
     std::vector<AlgBlock> blocks;
     bool inHeader = true;
     bool open = false;
+    std::string line;
     while (!source.AtEnd()) {
-        std::string line = source.ReadLine();
+        if (!ReadBoundedLine(source, line)) {
+            tooLong = source.LinesRead();
+            break;
+        }
         if (IsBlockEnd(line)) {
             inHeader = false;
             open = false;
@@ -135,10 +139,12 @@ std::string Title(int type) {
 
 AlignmentReadResult LireAlignementAlg(std::istream& in, TAlignment& alignment) {
     LineSource source(in);
-    const std::vector<AlgBlock> blocks = ReadBlocks(source);
+    long tooLong = 0;
+    const std::vector<AlgBlock> blocks = ReadBlocks(source, tooLong);
     if (source.SawNul())
         return {AlignmentReadStatus::NotText, Fr("Ce fichier n'est pas un fichier texte."), source.LinesRead()};
     if (source.Failed()) return {AlignmentReadStatus::ReadError, Fr("Erreur de lecture du fichier."), 0};
+    if (tooLong > 0) return LineTooLong(tooLong);
 
     TAlignment read;
     bool typed = false;

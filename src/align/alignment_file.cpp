@@ -8,6 +8,7 @@
 
 #include "core/atomic_file.h"
 #include "core/encoding.h"
+#include "files/line_source.h"
 
 namespace tavorix {
 namespace {
@@ -55,6 +56,28 @@ AlignmentWriteResult WriteAlignmentPath(const std::filesystem::path& path,
     if (!anything) return {AlignmentWriteStatus::NothingToWrite, {}};
     if (!result) return {AlignmentWriteStatus::Failed, result.error};
     return {};
+}
+
+bool ReadBoundedLine(LineSource& source, std::string& line) {
+    line.clear();
+    bool tooLong = false;
+    source.StreamLine([&](std::string_view piece) {
+        if (tooLong) return;
+        if (line.size() + piece.size() > kMaxAlignmentLine) {
+            tooLong = true;
+            line.clear();
+            line.shrink_to_fit();
+            return;
+        }
+        line.append(piece);
+    });
+    return !tooLong;
+}
+
+AlignmentReadResult LineTooLong(long lineNumber) {
+    return {AlignmentReadStatus::Malformed,
+            Fr("La ligne ") + std::to_string(lineNumber) + Fr(" est trop longue pour un fichier d'alignement."),
+            lineNumber};
 }
 
 std::vector<const TAlignmentRow*> RowsToWrite(const TAlignment& alignment, bool onlyChecked) {

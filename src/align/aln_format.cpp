@@ -89,12 +89,16 @@ void DropSeparatorColumns(Block& block) {
     block.conservation.resize(columns, ' ');
 }
 
-// Reads the next block (a run of non-empty lines); false at the end.
-bool ReadBlock(LineSource& source, Block& block) {
+// Reads the next block (a run of non-empty lines); false at the end or on
+// a line too long (tooLong then holds its number).
+bool ReadBlock(LineSource& source, Block& block, long& tooLong) {
     block = Block{};
     std::string line;
     while (!source.AtEnd()) {
-        line = source.ReadLine();
+        if (!ReadBoundedLine(source, line)) {
+            tooLong = source.LinesRead();
+            return false;
+        }
         if (!line.empty()) break;
     }
     if (line.empty()) return false;
@@ -111,7 +115,10 @@ bool ReadBlock(LineSource& source, Block& block) {
             block.hasConservation = true;
         }
         if (source.AtEnd() || source.PeekFirst() == '\0') break;
-        line = source.ReadLine();
+        if (!ReadBoundedLine(source, line)) {
+            tooLong = source.LinesRead();
+            return false;
+        }
     }
     if (block.hasConservation && column < conservationLine.size()) block.conservation = conservationLine.substr(column);
     DropSeparatorColumns(block);
@@ -157,7 +164,8 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, i
     TAlignment read;
     Block block;
     bool first = true;
-    while (ReadBlock(source, block)) {
+    long tooLong = 0;
+    while (ReadBlock(source, block, tooLong)) {
         if (block.sequences.empty()) continue; // a stray line of blanks
         if (first) {
             for (SequenceLine& s : block.sequences) read.AddRow(std::move(s.name), std::move(s.residues));
@@ -175,6 +183,7 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, i
     if (source.SawNul())
         return Failure(AlignmentReadStatus::NotText, Fr("Ce fichier n'est pas un fichier texte."), source.LinesRead());
     if (source.Failed()) return Failure(AlignmentReadStatus::ReadError, Fr("Erreur de lecture du fichier."));
+    if (tooLong > 0) return LineTooLong(tooLong);
     if (read.rows.empty())
         return Failure(AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée dans le fichier."));
 

@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadAln{"empty", "", AlignmentReadStatus::NoAlignment},
                       BadAln{"titleOnly", "CLUSTAL W\n\n\n", AlignmentReadStatus::NoAlignment},
                       BadAln{"binary", std::string("CLUSTAL\n\nx AC\0\0G\n", 18), AlignmentReadStatus::NotText},
-                      BadAln{"truncated", "CLUSTAL\n\na AC\nb AC\n  **\n\na GT\n", AlignmentReadStatus::Malformed}),
+                      BadAln{"truncated", "CLUSTAL\n\na AC\nb AC\n  **\n\na GT\n", AlignmentReadStatus::Malformed},
+                      BadAln{"hugeLine", "CLUSTAL\n\na " + std::string(kMaxAlignmentLine, 'A') + "\nb AC\n",
+                             AlignmentReadStatus::Malformed}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AlnReader, MissingFileAndFolder) {

@@ -205,6 +205,16 @@ TSequenceCommandTools& InstallSequenceCommands(QWidget* owner, std::function<Use
     return tools;
 }
 
+std::vector<QWidget*> ModalSequenceDialogs() {
+    TSequenceCommandTools& tools = SequenceCommandTools();
+    return {tools.annotation.data(), tools.copy.data()};
+}
+
+std::vector<QWidget*> SequenceToolWindows() {
+    TSequenceCommandTools& tools = SequenceCommandTools();
+    return {tools.information.data(), tools.search.data()};
+}
+
 void RebuildAnnotationMenus(TChildSeqGen& window) {
     const std::vector<TAnnotationMenuEntry> entries = AnnotationMenuEntries(FirstChecked(window));
     const auto rebuild = [&](SeqCommand command, void (*act)(TChildSeqGen&, int)) {

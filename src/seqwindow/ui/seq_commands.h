@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "core/user_messages.h"
 
@@ -31,6 +32,11 @@ struct TSequenceCommandTools {
 // window created from now on. Calling it again replaces the dialogs.
 TSequenceCommandTools& InstallSequenceCommands(QWidget* owner, std::function<UserMessages&()> messages);
 TSequenceCommandTools& SequenceCommandTools();
+
+// For the main window's key routing: the modal dialogs (annotation, copy
+// options) and the windows that stay open beside it (information, search).
+std::vector<QWidget*> ModalSequenceDialogs();
+std::vector<QWidget*> SequenceToolWindows();
 
 // Refills "modifier" and "supprimer" from the first checked sequence.
 void RebuildAnnotationMenus(TChildSeqGen& window);

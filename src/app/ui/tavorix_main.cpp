@@ -17,6 +17,7 @@
 #include "core/encoding.h"
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/seq_commands.h"
 
 namespace tavorix {
 namespace {
@@ -133,6 +134,9 @@ void TTavorixMain::CreateToolWindows() {
     // annotation, notepad, comparison options, hetero-group choice, enzyme
     // search. Each registers its key policy with RegisterToolWindow (the
     // digestion window with SetDigestionWindow).
+    InstallSequenceCommands(this, [this]() -> UserMessages& { return *messages_; });
+    for (QWidget* dialog : ModalSequenceDialogs()) RegisterToolWindow(dialog, KeyPolicy::BlocksWhenVisible);
+    for (QWidget* tool : SequenceToolWindows()) RegisterToolWindow(tool, KeyPolicy::BlocksWhenActive);
 }
 
 void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }

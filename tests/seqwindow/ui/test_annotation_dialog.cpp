@@ -14,12 +14,14 @@
 #include <functional>
 
 #include "app/ui/qt_text.h"
+#include "app/ui/tavorix_main.h"
 #include "app/ui/qt_user_messages.h"
 #include "core/encoding.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/def_annot.h"
 #include "seqwindow/ui/seq_commands.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
+#include "support/testsupport.h"
 
 using namespace tavorix;
 
@@ -187,6 +189,29 @@ private slots:
         QVERIFY(!mutation->menuAction()->isVisible());
         QVERIFY(!w.View().Mutation().mode);
         QVERIFY(!simulation->isChecked());
+    }
+
+    // The picture of the documentation: TAVORIX_SCREENSHOT_MUTATION=file.png
+    // makes it (under a real display for real fonts); skipped otherwise.
+    void screenshotWhenAsked() {
+        const QString target = qEnvironmentVariable("TAVORIX_SCREENSHOT_MUTATION");
+        if (target.isEmpty()) QSKIP("TAVORIX_SCREENSHOT_MUTATION not set");
+        test::TempDir folder;
+        TTavorixMain main(folder.path());
+        main.resize(1000, 330);
+        main.show();
+        main.OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
+        TChildSeqGen* w = main.SequenceWindow();
+        QVERIFY(w != nullptr);
+        w->Set().Row(0).checked = true;
+        w->Set().Sequence(0).AddAnnotation({"promoteur", 12, 35, 0xFFFFE680u});
+        w->Command(SeqCommand::RowDna3to5)->trigger();
+        w->Command(SeqCommand::TranslationMode2)->trigger();
+        w->Command(SeqCommand::MutationSimulation)->trigger();
+        for (int i = 0; i < 20; ++i) w->HandleKey(39); // Right
+        w->HandleKey('C');
+        QTest::qWait(500);
+        QVERIFY(main.grab().save(target, "PNG"));
     }
 };
 

@@ -187,11 +187,14 @@ void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
     }
     const auto name = text.find("<Nom:");
     if (name != std::string::npos) {
-        // An unclosed marker (a cut line) names the sequence with the rest.
+        // An unclosed marker (a cut line) names the sequence with the rest
+        // of its line: the comment lines after it are no part of a name.
         const auto close = text.find('>', name + 5);
-        const auto end = close == std::string::npos ? text.size() : close;
+        const auto lineEnd = std::min(text.find_first_of("\r\n", name + 5), text.size());
+        const bool closed = close != std::string::npos && close < lineEnd;
+        const auto end = closed ? close : lineEnd;
         sequence.name = text.substr(name + 5, end - name - 5);
-        text.erase(name, close == std::string::npos ? std::string::npos : close + 1 - name);
+        text.erase(name, (closed ? close + 1 : lineEnd) - name);
     }
 }
 

@@ -122,3 +122,19 @@ TEST(MalformedSequenceStream, HundredMegabyteTitleLine) {
 
 } // namespace
 } // namespace tavorix
+
+namespace tavorix {
+namespace {
+
+// A name marker cut short names the sequence with the rest of its line; the
+// comment lines after it stay in the description.
+TEST(MalformedSequenceStream, UnclosedNameMarkerStopsAtItsLineEnd) {
+    const auto read = test::ReadText(">titre\r\n; <Nom:coup\xE9\r\n; suite > fin\r\nACGT\r\n", "nom.fasta");
+    ASSERT_TRUE(read.result.Ok());
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, "coup\xE9");
+    EXPECT_NE(read.records[0].description.find("suite > fin"), std::string::npos);
+}
+
+} // namespace
+} // namespace tavorix

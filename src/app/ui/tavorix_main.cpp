@@ -147,7 +147,9 @@ void TTavorixMain::SetDigestionWindow(QWidget* window, TKeyReceiver* receiver) {
 }
 
 TKeyReceiver* TTavorixMain::KeyTarget() const {
-    if (entryOpen || QApplication::activeModalWidget() != nullptr) return nullptr;
+    // An open menu or dialog keeps its keys.
+    if (entryOpen || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+        return nullptr;
     for (const ToolWindow& tool : toolWindows_) {
         if (!tool.window) continue;
         if (tool.policy == KeyPolicy::BlocksWhenVisible ? tool.window->isVisible() : tool.window->isActiveWindow())
@@ -182,7 +184,11 @@ QMdiSubWindow* TTavorixMain::AddDocument(QWidget* document) {
         QMetaObject::invokeMethod(this, [this] { MergeMenusOf(mdi_->activeSubWindow()); UpdateSaveAs(); },
                                   Qt::QueuedConnection);
     });
-    sub->setGeometry(0, 0, std::max(200, mdi_->viewport()->width() - 4), std::max(200, mdi_->height() / 2));
+    // A second document (the alignment window) opens just under the sequence window.
+    int top = 0;
+    if (QMdiSubWindow* sequences = sequenceWindow_ && document != sequenceWindow_ ? SubWindowOf(sequenceWindow_) : nullptr)
+        top = sequences->y() + sequences->height();
+    sub->setGeometry(0, top, std::max(200, mdi_->viewport()->width() - 4), std::max(200, mdi_->height() / 2));
     sub->show();
     mdi_->setActiveSubWindow(sub);
     return sub;

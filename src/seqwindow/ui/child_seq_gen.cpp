@@ -408,6 +408,8 @@ void TChildSeqGen::SyncControls() {
     downButton_->setVisible(set_.Count() > 1);
     shiftPanel_->setVisible(view_.Menu().showShifts);
     bottomLine_->setVisible(view_.bottomPanelVisible);
+    const auto checked = view_.CheckedSequences();
+    bottomLine_->setText(ToQString(BottomLineText(checked.empty() ? nullptr : checked.front())));
     syncing_ = false;
     LayoutInfoPanel();
 }

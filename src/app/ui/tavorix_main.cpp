@@ -179,6 +179,7 @@ TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
 QMdiSubWindow* TTavorixMain::AddDocument(QWidget* document) {
     document->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = mdi_->addSubWindow(document);
+    sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(document, &QObject::destroyed, this, [this] {
         QMetaObject::invokeMethod(this, [this] { MergeMenusOf(mdi_->activeSubWindow()); UpdateSaveAs(); },

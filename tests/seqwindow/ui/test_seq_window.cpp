@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/ui/qt_user_messages.h"
 #include "app/ui/sequence_font.h"
@@ -106,6 +107,23 @@ private slots:
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("BHaut")), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(window->Set().Row(0).label), QStringLiteral("second"));
         QVERIFY(window->Set().Row(0).checked);
+    }
+
+    void shiftColumnMovesARow() {
+        Fill({Make("ACGTACGT", kDna5to3, "a")});
+        auto* shifts = window->findChild<QWidget*>(QStringLiteral("PanDecal"));
+        QVERIFY(!shifts->isVisible());
+        window->Command(SeqCommand::ShowShifts)->trigger();
+        QVERIFY(shifts->isVisible());
+        const auto arrows = shifts->findChildren<QToolButton*>();
+        QCOMPARE(arrows.size(), 2);
+        QTest::mouseClick(arrows[1], Qt::LeftButton); // right arrow
+        QTest::mouseClick(arrows[1], Qt::LeftButton);
+        QCOMPARE(window->Set().Row(0).shift, 2);
+        QCOMPARE(shifts->findChild<QLabel*>()->text(), QStringLiteral("2"));
+        QCOMPARE(window->Frame().rows[0].text, std::string("  ACGTACGT"));
+        QTest::mouseClick(arrows[0], Qt::LeftButton);
+        QCOMPARE(window->Set().Row(0).shift, 1);
     }
 
     void deletionAsksFirst() {

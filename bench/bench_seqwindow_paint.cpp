@@ -98,12 +98,16 @@ namespace {
 
 // The first repaint after loading: each row checks once how its residues convert.
 void BM_SeqWindowFirstRepaint(benchmark::State& state) {
+    (void)HugeSet();
     for (auto _ : state) {
         tavorix::TSeqView view(HugeSet());
-        ShowEverything(view, 0);
+        ShowEverything(view, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(view.Prepare());
     }
+    state.SetLabel("mode " + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_SeqWindowFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Modes 1 and 3 build the whole translation row once (each start codon
+// depends on the frames before it).
+BENCHMARK(BM_SeqWindowFirstRepaint)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

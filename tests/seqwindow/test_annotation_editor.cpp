@@ -2,19 +2,12 @@
 
 #include "core/encoding.h"
 #include "seqwindow/annotation_editor.h"
+#include "seqwindow/sequence_fixtures.h"
 
 namespace tavorix {
-namespace {
 
-TSequenceGen MakeSequence(const std::string& name, const std::string& residues, bool circular = false,
-                          int type = kDna5to3) {
-    TSequenceGen sequence;
-    sequence.name = name;
-    sequence.residues = residues;
-    sequence.circular = circular;
-    sequence.SetType(type);
-    return sequence;
-}
+using test::MakeSequence;
+namespace {
 
 TEST(AnnotationEditor, ProposesTheNextNumberedNameWithTheDefaults) {
     TSequenceGen sequence = MakeSequence("pPCP1", "ACGTACGTAC");
@@ -66,7 +59,7 @@ TEST(AnnotationEditor, ControlsWriteBoundedValues) {
 
 TEST(AnnotationEditor, ChoosingAShorterSequenceLowersTheBounds) {
     TSequenceGen longer = MakeSequence("long", "ACGTACGTACGTACGTACGT");
-    TSequenceGen protein = MakeSequence("prot", "MKVLA", false, kProtein);
+    TSequenceGen protein = MakeSequence("prot", "MKVLA", kProtein);
     TAnnotationEditor editor;
     editor.BeginNew({&longer, &protein});
     EXPECT_EQ(editor.SequenceNames(), (std::vector<std::string>{"long", "prot"}));
@@ -92,7 +85,7 @@ class AnnotationAccept : public ::testing::TestWithParam<AcceptCase> {};
 
 TEST_P(AnnotationAccept, EndBelowStartOnlyOnCircularSequences) {
     const AcceptCase& c = GetParam();
-    TSequenceGen sequence = MakeSequence("s", "ACGTACGTAC", c.circular);
+    TSequenceGen sequence = MakeSequence("s", "ACGTACGTAC", kDna5to3, c.circular);
     TAnnotationEditor editor;
     editor.BeginNew({&sequence});
     editor.SetFirst(c.first);

@@ -2,17 +2,12 @@
 
 #include "core/sequence_type.h"
 #include "seqwindow/annotation_paint.h"
+#include "seqwindow/sequence_fixtures.h"
 
 namespace tavorix {
-namespace {
 
-TSequenceGen MakeSequence(const std::string& name, const std::string& residues, int type = kDna5to3) {
-    TSequenceGen sequence;
-    sequence.name = name;
-    sequence.residues = residues;
-    sequence.SetType(type);
-    return sequence;
-}
+using test::MakeSequence;
+namespace {
 
 TAnnotation Annotation(std::int32_t first, std::int32_t last, std::uint32_t colour) {
     TAnnotation annotation;

@@ -2,17 +2,12 @@
 
 #include "core/encoding.h"
 #include "seqwindow/composition.h"
+#include "seqwindow/sequence_fixtures.h"
 
 namespace tavorix {
-namespace {
 
-TSequenceGen MakeSequence(const std::string& name, const std::string& residues, int type = kDna5to3) {
-    TSequenceGen sequence;
-    sequence.name = name;
-    sequence.residues = residues;
-    sequence.SetType(type);
-    return sequence;
-}
+using test::MakeSequence;
+namespace {
 
 struct CompositionCase {
     const char* what;

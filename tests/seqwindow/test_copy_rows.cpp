@@ -3,8 +3,11 @@
 #include "core/encoding.h"
 #include "seqwindow/copy_rows.h"
 #include "support/testsupport.h"
+#include "seqwindow/sequence_fixtures.h"
 
 namespace tavorix {
+
+using test::MakeSequence;
 namespace {
 
 class RecordingMessages : public UserMessages {
@@ -13,14 +16,6 @@ public:
     void Show(const std::string& text, MessageIcon) override { shown.push_back(text); }
     bool Ask(const std::string&) override { return true; }
 };
-
-TSequenceGen MakeSequence(const std::string& name, const std::string& residues, int type = kDna5to3) {
-    TSequenceGen sequence;
-    sequence.name = name;
-    sequence.residues = residues;
-    sequence.SetType(type);
-    return sequence;
-}
 
 TSequenceSet MakeSet(const std::vector<TSequenceGen>& sequences, const std::vector<bool>& checked = {}) {
     TSequenceSet set;

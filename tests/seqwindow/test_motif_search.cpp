@@ -4,19 +4,12 @@
 
 #include "core/encoding.h"
 #include "seqwindow/motif_search.h"
+#include "seqwindow/sequence_fixtures.h"
 
 namespace tavorix {
-namespace {
 
-std::unique_ptr<TSequenceGen> MakeSequence(const std::string& name, const std::string& residues, bool circular = false,
-                                           int type = kDna5to3) {
-    auto sequence = std::make_unique<TSequenceGen>();
-    sequence->name = name;
-    sequence->residues = residues;
-    sequence->circular = circular;
-    sequence->SetType(type);
-    return sequence;
-}
+using test::MakeOwnedSequence;
+namespace {
 
 struct SearchCase {
     const char* what;
@@ -30,7 +23,7 @@ class MotifSearchHits : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(MotifSearchHits, FindsTheStoredStrandOccurrences) {
     const SearchCase& c = GetParam();
-    auto sequence = MakeSequence("s", c.residues, c.circular);
+    auto sequence = MakeOwnedSequence("s", c.residues, kDna5to3, c.circular);
     TMotifSearch search;
     ASSERT_TRUE(search.Search(c.motif, {sequence.get()}, {true}));
     EXPECT_EQ(search.Hits(), c.hits) << c.what;
@@ -51,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {1, 9, 17}}));
 
 TEST(MotifSearch, NothingWithoutMotifOrCheckedNucleicSequence) {
-    auto protein = MakeSequence("p", "MKV", false, kProtein);
-    auto dna = MakeSequence("d", "ACGT");
+    auto protein = MakeOwnedSequence("p", "MKV", kProtein);
+    auto dna = MakeOwnedSequence("d", "ACGT");
     TMotifSearch search;
     EXPECT_FALSE(search.Search("  ", {dna.get()}, {true}));
     EXPECT_FALSE(search.Search("AC", {protein.get(), dna.get()}, {true, false}));
@@ -62,7 +55,7 @@ TEST(MotifSearch, NothingWithoutMotifOrCheckedNucleicSequence) {
 }
 
 TEST(MotifSearch, KeepsThreeHitsAsNumberedAnnotations) {
-    auto sequence = MakeSequence("promoteurs", "TATAATCCTATAATGGTATAAT");
+    auto sequence = MakeOwnedSequence("promoteurs", "TATAATCCTATAATGGTATAAT");
     TMotifSearch search;
     search.colour = 0x0000FF00u;
     search.Search("TATAAT", {sequence.get()}, {true});
@@ -82,7 +75,7 @@ TEST(MotifSearch, KeepsThreeHitsAsNumberedAnnotations) {
 }
 
 TEST(MotifSearch, AHitAcrossTheOriginEndsNearTheStart) {
-    auto sequence = MakeSequence("plasmide", "GTTTTAC", true);
+    auto sequence = MakeOwnedSequence("plasmide", "GTTTTAC", kDna5to3, true);
     TMotifSearch search;
     search.Search("ACG", {sequence.get()}, {true});
     ASSERT_EQ(search.KeepAsAnnotations({sequence.get()}), 1);
@@ -91,7 +84,7 @@ TEST(MotifSearch, AHitAcrossTheOriginEndsNearTheStart) {
 }
 
 TEST(MotifSearch, AMissKeepsTheSequenceOfTheLastHitsButNothingToKeep) {
-    auto sequence = MakeSequence("s", "ACGTACGT");
+    auto sequence = MakeOwnedSequence("s", "ACGTACGT");
     TMotifSearch search;
     search.Search("CGT", {sequence.get()}, {true});
     search.Search("GGG", {sequence.get()}, {true});
@@ -100,8 +93,8 @@ TEST(MotifSearch, AMissKeepsTheSequenceOfTheLastHitsButNothingToKeep) {
 }
 
 TEST(MotifSearch, NoAnnotationOnASequenceGoneOrChangedSinceTheSearch) {
-    auto sequence = MakeSequence("s", "ACGTACGT");
-    auto other = MakeSequence("t", "ACGTACGT");
+    auto sequence = MakeOwnedSequence("s", "ACGTACGT");
+    auto other = MakeOwnedSequence("t", "ACGTACGT");
     TMotifSearch search;
     search.Search("CGT", {sequence.get()}, {true});
     EXPECT_EQ(search.KeepAsAnnotations({other.get()}), 0) << "the searched sequence was removed";

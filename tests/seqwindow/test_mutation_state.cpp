@@ -4,19 +4,14 @@
 
 #include "core/encoding.h"
 #include "seqwindow/mutation_state.h"
+#include "seqwindow/sequence_fixtures.h"
 
 namespace tavorix {
+
+using test::MakeOwnedSequence;
 namespace {
 
 constexpr std::array<bool, 4> kAllRows{true, true, true, true};
-
-std::unique_ptr<TSequenceGen> MakeSequence(const std::string& name, const std::string& residues, int type = kDna5to3) {
-    auto sequence = std::make_unique<TSequenceGen>();
-    sequence->name = name;
-    sequence->residues = residues;
-    sequence->SetType(type);
-    return sequence;
-}
 
 // One typed key (or command) and the residues the sequence then shows.
 struct MutationStep {
@@ -31,7 +26,7 @@ constexpr int kUndoAll = -2;
 class MutationHistory : public ::testing::TestWithParam<std::vector<MutationStep>> {};
 
 TEST_P(MutationHistory, EachStepShowsItsEffect) {
-    auto sequence = MakeSequence("s", "ATGCA");
+    auto sequence = MakeOwnedSequence("s", "ATGCA");
     std::vector<TSequenceGen*> order{sequence.get()};
     TMutationState state;
     state.mode = true;
@@ -72,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"undo again changes nothing", kUndoLast, 0, "ATGCA"}}));
 
 TEST(MutationState, KeysDoNothingOutsideMutationMode) {
-    auto sequence = MakeSequence("s", "ATGCA");
+    auto sequence = MakeOwnedSequence("s", "ATGCA");
     TMutationState state;
     state.Refresh({sequence.get()}, kAllRows);
     for (int key : {kKeyA, kKeyDelete, kKeyInsert, kKeyDown}) {
@@ -83,9 +78,9 @@ TEST(MutationState, KeysDoNothingOutsideMutationMode) {
 }
 
 TEST(MutationState, DownSelectsTheSecondDnaRowAndOnlyItChanges) {
-    auto first = MakeSequence("un", "AAAA");
-    auto protein = MakeSequence("prot", "MKV", kProtein);
-    auto second = MakeSequence("deux", "CCCC", kDna3to5);
+    auto first = MakeOwnedSequence("un", "AAAA");
+    auto protein = MakeOwnedSequence("prot", "MKV", kProtein);
+    auto second = MakeOwnedSequence("deux", "CCCC", kDna3to5);
     std::vector<TSequenceGen*> order{first.get(), protein.get(), second.get()};
     TMutationState state;
     state.mode = true;
@@ -106,8 +101,8 @@ TEST(MutationState, DownSelectsTheSecondDnaRowAndOnlyItChanges) {
 }
 
 TEST(MutationState, OnlyRowsOfShownOwnKindAreOffered) {
-    auto dna = MakeSequence("adn", "ACGT");
-    auto rna = MakeSequence("arn", "ACGU", kRna);
+    auto dna = MakeOwnedSequence("adn", "ACGT");
+    auto rna = MakeOwnedSequence("arn", "ACGU", kRna);
     TMutationState state;
     state.Refresh({dna.get(), rna.get()}, {false, true, true, false});
     ASSERT_EQ(state.rows.size(), 1u);
@@ -115,7 +110,7 @@ TEST(MutationState, OnlyRowsOfShownOwnKindAreOffered) {
 }
 
 TEST(MutationState, HidingEveryOwnStrandRowEndsMutationMode) {
-    auto dna = MakeSequence("adn", "ACGT");
+    auto dna = MakeOwnedSequence("adn", "ACGT");
     TMutationState state;
     state.mode = true;
     state.Refresh({dna.get()}, kAllRows);
@@ -130,9 +125,9 @@ TEST(MutationState, HidingEveryOwnStrandRowEndsMutationMode) {
 }
 
 TEST(MutationState, ReorderingKeepsTheSelectedSequence) {
-    auto a = MakeSequence("a", "AAAA");
-    auto b = MakeSequence("b", "CCCC");
-    auto c = MakeSequence("c", "GGGG");
+    auto a = MakeOwnedSequence("a", "AAAA");
+    auto b = MakeOwnedSequence("b", "CCCC");
+    auto c = MakeOwnedSequence("c", "GGGG");
     TMutationState state;
     state.mode = true;
     state.Refresh({a.get(), b.get(), c.get()}, kAllRows);
@@ -146,8 +141,8 @@ TEST(MutationState, ReorderingKeepsTheSelectedSequence) {
 }
 
 TEST(MutationState, OutsideMutationModeTheSelectionRestartsAtTheFirstRow) {
-    auto a = MakeSequence("a", "AAAA");
-    auto b = MakeSequence("b", "CCCC");
+    auto a = MakeOwnedSequence("a", "AAAA");
+    auto b = MakeOwnedSequence("b", "CCCC");
     TMutationState state;
     state.Refresh({a.get(), b.get()}, kAllRows);
     state.SelectNext();
@@ -157,7 +152,7 @@ TEST(MutationState, OutsideMutationModeTheSelectionRestartsAtTheFirstRow) {
 
 TEST(MutationState, ProteinAndRnaMutationsAreNotRecorded) {
     for (int type : {kRna, kProtein}) {
-        auto sequence = MakeSequence("x", "ACGA", type);
+        auto sequence = MakeOwnedSequence("x", "ACGA", type);
         EXPECT_FALSE(RecordMutation(*sequence, {2, 1, 'G'}));
         EXPECT_EQ(sequence->EditCount(), 0);
     }
@@ -189,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResidueUnderColumnTest,
                                            ColumnCase{1, 0, 0, true, 0}));
 
 TEST(MutationState, BottomLineNamesTheFirstCheckedSequence) {
-    auto sequence = MakeSequence("pPCP1", "ACGT");
+    auto sequence = MakeOwnedSequence("pPCP1", "ACGT");
     EXPECT_EQ(Cp1252ToUtf8(BottomLineText(sequence.get())), "Première séquence cochée (éditable) : pPCP1");
     EXPECT_EQ(BottomLineText(nullptr), "");
 }

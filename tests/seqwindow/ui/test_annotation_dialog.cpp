@@ -17,37 +17,17 @@
 #include "app/ui/tavorix_main.h"
 #include "app/ui/qt_user_messages.h"
 #include "core/encoding.h"
+#include "seqwindow/sequence_fixtures.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/def_annot.h"
 #include "seqwindow/ui/seq_commands.h"
+#include "seqwindow/ui/when_modal.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "support/testsupport.h"
 
 using namespace tavorix;
-
-namespace {
-
-// Runs act on the modal dialog once it is shown, then presses its button.
-void WhenModal(std::function<void(QWidget*)> act, const char* button) {
-    QTimer::singleShot(0, [act, button] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog != nullptr);
-        if (act) act(dialog);
-        auto* press = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
-        QVERIFY(press != nullptr);
-        press->click();
-    });
-}
-
-TSequenceGen MakeSequence(const std::string& name, const std::string& residues, bool circular = false) {
-    TSequenceGen sequence;
-    sequence.name = name;
-    sequence.residues = residues;
-    sequence.circular = circular;
-    return sequence;
-}
-
-} // namespace
+using test::WhenModal;
+using test::MakeSequence;
 
 class TestAnnotationDialog : public QObject {
     Q_OBJECT

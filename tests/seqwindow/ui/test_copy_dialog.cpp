@@ -19,19 +19,12 @@
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/seq_commands.h"
+#include "seqwindow/ui/when_modal.h"
 
 using namespace tavorix;
+using test::WhenModal;
 
 namespace {
-
-void WhenModal(std::function<void(QWidget*)> act, const char* button) {
-    QTimer::singleShot(0, [act, button] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog != nullptr);
-        if (act) act(dialog);
-        dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-    });
-}
 
 QRadioButton* Radio(QWidget* dialog, const char* caption) {
     for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())

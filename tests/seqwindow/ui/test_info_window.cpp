@@ -12,21 +12,15 @@
 #include <QTest>
 
 #include "app/ui/qt_user_messages.h"
+#include "seqwindow/sequence_fixtures.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/info_seq.h"
 #include "seqwindow/ui/seq_commands.h"
 
 using namespace tavorix;
+using test::MakeSequence;
 
 namespace {
-
-TSequenceGen MakeSequence(const std::string& name, const std::string& residues, int type = kDna5to3) {
-    TSequenceGen sequence;
-    sequence.name = name;
-    sequence.residues = residues;
-    sequence.SetType(type);
-    return sequence;
-}
 
 QString Cell(const TInfoSeq& window, int row, int column) { return window.Table()->item(row, column)->text(); }
 

@@ -40,6 +40,10 @@ TEST(CutDescriptor, WorkedExamples) {
     EXPECT_EQ(bpl.Coupe2Haut, 24);
     EXPECT_EQ(bpl.Coupe2Bas, 19);
     EXPECT_EQ(bpl.Longueur, 11);
+    // Sums of two byte fields wrap in 8 bits, as in the stored lists.
+    const TCoupures wrapped = DescripteurCoupures(EnzymeRecord("XxxI", "GAATTC", 100, 100));
+    EXPECT_EQ(wrapped.Coupe1Haut, 106);
+    EXPECT_EQ(wrapped.Coupe1Bas, 6 + 200 - 256);
 }
 
 struct SearchCase {

@@ -83,6 +83,7 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     charactersPerLine_->setRange(kMinCharactersPerLine, kMaxCharactersPerLine);
     charactersPerLine_->setValue(TCopyOptions{}.charactersPerLine);
     lineLength->addWidget(charactersPerLine_);
+    lineLength->addStretch(1);
     layout->addLayout(lineLength);
 
     auto* spacing = new QHBoxLayout;
@@ -93,6 +94,8 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     spacing_->setValue(TCopyOptions{}.spacing);
     spacing->addWidget(spacing_);
     spacing->addWidget(new QLabel(T(Msg::kCaracteres), this));
+    spacing->addStretch(1);
+    for (QSpinBox* box : {charactersPerLine_, spacing_}) box->setFixedWidth(70);
     layout->addLayout(spacing);
 
     portionsPanel_ = new QWidget(this);

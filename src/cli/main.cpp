@@ -1,5 +1,6 @@
 // tavorix-cli: batch commands over the Tavorix engine.
 #include <iostream>
+#include <new>
 #include <map>
 
 #include "cli/command.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
         if (run) run();
     } catch (const CommandError& error) {
         std::cerr << "tavorix-cli: " << error.what() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // A file too big for the memory left: say so plainly, not "std::bad_alloc".
+        std::cerr << "tavorix-cli: mémoire insuffisante pour traiter ces fichiers\n";
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "tavorix-cli: " << error.what() << '\n';

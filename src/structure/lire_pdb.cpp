@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -205,6 +206,9 @@ PdbReadResult LirePDB(std::istream& in, const std::string& path) {
     try {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         readable = !in.bad();
+    } catch (const std::bad_alloc&) { // an entry larger than the memory left
+        result.error = Fr("Fichier trop grand pour la mémoire disponible : ") + path;
+        return result;
     } catch (const std::exception&) { // the stream buffer reports a read error by throwing
         readable = false;
     }

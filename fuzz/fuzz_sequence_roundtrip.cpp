@@ -58,8 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream written{WriteEdited(records)};
     std::vector<TSequenceGen> again;
-    Expect(tavorix::ReadSequenceStream(written, "f.edi", 0, again).Ok(), "readability");
-    Expect(again.size() == records.size(), "record count");
-    for (std::size_t i = 0; i < records.size(); ++i) ExpectSame(records[i], again[i]);
+    const tavorix::SequenceReadResult reread = tavorix::ReadSequenceStream(written, "f.edi", 0, again);
+    // Records left without a residue of their alphabet are passed over.
+    std::vector<const TSequenceGen*> kept;
+    for (const TSequenceGen& record : records)
+        if (!InItsAlphabet(record).empty()) kept.push_back(&record);
+    Expect(reread.Ok() == !kept.empty(), "readability");
+    Expect(again.size() == kept.size(), "record count");
+    for (std::size_t i = 0; i < kept.size(); ++i) ExpectSame(*kept[i], again[i]);
     return 0;
 }

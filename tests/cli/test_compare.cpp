@@ -60,7 +60,7 @@ TEST(CompareCli, TextFromTheTemplateAndAFile) {
     const test::ProcessResult text = RunProgram(TAVORIX_CLI, {"compare", Fixture("small_dna.aln"), "--text"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_NE(text.out.find("Séquence de référence : alpha\n"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("Séquence gamma : du résidu 3 au résidu 18"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Séquence gamma : de la colonne 3 à la colonne 18"), std::string::npos) << text.out;
     EXPECT_EQ(text.out.find('<'), std::string::npos);
 
     test::TempDir dir;

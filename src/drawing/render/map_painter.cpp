@@ -69,6 +69,9 @@ void PaintOne(QPainter& painter, const TMapPrimitive& p) {
 void PaintMapPrimitives(QPainter& painter, const std::vector<TMapPrimitive>& primitives) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // Whole-pixel coordinates name pixels: strokes of odd width centred on
+    // the pixels' middles stay sharp.
+    painter.translate(0.5, 0.5);
     for (const TMapPrimitive& p : primitives) PaintOne(painter, p);
     painter.restore();
 }

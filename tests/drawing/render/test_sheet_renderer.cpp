@@ -5,6 +5,7 @@
 #include "drawing/picture_files.h"
 #include "drawing/render/image_buffer.h"
 #include "drawing/render/map_painter.h"
+#include "drawing/render/map_picture.h"
 #include "drawing/render/sheet_renderer.h"
 #include "support/testsupport.h"
 
@@ -51,6 +52,21 @@ TEST(MapPainter, CircularMapShowsTheCircleAndTheBlackOrigin) {
     EXPECT_EQ(image.pixel(150, 150 - 126 - 8), 0xFF000000u); // the origin line above the circle
     // The cut at 250 of 1000 is a quarter turn: on the right, at radius R ± 2d.
     EXPECT_EQ(image.pixel(150 + 126 + 8, 150), 0xFF0000FFu);
+}
+
+TEST(MapPicture, DigestionSchemaWithTheOutlineOfTheStretchInView) {
+    const QSize size(410, 200);
+    const TRectI area = MapArea(size, 5);
+    EXPECT_EQ(area, (TRectI{5, 5, 405, 195}));
+    // 1000 residues over 400 pixels; the view shows positions 101 to 150.
+    const QImage image =
+        RenderMapPicture(Sequence(1000, false), size, 5, BuildViewOutline(area, 1000, false, 100, 50));
+    EXPECT_EQ(image.pixel(2, 2), kWhite);
+    EXPECT_EQ(image.pixel(300, 100), 0xFFBE0000);   // the molecule
+    EXPECT_EQ(image.pixel(5 + 50, 100 - 12), 0xFF0000FFu); // the outline's top side
+    EXPECT_EQ(image.pixel(5 + 40, 100 + 5), 0xFF0000FFu);  // its left side
+    EXPECT_EQ(image.pixel(5 + 100, 100 - 5), 0xFF0000FFu); // the cut at 250 is blue too, 100 further
+    EXPECT_EQ(image.pixel(5 + 70, 100 - 5), kWhite);
 }
 
 TEST(SheetRenderer, ComposesBackgroundMapsAndDrawingsAndSavesWhatItShows) {

@@ -11,9 +11,10 @@
 
 namespace tavorix::fuzz {
 
+// Trailing blanks, tabs and control bytes of a name are padding to the readers.
 inline std::string TrimmedField(const std::string& label) {
     std::string field = NameField(label);
-    while (!field.empty() && field.back() == ' ') field.pop_back();
+    while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.pop_back();
     return field;
 }
 

@@ -22,7 +22,7 @@ namespace tavorix::cli {
 namespace {
 
 constexpr int kMinMapSide = 40;
-constexpr int kMaxMapSide = 10000;
+constexpr int kMaxMapSide = 5000; // 100 million bytes a picture copy
 
 // Distinct, dark enough on white, in the order the enzymes are named.
 constexpr std::uint32_t kEnzymeColours[] = {0xFF0000C8, 0xFF008C00, 0xFFC86400, 0xFF8C00B4,
@@ -54,7 +54,7 @@ std::string CheckSize(const std::string& text) {
     if (!std::regex_match(text, match, SizePattern())) return "expected WxH in pixels, e.g. 400x200";
     for (int i : {1, 2})
         if (const int side = std::stoi(match[i]); side < kMinMapSide || side > kMaxMapSide)
-            return "each side must be from 40 to 10000 pixels";
+            return "each side must be from 40 to 5000 pixels";
     return {};
 }
 

@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MapCliErrors, ::testing::Values(
     MapErrorCase{"enzyme list missing", {Example("pPCP1.edi"), "--enzyme", "EcoRI", "--enzymes", "absent.tvr",
                                          "-o", "@out"}, 1},
     MapErrorCase{"size too small", {Example("pPCP1.edi"), "--size", "20x300", "-o", "@out"}, 2},
+    MapErrorCase{"size too large", {Example("pPCP1.edi"), "--size", "300x5001", "-o", "@out"}, 2},
     MapErrorCase{"size malformed", {Example("pPCP1.edi"), "--size", "300", "-o", "@out"}, 2},
     MapErrorCase{"no output", {Example("pPCP1.edi")}, 2}));
 

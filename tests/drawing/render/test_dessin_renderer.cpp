@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "drawing/flood_fill.h"
 #include "drawing/render/dessin_renderer.h"
 
@@ -50,6 +52,33 @@ TEST_P(RectangleFill, PatternFillsTheInsideAndNothingOutsideTheBorder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, RectangleFill, ::testing::Range(1, kFillPatternCount));
+
+class EllipseFill : public ::testing::TestWithParam<int> {};
+
+TEST_P(EllipseFill, PatternStaysInsideTheOutline) {
+    const int w = 2, pattern = GetParam();
+    const TDessin ellipse = Shape(kDessinEllipse, 60, 40, w, static_cast<std::uint8_t>(pattern));
+    const TRenderedDessin rendered = RenderDessin(ellipse);
+    const int m = DessinMargin(ellipse);
+    const double cx = m + 30, cy = m + 20;
+    int painted = 0;
+    for (int y = 0; y < rendered.image.height(); ++y)
+        for (int x = 0; x < rendered.image.width(); ++x) {
+            // Normalised distance from the centre, with the outer ring's radii.
+            const double outer = std::hypot((x - cx) / (30 + w + 1), (y - cy) / (20 + w + 1));
+            if (outer > 1) {
+                ASSERT_EQ(AlphaAt(rendered.image, x, y), 0) << x << "," << y;
+            }
+            const double inner = std::hypot((x - cx) / (30 - w - 1), (y - cy) / (20 - w - 1));
+            if (inner < 1 && PatternSelects(pattern, x, y, HatchStepFor(pattern))) {
+                ASSERT_EQ(rendered.image.pixel(x, y), kRed) << x << "," << y;
+                ++painted;
+            }
+        }
+    EXPECT_GT(painted, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, EllipseFill, ::testing::Range(1, kFillPatternCount));
 
 TEST(DessinRenderer, RectangleBorderIsTwoWPlusOnePixels) {
     const TDessin rect = Shape(kDessinRectangle, 40, 30, 2, kFillNone);

@@ -97,5 +97,40 @@ TEST_F(RsmCli, ProblemsWithTheInputsOrTheOutput) {
     EXPECT_FALSE(std::filesystem::exists(script_));
 }
 
+// The selections of one chain's class block, without the chain letter.
+std::string ChainBlock(const std::string& script, const std::string& chain, const std::string& word) {
+    const std::size_t define = script.find("Define " + chain + "_" + word + " Selected");
+    if (define == std::string::npos) return {};
+    const std::size_t start = script.rfind("Select (*" + chain + " and (", define);
+    std::string block = script.substr(start, define - start);
+    for (std::size_t at = block.find("*" + chain); at != std::string::npos; at = block.find("*" + chain, at + 1))
+        block[at + 1] = '?';
+    return block;
+}
+
+TEST(RsmCliEndToEnd, AlignedGlobinChainsColourWhereAlphaAndBetaDiffer) {
+    test::TempDir dir;
+    const std::string entry = (test::ExamplesDir() / "hemoglobine.pdb").string();
+    const std::string alignment = (dir / "globines.aln").string();
+    const test::ProcessResult aligned = RunProgram(TAVORIX_CLI, {"align", entry, "-o", alignment});
+    if (aligned.status != 0) GTEST_SKIP() << "no aligner here: " << aligned.err;
+
+    const std::string script = (dir / "globines.rsm").string();
+    const test::ProcessResult result = RunProgram(TAVORIX_CLI, {"rsm", entry, alignment, "-o", script});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string text = test::ReadFile(script);
+    const std::string different = "diff\xE9rentes"; // Windows-1252
+    for (const char* chain : {"A", "B", "C", "D"}) {
+        EXPECT_FALSE(ChainBlock(text, chain, "identiques").empty()) << chain;
+        EXPECT_FALSE(ChainBlock(text, chain, different).empty()) << chain;
+    }
+    // The two alpha chains are the same protein, and so are the two beta
+    // chains: each pair is coloured alike; alpha and beta are not.
+    EXPECT_EQ(ChainBlock(text, "A", different), ChainBlock(text, "C", different));
+    EXPECT_EQ(ChainBlock(text, "B", different), ChainBlock(text, "D", different));
+    EXPECT_NE(ChainBlock(text, "A", different), ChainBlock(text, "B", different));
+    EXPECT_EQ(text.find("Select water"), std::string::npos);
+}
+
 } // namespace
 } // namespace tavorix

@@ -9,7 +9,7 @@
 #include "align/alg_format.h"
 #include "align/aln_format.h"
 #include "align/memo_template.h"
-#include "support/generated_stream.h"
+#include "support/damaged_text.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
@@ -52,26 +52,13 @@ std::vector<AlignmentFile> Files() {
 
 class MalformedAlignmentFile : public testing::TestWithParam<AlignmentFile> {};
 
-std::string WithLineEnds(const std::string& text, const std::vector<std::string>& ends) {
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += ends[next++ % ends.size()];
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 TEST_P(MalformedAlignmentFile, AnyLineEndsGiveTheSameRows) {
     TAlignment original;
     ASSERT_TRUE(GetParam().read(GetParam().text, original).Ok());
     for (const auto& ends : std::vector<std::vector<std::string>>{{"\r"}, {"\n"}, {"\r\n", "\n", "\r"}}) {
         TAlignment rewritten;
-        ASSERT_TRUE(GetParam().read(WithLineEnds(GetParam().text, ends), rewritten).Ok());
+        ASSERT_TRUE(GetParam().read(test::WithLineEnds(GetParam().text, ends), rewritten).Ok());
         ASSERT_EQ(rewritten.RowCount(), original.RowCount());
         for (int i = 0; i < original.RowCount(); ++i) {
             EXPECT_EQ(rewritten.rows[i].label, original.rows[i].label);

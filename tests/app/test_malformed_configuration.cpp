@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/configuration.h"
-#include "support/generated_stream.h"
+#include "support/damaged_text.h"
 
 namespace tavorix {
 namespace {

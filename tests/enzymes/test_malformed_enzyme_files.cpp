@@ -9,7 +9,7 @@
 #include "enzymes/own_format.h"
 #include "enzymes/rebase_format.h"
 #include "enzymes/seqaid_format.h"
-#include "support/generated_stream.h"
+#include "support/damaged_text.h"
 #include "support/testsupport.h"
 
 namespace tavorix {

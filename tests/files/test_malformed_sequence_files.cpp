@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/reading.h"
-#include "support/generated_stream.h"
+#include "support/damaged_text.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
@@ -22,19 +22,6 @@ protected:
     std::string Name() const { return GetParam().file; }
 };
 
-std::string WithLineEnds(const std::string& text, const std::vector<std::string>& ends) {
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += ends[next++ % ends.size()];
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 void ExpectSameRecords(const std::vector<TSequenceGen>& a, const std::vector<TSequenceGen>& b) {
     ASSERT_EQ(a.size(), b.size());
@@ -52,7 +39,7 @@ TEST_P(MalformedSequenceFile, AnyLineEndsGiveTheSameRecords) {
     const auto original = ReadText(Text(), Name());
     ASSERT_TRUE(original.result.Ok());
     for (const auto& ends : std::vector<std::vector<std::string>>{{"\r"}, {"\n"}, {"\r\n", "\n", "\r"}}) {
-        const auto rewritten = ReadText(WithLineEnds(Text(), ends), Name());
+        const auto rewritten = ReadText(test::WithLineEnds(Text(), ends), Name());
         ASSERT_TRUE(rewritten.result.Ok());
         ExpectSameRecords(rewritten.records, original.records);
     }

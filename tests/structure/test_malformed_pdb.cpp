@@ -8,7 +8,7 @@
 
 #include "pdb_text.h"
 #include "structure/lire_pdb.h"
-#include "support/generated_stream.h"
+#include "support/damaged_text.h"
 #include "support/testsupport.h"
 
 namespace tavorix {

@@ -1,11 +1,13 @@
 #pragma once
-// An input stream of a given text, with a run of one repeated byte of any
-// length in its middle, produced as it is read: the malformed-input tests
-// feed readers lines of hundreds of megabytes without writing them to disk.
+// Damaged text for the malformed-input tests: an input stream with a run of
+// one repeated byte of any length in its middle, produced as it is read (so
+// readers get lines of hundreds of megabytes without a disk write), and a
+// text with its line ends replaced.
 #include <algorithm>
 #include <istream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 namespace tavorix::test {
 
@@ -56,5 +58,21 @@ private:
 };
 
 inline constexpr std::size_t kHundredMegabytes = std::size_t{100} << 20;
+
+// The text with each line end (CR LF, CR or LF) replaced by the next of ends,
+// taken in turn.
+inline std::string WithLineEnds(const std::string& text, const std::vector<std::string>& ends) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += ends[next++ % ends.size()];
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 } // namespace tavorix::test

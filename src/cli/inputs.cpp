@@ -51,7 +51,7 @@ std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& fil
 TSequenceSet CheckedSet(std::vector<TSequenceGen>&& records) {
     TSequenceSet set;
     for (TSequenceGen& record : records) {
-        TSequenceRow& row = set.FillRow(set.Count(), record);
+        TSequenceRow& row = set.FillRow(set.Count(), std::move(record));
         row.checked = true;
         record = TSequenceGen{};
     }

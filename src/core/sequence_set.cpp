@@ -26,6 +26,15 @@ TSequenceRow& TSequenceSet::FillRow(int index, const TSequenceGen& source) {
     return row;
 }
 
+TSequenceRow& TSequenceSet::FillRow(int index, TSequenceGen&& source) {
+    if (!source.edits.empty()) return FillRow(index, static_cast<const TSequenceGen&>(source));
+    std::string residues = std::move(source.residues);
+    source.residues.clear();
+    TSequenceRow& row = FillRow(index, static_cast<const TSequenceGen&>(source));
+    row.sequence.residues = std::move(residues);
+    return row;
+}
+
 int TSequenceSet::CheckedCount() const {
     int count = 0;
     for (const auto& row : rows_)

@@ -42,6 +42,10 @@ public:
     // sequence, as the loader does: shift 0, label = name, one-letter display
     // 0, and the type-present flag and type menu check of its type set.
     TSequenceRow& FillRow(int index, const TSequenceGen& source);
+    // The same, taking over the residues of a source that has no edits
+    // instead of copying them (the source is left without residues): a
+    // reader's sequences of tens of megabytes are then never held twice.
+    TSequenceRow& FillRow(int index, TSequenceGen&& source);
 
     int CheckedCount() const;
     void CheckAll(bool checked);

@@ -133,8 +133,8 @@ SequenceReadResult LoadSequenceFile(const std::filesystem::path& path, bool addM
         set.ClearTypeFlags();
     }
     for (TSequenceGen& record : records) {
-        set.FillRow(set.Count(), record);
-        record = TSequenceGen{}; // releases the residues as soon as they are copied
+        set.FillRow(set.Count(), std::move(record));
+        record = TSequenceGen{};
     }
     return result;
 }

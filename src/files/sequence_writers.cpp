@@ -45,7 +45,10 @@ void WriteEditedRecord(std::ostream& out, const TSequenceGen& sequence, bool fir
     if (sequence.geneticCode == 1) out << " <MitM>";
     out << ' ' << TypeMarker(sequence.Type()) << " <Nom:" << name << '>' << kEndOfLine;
     out << ';' << kEndOfLine;
-    WriteResidueLines(out, sequence.CurrentResidues(), kEditedLineWidth);
+    if (sequence.edits.empty())
+        WriteResidueLines(out, sequence.residues, kEditedLineWidth); // no copy of a long sequence
+    else
+        WriteResidueLines(out, sequence.CurrentResidues(), kEditedLineWidth);
 }
 
 bool AnyChecked(const TSequenceSet& set) { return set.CheckedCount() > 0; }
@@ -149,11 +152,17 @@ std::vector<std::string> WriteFastaStream(std::ostream& out, TSequenceSet& set, 
     for (int i = 0; i < set.Count(); ++i) {
         TSequenceRow& row = set.Row(i);
         if (options.onlyChecked && !row.checked) continue;
-        row.sequence.exportFlag = true;
-        const std::string text = RowText(row.sequence, options.residues);
-        row.sequence.exportFlag = false;
         WriteFastaHeader(out, row.sequence, names[static_cast<std::size_t>(i)], options);
-        WriteResidueLines(out, text, kFastaLineWidth);
+        // The stored residues of an unedited row are written as they are:
+        // a long sequence is not copied for its writing.
+        if (options.residues == ResidueChoice::Current && row.sequence.edits.empty()) {
+            WriteResidueLines(out, row.sequence.residues, kFastaLineWidth);
+        } else {
+            row.sequence.exportFlag = true;
+            const std::string text = RowText(row.sequence, options.residues);
+            row.sequence.exportFlag = false;
+            WriteResidueLines(out, text, kFastaLineWidth);
+        }
         written.push_back(names[static_cast<std::size_t>(i)]);
     }
     return written;

@@ -71,3 +71,18 @@ TEST(SequenceSet, ResizeRemoveAndTypeFlags) {
     set.Resize(0);
     EXPECT_TRUE(set.Empty());
 }
+
+TEST(SequenceSet, FillingFromATemporaryTakesOverItsResidues) {
+    TSequenceSet set;
+    TSequenceGen plain = Sequence("a", kRna);
+    set.FillRow(0, std::move(plain));
+    EXPECT_EQ(set.Sequence(0).residues, "ACGU");
+    EXPECT_EQ(set.Row(0).label, "a");
+    EXPECT_TRUE(set.TypePresent(kRna));
+    TSequenceGen edited = Sequence("b", kDna5to3);
+    edited.residues = "ACGT";
+    edited.edits.push_back({0, 1, ' '});
+    set.FillRow(1, std::move(edited));
+    EXPECT_EQ(set.Sequence(1).residues, "CGT"); // an edited source still gives its current residues
+    EXPECT_EQ(set.Sequence(1).EditCount(), 1);
+}

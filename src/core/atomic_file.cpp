@@ -29,6 +29,17 @@ bool SyncFile(const std::filesystem::path& path) {
     return synced;
 }
 
+// Makes the rename itself durable: until the folder is synced, a power cut
+// may bring back the old name. A folder that cannot be synced changes
+// nothing about the save, which has already succeeded.
+void SyncFolder(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 WriteResult Failure(const std::filesystem::path& target, const std::string& why) {
     return {false, Fr("Impossible d'enregistrer ") + target.string() + " : " + why};
 }
@@ -62,6 +73,7 @@ WriteResult WriteFileAtomically(const std::filesystem::path& target,
         std::filesystem::remove(temporary, ignored);
         return Failure(target, error.message());
     }
+    SyncFolder(target);
     return {};
 }
 

@@ -3,6 +3,7 @@
 // LF or CR LF. Long lines can be streamed piece by piece without ever being
 // held whole, so a residue line of any length costs no more than one block.
 #include <cstddef>
+#include <cstring>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -42,6 +43,15 @@ public:
     bool Failed() const { return failed_; }
 
 private:
+    // The first CR or LF in [start, stop), or stop. memchr runs far faster
+    // than a byte loop over long residue lines.
+    static const char* LineEnd(const char* start, const char* stop) {
+        const auto length = static_cast<std::size_t>(stop - start);
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', length));
+        const char* limit = lf ? lf : stop;
+        const auto* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(limit - start)));
+        return cr ? cr : limit;
+    }
     bool Fill();               // loads the next block; false at the end
     void SkipPendingLf();      // drops the LF of a CR LF split across blocks
 
@@ -65,8 +75,7 @@ template <class Sink> void LineSource::StreamLine(Sink&& sink) {
     for (;;) {
         const char* start = block_.data() + begin_;
         const char* stop = block_.data() + end_;
-        const char* p = start;
-        while (p != stop && *p != '\n' && *p != '\r') ++p;
+        const char* p = LineEnd(start, stop);
         if (p != start) sink(std::string_view(start, static_cast<std::size_t>(p - start)));
         if (p != stop) {
             const bool cr = *p == '\r';

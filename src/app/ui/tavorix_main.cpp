@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -18,6 +19,7 @@
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_commands.h"
+#include "structure/open_pdb.h"
 
 namespace tavorix {
 namespace {
@@ -49,6 +51,8 @@ TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* pa
     configuration_ = LoadConfiguration(startFolder_);
     readers_[static_cast<int>(FileRoute::Sequences)] = [](TTavorixMain& main, const std::filesystem::path& file,
                                                           bool add) { return main.ReadSequenceFile(file, add); };
+    readers_[static_cast<int>(FileRoute::Pdb)] = [](TTavorixMain& main, const std::filesystem::path& file,
+                                                    bool add) { return main.ReadPdbFile(file, add); };
     CreateToolWindows();
     UpdateSaveAs();
 }
@@ -257,6 +261,27 @@ bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add)
         messages_->Show(result.error, MessageIcon::Error);
         return false;
     }
+    if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
+    FitDocumentWidths();
+    return true;
+}
+
+bool TTavorixMain::ReadPdbFile(const std::filesystem::path& file, bool add) {
+    // The chains go into the window's rows, or into rows a new window adopts
+    // (row addresses survive the move); an entry without chain creates none.
+    TSequenceSet fresh;
+    TSequenceSet& rows = sequenceWindow_ ? sequenceWindow_->Set() : fresh;
+    const PdbOpenResult result = OpenPdbFile(std::filesystem::absolute(file).string(), add, rows, molecules_);
+    if (!result.Ok()) {
+        messages_->Show(result.error, MessageIcon::Error);
+        return false;
+    }
+    if (result.chainCount == 0) return true;
+    if (sequenceWindow_)
+        sequenceWindow_->RowsChanged();
+    else
+        EnsureSequenceWindow().AdoptRows(std::move(fresh));
+    statusBar()->showMessage(ToQString(Fr("Fichier PDB : ")) + PathToQString(std::filesystem::absolute(file)));
     if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
     FitDocumentWidths();
     return true;

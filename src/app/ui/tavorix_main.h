@@ -13,6 +13,7 @@
 #include "app/configuration.h"
 #include "app/file_routing.h"
 #include "core/user_messages.h"
+#include "structure/molecule_list.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -68,6 +69,8 @@ public:
     QMenu* FileMenu() const { return fileMenu_; }
     QMenu* DocumentMenu() const { return documentMenu_; }
     QMenu* RastopMenu() const { return rastopMenu_; }
+    // The molecules read from PDB entries (the viewer export's list).
+    TListeMoleculesPDB& Molecules() { return molecules_; }
     // Enables "Enregistrer sous..." when a document holds something to save.
     void UpdateSaveAs();
 
@@ -98,6 +101,7 @@ private:
     void MergeMenusOf(QMdiSubWindow* active);
     void FitDocumentWidths();
     bool ReadSequenceFile(const std::filesystem::path& file, bool add);
+    bool ReadPdbFile(const std::filesystem::path& file, bool add);
 
     std::filesystem::path startFolder_;
     TConfiguration configuration_;
@@ -113,6 +117,7 @@ private:
     QAction* saveAs_ = nullptr;
     QList<QPointer<QAction>> mergedMenus_; // a closing window's menus vanish on their own
     std::vector<FileReader> readers_;
+    TListeMoleculesPDB molecules_;
     struct ToolWindow {
         QPointer<QWidget> window;
         KeyPolicy policy;

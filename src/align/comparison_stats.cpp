@@ -14,9 +14,21 @@ char LocaleDecimalSeparator() {
 
 int CountIdentities(std::string_view a, std::string_view b) {
     const std::size_t columns = std::min(a.size(), b.size());
+    const char* pa = a.data();
+    const char* pb = b.data();
+    // Fixed-length chunks without branches, which the compiler turns into
+    // vector code: the comparison table compares every pair of long rows.
+    constexpr std::size_t kChunk = 64;
     int identities = 0;
-    for (std::size_t c = 0; c < columns; ++c)
-        if (a[c] != '-' && a[c] == b[c]) ++identities;
+    std::size_t c = 0;
+    for (; c + kChunk <= columns; c += kChunk) {
+        unsigned chunk = 0;
+        for (std::size_t i = 0; i < kChunk; ++i)
+            chunk += static_cast<unsigned>((pa[c + i] == pb[c + i]) & (pa[c + i] != '-'));
+        identities += static_cast<int>(chunk);
+    }
+    for (; c < columns; ++c)
+        if (pa[c] != '-' && pa[c] == pb[c]) ++identities;
     return identities;
 }
 

@@ -19,6 +19,12 @@ TEST(Comparison, FacingGapsAreNoIdentity) {
     EXPECT_EQ(CountIdentities("AC-T", "AG-T"), 2);
     EXPECT_EQ(CountIdentities("ACGT", "AC"), 2);
     EXPECT_EQ(CountIdentities("----", "----"), 0);
+    // Long rows go through the chunked loop and its tail.
+    std::string a(200, 'A'), b(150, 'A');
+    a[3] = b[3] = '-';
+    b[100] = 'C';
+    EXPECT_EQ(CountIdentities(a, b), 148);
+    EXPECT_EQ(CountIdentities(b, a), 148);
 }
 
 struct SpanCase {

@@ -6,21 +6,13 @@
 
 #include "align/alg_format.h"
 #include "core/encoding.h"
+#include "align/crlf_lines.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using test::CrLfLines;
 
 TAlignment ProteinAlignment() {
     TAlignment alignment;
@@ -34,7 +26,7 @@ TEST(AlgFormat, ProteinRoundTripKeepsTheComparisonLine) {
     const TAlignment alignment = ProteinAlignment();
     std::ostringstream out;
     ASSERT_TRUE(EcrireAlignementAlg(out, alignment, true));
-    const auto lines = Lines(out.str());
+    const auto lines = CrLfLines(out.str());
     EXPECT_EQ(lines[0], Fr("; Alignement édité par le logiciel Tavorix"));
     EXPECT_EQ(lines[5], Fr("; Alignement multiple de séquences protéiques"));
     EXPECT_EQ(lines[7], Fr("Alignement multiple de séquences protéiques"));
@@ -67,7 +59,7 @@ TEST(AlgFormat, NucleicRowsOfSeventyColumnsRoundTrip) {
     alignment.comparisonLine[3] = '*';
     std::ostringstream out;
     ASSERT_TRUE(EcrireAlignementAlg(out, alignment, false));
-    const auto lines = Lines(out.str());
+    const auto lines = CrLfLines(out.str());
     EXPECT_EQ(lines[5], Fr("; Alignement multiple de séquences d'ADN"));
     EXPECT_EQ(lines[10], "; Type-1");
     EXPECT_EQ(lines[14].size(), 70u);

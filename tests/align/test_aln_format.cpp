@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "align/aln_format.h"
+#include "align/crlf_lines.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
@@ -141,16 +142,7 @@ TEST(AlnReader, MissingFileAndFolder) {
     EXPECT_EQ(LireAlignementAln(dir.path(), alignment, 0).status, AlignmentReadStatus::CannotOpen);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using test::CrLfLines;
 
 TEST(AlnWriter, OneHundredTwentyColumnsMakeTwoBlocksAndLongNamesAreCut) {
     TAlignment alignment;
@@ -159,7 +151,7 @@ TEST(AlnWriter, OneHundredTwentyColumnsMakeTwoBlocksAndLongNamesAreCut) {
     alignment.comparisonLine = std::string(120, '*');
     std::ostringstream out;
     ASSERT_TRUE(EcrireAlignementAln(out, alignment, true));
-    const auto lines = Lines(out.str());
+    const auto lines = CrLfLines(out.str());
     // A third block of names alone would make ClustalW read every row twice.
     ASSERT_EQ(lines.size(), 3u + 2 * 4);
     EXPECT_EQ(lines[0], "CLUSTAL W multiple sequence alignment");
@@ -181,7 +173,7 @@ TEST(AlnWriter, OneHundredTwentyColumnsMakeTwoBlocksAndLongNamesAreCut) {
     alignment.rows[0].residues += "G"; // 121 columns: a third block
     std::ostringstream longer;
     ASSERT_TRUE(EcrireAlignementAln(longer, alignment, true));
-    EXPECT_EQ(Lines(longer.str())[11], "ABCDEFGHIJKLMNOPQRS G");
+    EXPECT_EQ(CrLfLines(longer.str())[11], "ABCDEFGHIJKLMNOPQRS G");
 }
 
 TEST(AlnReader, ABlockOfNamesAloneAddsNothing) {
@@ -202,8 +194,8 @@ TEST(AlnWriter, CheckedRowsOnlyAndBlanksInNames) {
     alignment.rows[1].checked = true;
     std::ostringstream out;
     ASSERT_TRUE(EcrireAlignementAln(out, alignment, true));
-    EXPECT_EQ(Lines(out.str())[3], "Seq_2               ACGT");
-    EXPECT_EQ(Lines(out.str()).size(), 3u + 3);
+    EXPECT_EQ(CrLfLines(out.str())[3], "Seq_2               ACGT");
+    EXPECT_EQ(CrLfLines(out.str()).size(), 3u + 3);
 
     test::TempDir dir;
     alignment.rows[1].checked = false;

@@ -27,11 +27,14 @@ if [[ "$build" == build ]]; then
 fi
 cmake --build "$build" --target tavorix-cli >/dev/null
 cli="$build/bin/tavorix-cli"
+# Debian's own Python, where python3-biopython is installed (not one of a
+# version manager earlier in PATH).
+python=/usr/bin/python3
 
 work="$(mktemp -d /tmp/tavorix-bench-readers-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$work" <<'PY'
+"$python" - "$work" <<'PY'
 import random, sys
 folder = sys.argv[1]
 to_bases = bytes(b"ACGT"[i & 3] for i in range(256))
@@ -71,9 +74,9 @@ for name in multi single; do
   echo "== $name.fasta ($size_mb MB)"
   measure "read: tavorix-cli info" "$cli" info "$file"
   measure "read: EMBOSS infoseq" infoseq -sequence "$file" -auto -outfile "$work/infoseq.txt"
-  measure "read: Biopython SeqIO.parse" python3 -c "$biopython_read" "$file"
+  measure "read: Biopython SeqIO.parse" "$python" -c "$biopython_read" "$file"
   measure "read+write: tavorix-cli convert" "$cli" convert "$file" -o "$work/out_tavorix.fasta"
   measure "read+write: EMBOSS seqret" seqret -sequence "$file" -outseq "$work/out_seqret.fasta" -auto
-  measure "read+write: Biopython SeqIO.convert" python3 -c "$biopython_convert" "$file" "$work/out_bio.fasta"
+  measure "read+write: Biopython SeqIO.convert" "$python" -c "$biopython_convert" "$file" "$work/out_bio.fasta"
   rm -f "$work"/out_*.fasta "$work/infoseq.txt"
 done

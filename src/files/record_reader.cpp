@@ -118,6 +118,10 @@ bool RecordReader::ReadRecord(TSequenceGen& sequence) {
     ReadResidues(sequence);
 
     if (sequence.residues.empty()) return false;
+    // Doubling may have left up to half the room unused; thousands of short
+    // records would carry it all.
+    if (sequence.residues.capacity() > sequence.residues.size() + sequence.residues.size() / 8)
+        sequence.residues.shrink_to_fit();
     if (typeCode_ == 0) {
         sequence.SetType(TSequenceGen::GuessType(sequence.residues));
         typeCode_ = sequence.Type() + 1;

@@ -1,5 +1,7 @@
 #include "files/sequence_writers.h"
 
+#include <unordered_map>
+
 #include "core/alphabet.h"
 #include "core/atomic_file.h"
 #include "core/encoding.h"
@@ -27,11 +29,23 @@ std::string OneLine(std::string_view text) {
 // Lines of width residues, each starting with one blank; an empty text gives
 // one line holding the blank alone.
 void WriteResidueLines(std::ostream& out, std::string_view residues, std::size_t width) {
+    // Lines are gathered into large pieces: one stream call per line would
+    // dominate the writing of a long sequence.
+    constexpr std::size_t kPiece = std::size_t{1} << 16;
+    std::string piece;
+    piece.reserve(kPiece + width + 3);
     std::size_t at = 0;
     do {
-        out << ' ' << residues.substr(at, width) << kEndOfLine;
+        piece += ' ';
+        piece.append(residues.substr(at, width));
+        piece += kEndOfLine;
+        if (piece.size() >= kPiece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            piece.clear();
+        }
         at += width;
     } while (at < residues.size());
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
 }
 
 void WriteEditedRecord(std::ostream& out, const TSequenceGen& sequence, bool first) {
@@ -134,11 +148,12 @@ SequenceWriteResult WriteEditedFile(const std::filesystem::path& fileName, const
 std::vector<std::string> FastaWrittenNames(const TSequenceSet& set) {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(set.Count()));
+    std::unordered_map<std::string, int> earlierRows; // rows so far with each name
     for (int i = 0; i < set.Count(); ++i) {
         const std::string& own = set.Sequence(i).name;
         std::string written = own;
-        for (int earlier = 0; earlier < i; ++earlier)
-            if (set.Sequence(earlier).name == own) written += "_" + std::to_string(i);
+        const std::string suffix = "_" + std::to_string(i);
+        for (int earlier = earlierRows[own]++; earlier > 0; --earlier) written += suffix;
         for (std::size_t c = 2; c < written.size(); ++c)
             if (written[c] == ' ') written[c] = '_';
         names.push_back(std::move(written));

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 
@@ -81,20 +80,13 @@ void DeleteAnnotation(TChildSeqGen& window, int index) {
     window.Redraw();
 }
 
-// The mutation sub-menu follows the rows that accept mutations; the bottom
-// line names the first checked sequence.
+// The mutation sub-menu follows the rows that accept mutations.
 void SyncMutationControls(TChildSeqGen& window) {
     TMutationState& mutation = window.View().Mutation();
     if (QMenu* menu = window.findChild<QMenu*>(QStringLiteral("Mutation"))) menu->menuAction()->setVisible(mutation.MenuVisible());
     QAction* simulation = window.Command(SeqCommand::MutationSimulation);
     const QSignalBlocker blocker(simulation);
     simulation->setChecked(mutation.mode);
-    if (auto* bottom = window.findChild<QLabel*>(QStringLiteral("PanInfoBas"))) {
-        const std::string text = BottomLineText(FirstChecked(window));
-        bottom->setText(ToQString(text));
-        bottom->setVisible(!text.empty());
-        window.View().bottomPanelVisible = !text.empty();
-    }
 }
 
 void SimulationClick(TChildSeqGen& window, bool checked) {

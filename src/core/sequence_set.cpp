@@ -14,6 +14,19 @@ void TSequenceSet::RemoveRow(int index) {
     rows_.erase(rows_.begin() + index);
 }
 
+void TSequenceSet::Reorder(const std::vector<int>& order) {
+    if (order.size() != rows_.size()) return;
+    std::vector<bool> seen(rows_.size(), false);
+    for (int from : order) {
+        if (from < 0 || from >= Count() || seen[static_cast<std::size_t>(from)]) return;
+        seen[static_cast<std::size_t>(from)] = true;
+    }
+    std::vector<std::unique_ptr<TSequenceRow>> reordered;
+    reordered.reserve(rows_.size());
+    for (int from : order) reordered.push_back(std::move(rows_[static_cast<std::size_t>(from)]));
+    rows_ = std::move(reordered);
+}
+
 TSequenceRow& TSequenceSet::FillRow(int index, const TSequenceGen& source) {
     if (index >= Count()) Resize(index + 1);
     TSequenceRow& row = Row(index);

@@ -37,6 +37,10 @@ public:
     void Clear() { rows_.clear(); }
     // Removes one row (an index outside the set changes nothing).
     void RemoveRow(int index);
+    // Puts the rows in a new order: order[i] is the old index of the row that
+    // comes to place i (a permutation of 0..Count()-1; anything else changes
+    // nothing). Row objects move whole, so their addresses stay valid.
+    void Reorder(const std::vector<int>& order);
 
     // Fills row index (created if it is the next one) with a copy of the
     // sequence, as the loader does: shift 0, label = name, one-letter display

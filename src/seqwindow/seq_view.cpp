@@ -143,31 +143,15 @@ std::vector<TSequenceGen*> TSeqView::CheckedSequences() {
 }
 
 void TSeqView::ReorderRows(const std::vector<int>& order) {
-    // Sequences, check marks and names move; shifts stay with the places.
-    // Row objects keep their addresses, so the mutation selection is found
-    // again by where its sequence went.
-    const int selected = mutation_.SelectedSequence() ? mutation_.rows[static_cast<std::size_t>(mutation_.selectedRow)].sequenceIndex : -1;
-    std::vector<TSequenceGen> sequences;
-    std::vector<bool> checks;
-    std::vector<std::string> labels;
-    for (int i = 0; i < set_.Count(); ++i) {
-        sequences.push_back(std::move(set_.Sequence(i)));
-        checks.push_back(set_.Row(i).checked);
-        labels.push_back(std::move(set_.Row(i).label));
-    }
-    for (int i = 0; i < set_.Count(); ++i) {
-        const auto from = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
-        set_.Sequence(i) = std::move(sequences[from]);
-        set_.Row(i).checked = checks[from];
-        set_.Row(i).label = std::move(labels[from]);
-    }
+    // Rows move whole (sequence, check mark, name), keeping their addresses,
+    // which the mutation selection and the PDB molecules hold; shifts stay
+    // with the places.
+    std::vector<int> shifts;
+    for (int i = 0; i < set_.Count(); ++i) shifts.push_back(set_.Row(i).shift);
+    set_.Reorder(order);
+    for (int i = 0; i < set_.Count(); ++i) set_.Row(i).shift = shifts[static_cast<std::size_t>(i)];
     sources_.clear();
     RefreshMutationRows();
-    if (selected >= 0) {
-        const auto newIndex = static_cast<int>(std::find(order.begin(), order.end(), selected) - order.begin());
-        for (std::size_t r = 0; r < mutation_.rows.size(); ++r)
-            if (mutation_.rows[r].sequenceIndex == newIndex) mutation_.selectedRow = static_cast<int>(r);
-    }
     RefreshDisplayMode();
 }
 

@@ -307,7 +307,10 @@ TEST_F(SeqViewTest, MovingRowsCarriesNamesAndChecksButNotShifts) {
     Load({Make("AAAA", kDna5to3, false, "a"), Make("CCCC", kDna5to3, false, "b"), Make("GGGG", kDna5to3, false, "c")});
     set.Row(2).checked = true;
     view.ShiftRow(2, 1);
+    const TSequenceGen* moving = &set.Sequence(2);
     view.MoveCheckedUp();
+    // The row moves whole: whoever holds its sequence still holds the same one.
+    EXPECT_EQ(&set.Sequence(1), moving);
     EXPECT_EQ(set.Row(1).label, "c");
     EXPECT_TRUE(set.Row(1).checked);
     EXPECT_FALSE(set.Row(2).checked);
@@ -381,4 +384,22 @@ TEST_F(SeqViewTest, ExtraKeysCanBeAdded) {
     view.Key('X');
     EXPECT_EQ(seen, 'X');
     EXPECT_EQ(view.CursorColumn(), 3);
+}
+
+TEST(SequenceSetOrder, ReorderTakesOnlyPermutations) {
+    TSequenceSet set;
+    for (const char* name : {"a", "b", "c"}) {
+        TSequenceGen s;
+        s.name = name;
+        s.residues = "ACGT";
+        set.FillRow(set.Count(), s);
+    }
+    set.Reorder({2, 0, 1});
+    EXPECT_EQ(set.Row(0).label, "c");
+    EXPECT_EQ(set.Row(1).label, "a");
+    for (const std::vector<int>& wrong : {std::vector<int>{0, 1}, {0, 0, 1}, {0, 1, 3}, {-1, 0, 1}}) {
+        set.Reorder(wrong);
+        EXPECT_EQ(set.Row(0).label, "c");
+        EXPECT_EQ(set.Row(2).label, "b");
+    }
 }

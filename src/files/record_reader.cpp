@@ -218,7 +218,12 @@ void RecordReader::AppendResidues(std::string& residues, std::string_view piece,
         std::size_t wanted = std::max(residues.capacity() * 2, residues.size() + kept);
         const long long left = source_.BytesLeft();
         if (left >= 0) wanted = std::min(wanted, residues.size() + kept + static_cast<std::size_t>(left));
-        residues.reserve(wanted);
+        // reserve() on the string itself would round the room up to twice
+        // the old one; a fresh string takes exactly what is asked.
+        std::string grown;
+        grown.reserve(wanted);
+        grown.append(residues);
+        residues.swap(grown);
     }
     residues.append(out, kept);
 }

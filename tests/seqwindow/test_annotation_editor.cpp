@@ -100,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnnotationAccept,
                                            AcceptCase{"linear, end below start", false, 8, 3, false},
                                            AcceptCase{"circular, across the origin", true, 8, 3, true}));
 
+TEST(AnnotationEditor, NothingToAnnotateOnAnEmptySequence) {
+    TSequenceGen empty = MakeSequence("vide", "");
+    TAnnotationEditor editor;
+    ASSERT_TRUE(editor.BeginNew({&empty}));
+    EXPECT_EQ(editor.Maximum(), 0);
+    EXPECT_FALSE(editor.Accept());
+    EXPECT_EQ(empty.AnnotationCount(), 0);
+}
+
 TEST(AnnotationEditor, ModifyReplacesTheRecordUnlessTheEndFallsBelowTheStart) {
     TSequenceGen sequence = MakeSequence("gene", "ACGTACGTAC");
     sequence.AddAnnotation(ProposedAnnotation(sequence));

@@ -1,9 +1,9 @@
 #include "structure/lire_pdb.h"
 
+#include <array>
 #include <charconv>
 #include <exception>
 #include <fstream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -189,8 +189,8 @@ template <typename F>
 void ForEachLine(std::string_view text, F&& f) {
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
         if (!f(text.substr(start, end - start))) return;
         start = end + 1;
         if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
@@ -204,7 +204,9 @@ PdbReadResult LirePDB(std::istream& in, const std::string& path) {
     std::string text;
     bool readable = true;
     try {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::array<char, 1 << 16> buffer;
+        while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
+            text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
         readable = !in.bad();
     } catch (const std::bad_alloc&) { // an entry larger than the memory left
         result.error = Fr("Fichier trop grand pour la mémoire disponible : ") + path;

@@ -31,13 +31,16 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// Records end at column 72: older entries carry their code and a line
-// number in columns 73-80, which are no part of the text.
-constexpr std::size_t kRecordTextEnd = 72;
+// Older entries carry their code and a line number in columns 73-80 of
+// every record; newer ones may write text up to column 80.
+constexpr std::size_t kNumberingColumn = 72;
 
-// The text of a header record after its record name and the blanks after it.
-std::string_view HeaderText(std::string_view line, std::size_t recordWidth) {
-    line = line.substr(0, kRecordTextEnd);
+// The text of a header record after its record name and the blanks after
+// it, without the entry code and line number of the older layout.
+std::string_view HeaderText(std::string_view line, std::size_t recordWidth, std::string_view entryCode) {
+    if (!entryCode.empty() && line.size() > kNumberingColumn &&
+        line.substr(kNumberingColumn).starts_with(entryCode))
+        line = line.substr(0, kNumberingColumn);
     return Trim(line.size() > recordWidth ? line.substr(recordWidth) : std::string_view{});
 }
 
@@ -173,14 +176,16 @@ bool IsHeaderRecord(std::string_view line) {
     return false;
 }
 
-// Adds a header record's text to the description; HEADER starts it anew.
-void AddHeader(std::string_view line, std::string& description) {
+// Adds a header record's text to the description; HEADER starts it anew
+// and gives the entry's code (columns 63-66).
+void AddHeader(std::string_view line, std::string& description, std::string& entryCode) {
     static const std::string lineBreak = "\r\n";
     if (StartsWithNoCase(line, "HEADER")) {
-        description = std::string(HeaderText(line, 7)) + lineBreak;
+        entryCode = line.size() > 62 ? std::string(Trim(line.substr(62, 4))) : std::string{};
+        description = std::string(HeaderText(line, 7, entryCode)) + lineBreak;
         return;
     }
-    const std::string_view text = HeaderText(line, StartsWithNoCase(line, "TITLE") ? 6 : 7);
+    const std::string_view text = HeaderText(line, StartsWithNoCase(line, "TITLE") ? 6 : 7, entryCode);
     if (!text.empty()) description.append(text).append(lineBreak);
 }
 
@@ -219,13 +224,14 @@ PdbReadResult LirePDB(std::istream& in, const std::string& path) {
         return result;
     }
     std::string description;
+    std::string entryCode;
     std::optional<Columns> columns; // set at the first ATOM record
     std::optional<ChainBuilder> builder;
     ForEachLine(text, [&](std::string_view line) {
         const bool atom = StartsWithNoCase(line, "ATOM");
         if (!columns) {
             if (!atom) {
-                if (IsHeaderRecord(line)) AddHeader(line, description);
+                if (IsHeaderRecord(line)) AddHeader(line, description, entryCode);
                 return true;
             }
             columns = FindColumns(line);

@@ -29,8 +29,10 @@ std::string Residue(int& serial, const char* name, char chain, int number, char 
 
 TEST(LirePDB, TwoChainsBecomeTwoProteinsWithTheHeaderDescription) {
     int s = 1;
+    // Columns 73-80 hold text in newer entries, the code and a line number in older ones.
     const std::string text = Lines({"HEADER    OXYGEN TRANSPORT                        07-MAR-84   2HHB",
-                                    "TITLE     SOME TITLE", "TITLE    ", "COMPND    HEMOGLOBIN (DEOXY)",
+                                    "TITLE     SOME TITLE" + std::string(52, ' ') + "AND MORE", "TITLE    ",
+                                    "COMPND    HEMOGLOBIN (DEOXY)" + std::string(44, ' ') + "2HHB   4",
                                     "SOURCE    HUMAN", "AUTHOR    G.FERMI", "REMARK   1 NOT KEPT"}) +
                              Residue(s, "VAL", 'A', 1) + Residue(s, "LEU", 'A', 2) + Residue(s, "VAL", 'B', 1) +
                              Residue(s, "HIS", 'B', 2) + Residue(s, "LEU", 'B', 3);
@@ -48,7 +50,8 @@ TEST(LirePDB, TwoChainsBecomeTwoProteinsWithTheHeaderDescription) {
     EXPECT_EQ(a.Type(), kProtein);
     EXPECT_EQ(a.pdbFile, "/data/2hhb.pdb");
     const std::string description =
-        "OXYGEN TRANSPORT                        07-MAR-84   2HHB\r\nSOME TITLE\r\nHEMOGLOBIN (DEOXY)\r\nHUMAN\r\n"
+        "OXYGEN TRANSPORT                        07-MAR-84   2HHB\r\nSOME TITLE" + std::string(52, ' ') +
+        "AND MORE\r\nHEMOGLOBIN (DEOXY)\r\nHUMAN\r\n"
         "G.FERMI\r\n";
     EXPECT_EQ(a.description, description);
     EXPECT_EQ(b.description, description);

@@ -112,7 +112,7 @@ private slots:
         main->SubWindowOf(window)->close();
         QTRY_VERIFY(main->SequenceWindow() == nullptr);
         QTRY_COMPARE(MenuTitles(*main), (QStringList{"Fichier", "Document", "Bloc-note", "Aide"}));
-        QVERIFY(!Action("EnregistrerSous")->isEnabled());
+        QTRY_VERIFY(!Action("EnregistrerSous")->isEnabled());
     }
 
     void loadReplacesThenAddsTheOtherFiles() {

@@ -5,7 +5,8 @@
 #include <QImage>
 
 #include <memory>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include "cli/command.h"
 #include "cli/enzyme_lists.h"
@@ -43,26 +44,37 @@ struct MapSize {
     int height = 0;
 };
 
-const std::regex& SizePattern() {
-    static const std::regex pattern("([0-9]{1,5})[xX]([0-9]{1,5})");
-    return pattern;
+// "WxH": two whole numbers of one to five digits joined by x or X.
+std::optional<MapSize> ReadSize(const std::string& text) {
+    const std::size_t cross = text.find_first_of("xX");
+    if (cross == std::string::npos) return std::nullopt;
+    auto number = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 5) return std::nullopt;
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const auto width = number(std::string_view(text).substr(0, cross));
+    const auto height = number(std::string_view(text).substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return MapSize{*width, *height};
 }
 
 // The validator of --size: an empty text when the size is acceptable.
 std::string CheckSize(const std::string& text) {
-    std::smatch match;
-    if (!std::regex_match(text, match, SizePattern())) return "expected WxH in pixels, e.g. 400x200";
-    for (int i : {1, 2})
-        if (const int side = std::stoi(match[i]); side < kMinMapSide || side > kMaxMapSide)
-            return "each side must be from 40 to 5000 pixels";
+    const std::optional<MapSize> size = ReadSize(text);
+    if (!size) return "expected WxH in pixels, e.g. 400x200";
+    for (int side : {size->width, size->height})
+        if (side < kMinMapSide || side > kMaxMapSide) return "each side must be from 40 to 5000 pixels";
     return {};
 }
 
 // The size asked for (already checked), else the size "Dessiner la séquence" gives.
 MapSize ParseSize(const std::string& text, bool circular) {
-    std::smatch match;
-    if (text.empty() || !std::regex_match(text, match, SizePattern())) return {300, circular ? 300 : 150};
-    return {std::stoi(match[1]), std::stoi(match[2])};
+    return ReadSize(text).value_or(MapSize{300, circular ? 300 : 150});
 }
 
 // Applies the named enzymes to the sequence and marks them for display.

@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MapCliErrors, ::testing::Values(
     MapErrorCase{"size too small", {Example("pPCP1.edi"), "--size", "20x300", "-o", "@out"}, 2},
     MapErrorCase{"size too large", {Example("pPCP1.edi"), "--size", "300x5001", "-o", "@out"}, 2},
     MapErrorCase{"size malformed", {Example("pPCP1.edi"), "--size", "300", "-o", "@out"}, 2},
+    MapErrorCase{"size with a sign", {Example("pPCP1.edi"), "--size", "300x+50", "-o", "@out"}, 2},
+    MapErrorCase{"size with two crosses", {Example("pPCP1.edi"), "--size", "300x50x2", "-o", "@out"}, 2},
     MapErrorCase{"no output", {Example("pPCP1.edi")}, 2}));
 
 TEST(MapCliErrorsOutput, AnUnwritableFolderIsAnError) {

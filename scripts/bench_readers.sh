@@ -56,16 +56,18 @@ biopython_convert='import sys
 from Bio import SeqIO
 SeqIO.convert(sys.argv[1], "fasta", sys.argv[2], "fasta")'
 
-# One line: what, seconds, peak resident memory in MB.
+# One line: what, wall-clock seconds, processor seconds (user + system: the
+# fairer figure on a busy machine), peak resident memory in MB.
 measure() {
   local label="$1"; shift
   local stats="$work/time.txt"
-  if ! /usr/bin/time -f "%e %M" -o "$stats" "$@" >/dev/null 2>"$work/err.txt"; then
-    printf '%-34s failed: %s\n' "$label" "$(tail -1 "$work/err.txt")"
+  if ! /usr/bin/time -f "%e %U %S %M" -o "$stats" "$@" >/dev/null 2>"$work/err.txt"; then
+    printf '%-38s failed: %s\n' "$label" "$(tail -1 "$work/err.txt")"
     return
   fi
-  read -r seconds kilobytes <"$stats"
-  printf '%-34s %8.2f s %8.0f MB\n' "$label" "$seconds" "$((kilobytes / 1024))"
+  read -r wall user system kilobytes <"$stats"
+  printf '%-38s %7.2f s wall %7.2f s cpu %6d MB\n' "$label" "$wall" "$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')" \
+    "$((kilobytes / 1024))"
 }
 
 for name in multi single; do

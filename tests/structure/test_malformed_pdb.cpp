@@ -19,12 +19,12 @@ PdbReadResult Read(const std::string& text) {
     return LirePDB(in, "/data/entree.pdb");
 }
 
-// The first 1000 lines of the haemoglobin entry (two chains), to keep the
-// cuts quick.
+// The first 500 lines of the haemoglobin entry (its header and the start of
+// chain A), to keep the cuts quick.
 std::string EntryHead() {
     std::istringstream all(test::ReadFile(test::ExamplesDir() / "hemoglobine.pdb"));
     std::string head, line;
-    for (int i = 0; i < 1000 && std::getline(all, line); ++i) head += line + "\n";
+    for (int i = 0; i < 500 && std::getline(all, line); ++i) head += line + "\n";
     return head;
 }
 

@@ -88,10 +88,7 @@ TEST_P(CompareCliErrors, OneLineAndTheStatus) {
     for (const std::string& a : GetParam().arguments) arguments.push_back(a[0] == '@' ? (dir / a.substr(1)).string() : a);
     const test::ProcessResult result = RunProgram(TAVORIX_CLI, arguments);
     EXPECT_EQ(result.status, GetParam().status) << result.err;
-    if (GetParam().status == 1) {
-        EXPECT_EQ(result.err.rfind(std::string("tavorix-cli: ") + GetParam().message, 0), 0u) << result.err;
-        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
-    }
+    if (GetParam().status == 1) test::ExpectOneErrorLine(result, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,12 @@
 #include "support/testsupport.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -85,6 +88,11 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
     ::unlink(outName);
     ::unlink(errName);
     return result;
+}
+
+void ExpectOneErrorLine(const ProcessResult& result, const std::string& messageStart) {
+    EXPECT_EQ(result.err.rfind("tavorix-cli: " + messageStart, 0), 0u) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
 std::string RandomDna(std::size_t length, unsigned seed, const std::string& alphabet) {

@@ -36,6 +36,10 @@ struct ProcessResult {
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::filesystem::path& workingFolder = {});
 
+// Checks the CLI's error convention: exactly one line on standard error,
+// starting with "tavorix-cli: " and then messageStart (UTF-8).
+void ExpectOneErrorLine(const ProcessResult& result, const std::string& messageStart);
+
 // A reproducible random DNA text.
 std::string RandomDna(std::size_t length, unsigned seed, const std::string& alphabet = "ACGT");
 

@@ -25,8 +25,8 @@ std::string WriteEdited(const std::vector<TSequenceGen>& records) {
 }
 
 // Markers ("<Circ>", "<Nom:...>") are written into the comment line, so a
-// name or description holding '<' or '>' cannot be told from them on reading:
-// the format's limit, not the reader's.
+// name or description holding '<' or '>' may be read back with another name
+// or flag: the format's limit. The type and the residues must survive.
 bool HoldsMarkerSigns(const std::string& text) { return text.find_first_of("<>") != std::string::npos; }
 
 // A record whose type was guessed kept every letter A to Y; written with its
@@ -40,9 +40,9 @@ std::string InItsAlphabet(const TSequenceGen& sequence) {
 
 void ExpectSame(const TSequenceGen& first, const TSequenceGen& again) {
     Expect(InItsAlphabet(first) == again.CurrentResidues(), "residues");
+    Expect(first.Type() == again.Type(), "type");
     if (HoldsMarkerSigns(first.name) || HoldsMarkerSigns(first.description)) return;
     Expect(first.name == again.name, "name");
-    Expect(first.Type() == again.Type(), "type");
     Expect(first.circular == again.circular, "circular flag");
     Expect(first.geneticCode == again.geneticCode, "genetic code");
 }

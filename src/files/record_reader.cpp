@@ -56,6 +56,46 @@ const char* TableFor(int typeCode, int sequenceType) {
     return tables[static_cast<std::size_t>(type) + 1].data();
 }
 
+// Erases every occurrence of marker; tells whether there was one.
+bool TakeAll(std::string& text, std::string_view marker) {
+    bool found = false;
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+        text.erase(at, marker.size());
+        found = true;
+    }
+    return found;
+}
+
+// The end of a name marker's text: the writer may follow it with the circular
+// and code markers only, so the name runs to the last '>' before them and may
+// itself hold '>' ("c.76A>T"). Other text after it means an older file whose
+// name stops at the first '>'.
+std::size_t NameMarkerClose(std::string_view rest) {
+    std::size_t end = rest.size();
+    for (bool trimmed = true; trimmed;) {
+        while (end > 0 && rest[end - 1] == ' ') --end;
+        trimmed = false;
+        for (std::string_view marker : {std::string_view("<Circ>"), std::string_view("<MitM>")}) {
+            if (end >= marker.size() && rest.substr(end - marker.size(), marker.size()) == marker) {
+                end -= marker.size();
+                trimmed = true;
+            }
+        }
+    }
+    if (end > 0 && rest[end - 1] == '>') return end - 1;
+    return rest.find('>');
+}
+
+void TakeNameMarker(std::string& line, std::size_t at, TSequenceGen& sequence) {
+    const std::string_view rest = std::string_view(line).substr(at + 5);
+    // An unclosed marker (a cut line) names the sequence with the rest of
+    // its line.
+    const auto close = NameMarkerClose(rest);
+    const bool closed = close != std::string_view::npos;
+    sequence.name = std::string(rest.substr(0, closed ? close : rest.size()));
+    line.erase(at, closed ? 5 + close + 1 : std::string::npos);
+}
+
 } // namespace
 
 RecordReader::RecordReader(LineSource& source, std::string fileName, int firstRowIndex)
@@ -174,32 +214,39 @@ void RecordReader::ReadComments(TSequenceGen& sequence) {
 
 void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
     std::string& text = sequence.description;
-    auto take = [&text](std::string_view marker) {
-        const auto at = text.find(marker);
-        if (at == std::string::npos) return false;
-        text.erase(at, marker.size());
-        return true;
-    };
-    if (take("<Circ>")) sequence.circular = true;
-    if (take("<MitM>")) sequence.geneticCode = 1;
+    // Our writers put every marker on one line, the one holding the name
+    // marker: when there is one, only that line is read for markers, so a
+    // name line or comment such as "<Pro>" elsewhere cannot change the type.
+    std::size_t from = 0;
+    std::size_t to = text.size();
+    const auto name = text.rfind("<Nom:");
+    if (name != std::string::npos) {
+        const auto lineStart = name == 0 ? std::string::npos : text.find_last_of("\r\n", name - 1);
+        from = lineStart == std::string::npos ? 0 : lineStart + 1;
+        to = std::min(text.find_first_of("\r\n", name), text.size());
+    }
+    std::string line = text.substr(from, to - from);
+    if (name != std::string::npos) TakeNameMarker(line, name - from, sequence);
+    if (TakeAll(line, "<Circ>")) sequence.circular = true;
+    if (TakeAll(line, "<MitM>")) sequence.geneticCode = 1;
+    // Of several type markers, the last written wins: a description holding
+    // one comes before the writer's own.
     static constexpr std::string_view kTypeMarkers[] = {"<ADN>", "<ADN3>", "<ARN>", "<Pro>"};
+    std::size_t lastAt = 0;
+    int lastType = -1;
     for (int type = 0; type < kSequenceTypeCount; ++type) {
-        if (take(kTypeMarkers[type])) {
-            typeCode_ = type + 1;
-            sequence.SetType(type);
+        const auto at = line.rfind(kTypeMarkers[type]);
+        if (at != std::string::npos && (lastType < 0 || at > lastAt)) {
+            lastAt = at;
+            lastType = type;
         }
     }
-    const auto name = text.find("<Nom:");
-    if (name != std::string::npos) {
-        // An unclosed marker (a cut line) names the sequence with the rest
-        // of its line: the comment lines after it are no part of a name.
-        const auto close = text.find('>', name + 5);
-        const auto lineEnd = std::min(text.find_first_of("\r\n", name + 5), text.size());
-        const bool closed = close != std::string::npos && close < lineEnd;
-        const auto end = closed ? close : lineEnd;
-        sequence.name = text.substr(name + 5, end - name - 5);
-        text.erase(name, (closed ? close + 1 : lineEnd) - name);
+    for (std::string_view marker : kTypeMarkers) TakeAll(line, marker);
+    if (lastType >= 0) {
+        typeCode_ = lastType + 1;
+        sequence.SetType(lastType);
     }
+    text.replace(from, to - from, line);
 }
 
 void RecordReader::AppendResidues(std::string& residues, std::string_view piece, const char* table) {

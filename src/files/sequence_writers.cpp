@@ -48,6 +48,14 @@ void WriteResidueLines(std::ostream& out, std::string_view residues, std::size_t
     out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
 }
 
+// The name is written inside its marker, which the reader finds as the last
+// "<Nom:" of the line: a name holding one more would be cut there.
+std::string NameInMarker(std::string_view name) {
+    std::string out = OneLine(name);
+    for (auto at = out.find("<Nom:"); at != std::string::npos; at = out.find("<Nom:", at)) out.insert(at + 4, 1, ' ');
+    return out;
+}
+
 void WriteEditedRecord(std::ostream& out, const TSequenceGen& sequence, bool first) {
     const std::string name = OneLine(sequence.name);
     out << (first ? "; " + Fr("Fichier édité par le logiciel Tavorix") : std::string(";-")) << kEndOfLine;
@@ -57,7 +65,7 @@ void WriteEditedRecord(std::ostream& out, const TSequenceGen& sequence, bool fir
     out << "; " << OneLine(sequence.description);
     if (sequence.circular) out << " <Circ>";
     if (sequence.geneticCode == 1) out << " <MitM>";
-    out << ' ' << TypeMarker(sequence.Type()) << " <Nom:" << name << '>' << kEndOfLine;
+    out << ' ' << TypeMarker(sequence.Type()) << " <Nom:" << NameInMarker(sequence.name) << '>' << kEndOfLine;
     out << ';' << kEndOfLine;
     if (sequence.edits.empty())
         WriteResidueLines(out, sequence.residues, kEditedLineWidth); // no copy of a long sequence
@@ -96,7 +104,7 @@ void WriteFastaHeader(std::ostream& out, const TSequenceGen& sequence, std::stri
     out << "> " << OneLine(writtenName);
     if (options.extendedHeader) {
         out << ' ' << OneLine(sequence.description) << ' ' << HeaderTypeMarker(sequence, options.residues)
-            << " <Nom:" << OneLine(sequence.name) << '>';
+            << " <Nom:" << NameInMarker(sequence.name) << '>';
         if (sequence.circular) out << " <Circ>";
         if (sequence.geneticCode == 1) out << " <MitM>";
     }

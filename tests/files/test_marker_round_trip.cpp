@@ -1,0 +1,90 @@
+// Names and descriptions that look like the markers must come back as they
+// were written, with the type, flags and every residue.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "files/sequence_writers.h"
+#include "reading.h"
+
+using namespace tavorix;
+
+namespace {
+
+struct MarkerCase {
+    const char* name;
+    const char* description;
+    int type;
+    bool circular;
+    const char* nameReadBack; // a name holding the marker's own opening is written apart
+};
+
+const MarkerCase kCases[] = {
+    {"<Pro", "", kDna5to3, false, "<Pro"},
+    {"<Pro>", "", kDna5to3, true, "<Pro>"},
+    {"c.76A>T", "mutant", kDna5to3, false, "c.76A>T"},
+    {"x <Pro> <Nom:y", "", kDna3to5, false, "x <Pro> <Nom :y"},
+    {"ARN", "voir <Pro> plus loin", kRna, false, "ARN"},
+    {"p", "ancien <Nom:q> <ADN>", kProtein, false, "p"},
+};
+
+TSequenceGen Sequence(const MarkerCase& c) {
+    TSequenceGen s;
+    s.name = c.name;
+    s.description = c.description;
+    s.SetType(c.type);
+    s.circular = c.circular;
+    s.residues = c.type == kProtein ? "MKWV" : c.type == kRna ? "ACGU" : "ACGT";
+    return s;
+}
+
+TSequenceSet SetOf(const TSequenceGen& sequence) {
+    TSequenceSet set;
+    set.FillRow(0, sequence).checked = true;
+    return set;
+}
+
+void ExpectSameRecord(const MarkerCase& c, const test::ReadOutcome& read) {
+    ASSERT_EQ(read.records.size(), 1u) << c.name;
+    const TSequenceGen& again = read.records[0];
+    EXPECT_EQ(again.name, c.nameReadBack);
+    EXPECT_EQ(again.Type(), c.type) << c.name;
+    EXPECT_EQ(again.circular, c.circular) << c.name;
+    EXPECT_EQ(again.residues, Sequence(c).residues) << c.name;
+}
+
+} // namespace
+
+TEST(MarkerRoundTrip, EditedFileKeepsNamesThatLookLikeMarkers) {
+    for (const MarkerCase& c : kCases) {
+        std::ostringstream out;
+        WriteEditedStream(out, SetOf(Sequence(c)));
+        ExpectSameRecord(c, test::ReadText(out.str(), "f.edi"));
+    }
+}
+
+TEST(MarkerRoundTrip, ExtendedFastaHeaderKeepsNamesThatLookLikeMarkers) {
+    for (const MarkerCase& c : kCases) {
+        TSequenceSet set = SetOf(Sequence(c));
+        std::ostringstream out;
+        FastaOptions options;
+        options.extendedHeader = true;
+        WriteFastaStream(out, set, options);
+        ExpectSameRecord(c, test::ReadText(out.str(), "f.fasta"));
+    }
+}
+
+TEST(MarkerRoundTrip, NameMarkersLineAloneCarriesTheMarkers) {
+    // An earlier comment line holding a marker (such as the name line of an
+    // edited file) is description, not a flag.
+    const auto read = test::ReadText(";-\n; <Pro> <Circ>\n; Type 1\n; Dec  0\n; <ADN> <Nom:n>\n;\n ACGT\n", "f.edi");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].Type(), kDna5to3);
+    EXPECT_FALSE(read.records[0].circular);
+    EXPECT_EQ(read.records[0].residues, "ACGT");
+    // A file without a name marker keeps its markers wherever they stand.
+    const auto old = test::ReadText(">titre <Circ>\n; <ADN3>\nACGT\n");
+    ASSERT_EQ(old.records.size(), 1u);
+    EXPECT_TRUE(old.records[0].circular);
+    EXPECT_EQ(old.records[0].Type(), kDna3to5);
+}

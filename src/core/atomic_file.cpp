@@ -1,8 +1,11 @@
 #include "core/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,10 +18,69 @@
 namespace tavorix {
 namespace {
 
-std::filesystem::path TemporaryName(const std::filesystem::path& target) {
-    static std::mt19937 generator{std::random_device{}()};
-    auto name = target.filename().string() + ".tmp" + std::to_string(generator() % 1000000);
-    return target.parent_path() / ("." + name);
+// Temporary files are named ".<target>.tmp<pid>-<n>": the process id tells
+// a later save whether the writer that left one behind is still alive.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp";
+}
+
+// Creates a new temporary file beside the target, never opening one that
+// already exists (it could be somebody's file, or another save's).
+std::filesystem::path CreateTemporary(const std::filesystem::path& target, int& error) {
+    static std::atomic<unsigned> counter{std::random_device{}()};
+    const std::string prefix = TemporaryPrefix(target) + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto path = target.parent_path() / (prefix + std::to_string(counter++ % 1000000));
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        error = errno;
+        if (error != EEXIST) break;
+    }
+    return {};
+}
+
+// Removes what writers killed before their rename left beside this target;
+// a file whose writer still runs is left alone.
+void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789-") != std::string::npos)
+            continue;
+        const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
+// A save through a symbolic link replaces the file it points to and keeps the
+// link; links are followed as the system would, up to its own limit.
+std::filesystem::path FinalTarget(std::filesystem::path target) {
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error)) return target;
+        const auto pointed = std::filesystem::read_symlink(target, error);
+        if (error) return target;
+        target = pointed.is_absolute() ? pointed : target.parent_path() / pointed;
+    }
+    return target;
+}
+
+// The new file takes the permissions of the one it replaces.
+void KeepPermissions(const std::filesystem::path& target, const std::filesystem::path& temporary) {
+    struct stat old{};
+    if (::stat(target.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);
 }
 
 bool SyncFile(const std::filesystem::path& path) {
@@ -44,35 +106,37 @@ WriteResult Failure(const std::filesystem::path& target, const std::string& why)
     return {false, Fr("Impossible d'enregistrer ") + target.string() + " : " + why};
 }
 
+WriteResult Abandon(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                    const std::string& why) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return Failure(target, why);
+}
+
 } // namespace
 
-WriteResult WriteFileAtomically(const std::filesystem::path& target,
+WriteResult WriteFileAtomically(const std::filesystem::path& named,
                                 const std::function<bool(std::ostream&)>& write) {
-    const auto temporary = TemporaryName(target);
+    const std::filesystem::path target = FinalTarget(named);
+    RemoveAbandonedTemporaries(target);
+    int createError = 0;
+    const auto temporary = CreateTemporary(target, createError);
+    if (temporary.empty()) return Failure(named, std::strerror(createError));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return Failure(target, std::strerror(errno));
+        if (!out) return Abandon(named, temporary, std::strerror(errno));
         const bool written = write(out);
         out.flush();
         if (!written || !out) {
             out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return Failure(target, written ? Fr("erreur d'écriture") : Fr("écriture abandonnée"));
+            return Abandon(named, temporary, written ? Fr("erreur d'écriture") : Fr("écriture abandonnée"));
         }
     }
-    if (!SyncFile(temporary)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return Failure(target, Fr("erreur d'écriture"));
-    }
+    if (!SyncFile(temporary)) return Abandon(named, temporary, Fr("erreur d'écriture"));
+    KeepPermissions(target, temporary);
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return Failure(target, error.message());
-    }
+    if (error) return Abandon(named, temporary, error.message());
     SyncFolder(target);
     return {};
 }

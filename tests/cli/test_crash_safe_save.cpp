@@ -136,6 +136,11 @@ TEST_P(CrashSafeSave, KilledWriterLeavesTheOldFileOrTheNewOne) {
     // Both ends were reached, so the kills did fall inside the writing.
     EXPECT_GT(oldSeen, 0);
     EXPECT_GT(newSeen, 0);
+    // The next save clears the temporary files the killed writers left.
+    ASSERT_EQ(Wait(Start(Arguments(target), work.path())), 0) << ReadFile(work / "stderr.txt");
+    EXPECT_EQ(OtherFiles(work.path(), {reference.filename().string(), target.filename().string(), "stdout.txt",
+                                       "stderr.txt"}),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, CrashSafeSave,

@@ -3,9 +3,19 @@
 namespace tavorix {
 namespace {
 
-TSequenceGen* FindByName(TSequenceSet& sequences, const std::string& name) {
+std::string AsAlignerLabel(std::string name) {
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+}
+
+// The exact name first; then the name as written for the aligner, whose
+// labels cannot hold blanks, so that "pUC 19" aligned comes back to itself.
+TSequenceGen* FindByName(TSequenceSet& sequences, const std::string& label) {
     for (int i = 0; i < sequences.Count(); ++i)
-        if (sequences.Sequence(i).name == name) return &sequences.Sequence(i);
+        if (sequences.Sequence(i).name == label) return &sequences.Sequence(i);
+    for (int i = 0; i < sequences.Count(); ++i)
+        if (AsAlignerLabel(sequences.Sequence(i).name) == label) return &sequences.Sequence(i);
     return nullptr;
 }
 

@@ -17,8 +17,9 @@ using AskComparisonDisplay = std::function<bool(ComparisonDisplay& values)>;
 
 // Rebuilds the comparison line from the checked rows, then for each checked
 // row finds the first sequence of the set (row order) whose name equals the
-// row's label exactly, and fills that sequence's comparison from the row and
-// the line. Rows without such a sequence are passed over.
+// row's label exactly, or else whose name with blanks as "_" does (as the
+// aligner was given it), and fills that sequence's comparison from the row
+// and the line. Rows without such a sequence are passed over.
 // Display settings: when the first checked row has a sequence, dialogValues
 // is loaded from that sequence's record and ask is called: on OK the record
 // takes the values, on cancel the values are put back from the record.

@@ -39,6 +39,21 @@ TEST(KeepAsAnnotation, MatchesNamesExactlyAndBuildsTheRuns) {
     EXPECT_FALSE(f.set.Sequence(2).HasComparison());
 }
 
+TEST(KeepAsAnnotation, AlignerLabelsFindNamesWithBlanks) {
+    TAlignment alignment;
+    alignment.AddRow("pUC_19", "AC-G");
+    alignment.AddRow("pBR_322", "AC-T");
+    TSequenceSet set;
+    set.FillRow(0, Named("pBR 322", "ACT"));
+    set.FillRow(1, Named("pUC 19", "ACG"));
+    set.FillRow(2, Named("pUC_19", "ACG")); // an exact name comes first
+    ComparisonDisplay values;
+    EXPECT_EQ(ConserverCommeAnnotation(alignment, set, values, nullptr), 2);
+    EXPECT_TRUE(set.Sequence(0).HasComparison());
+    EXPECT_FALSE(set.Sequence(1).HasComparison());
+    EXPECT_TRUE(set.Sequence(2).HasComparison());
+}
+
 TEST(KeepAsAnnotation, ASingleCheckedRowEmptiesTheLineAndTheRuns) {
     TAlignment alignment;
     alignment.AddRow("x", "--AC-G");

@@ -44,6 +44,22 @@ std::string TSequenceGen::CurrentResidues() const {
     return ApplyEdits(residues, edits);
 }
 
+// Follows ApplyEdits on the length alone: an edit outside the text is
+// skipped there, so it changes nothing here.
+std::size_t TSequenceGen::CurrentLength() const {
+    std::size_t length = residues.size();
+    for (const TEdit& edit : edits) {
+        if (edit.position < 1) continue;
+        const auto index = static_cast<std::size_t>(edit.position - 1);
+        switch (static_cast<EditKind>(edit.kind)) {
+        case EditKind::Deletion: length -= index < length; break;
+        case EditKind::Insertion: length += index <= length; break;
+        case EditKind::Substitution: break;
+        }
+    }
+    return length;
+}
+
 std::string TSequenceGen::Strand5to3() const {
     switch (type_) {
     case kDna5to3: return CurrentResidues();

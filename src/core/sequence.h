@@ -47,6 +47,8 @@ public:
 
     // The stored residues with every edit applied, computed anew each call.
     std::string CurrentResidues() const;
+    // Its length, without building the text.
+    std::size_t CurrentLength() const;
     std::string Strand5to3() const;
     std::string Strand3to5() const;
     std::string RnaString() const;

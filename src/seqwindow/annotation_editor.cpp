@@ -8,7 +8,7 @@ namespace tavorix {
 namespace {
 
 std::int32_t LengthOf(const TSequenceGen& sequence) {
-    return static_cast<std::int32_t>(sequence.CurrentResidues().size());
+    return static_cast<std::int32_t>(sequence.CurrentLength());
 }
 
 } // namespace

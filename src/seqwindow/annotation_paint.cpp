@@ -19,7 +19,7 @@ TRowView RowViewOf(const TSeqView& view, const TSeqFrame& frame, const TSequence
     rowView.visibleColumns = view.VisibleColumns();
     rowView.scroll = static_cast<std::int32_t>(frame.scroll);
     rowView.shiftColumns = view.AllProtein() && threeLetter ? 3 * shift : shift;
-    rowView.rowLength = static_cast<std::int32_t>(sequence.CurrentResidues().size()) * u;
+    rowView.rowLength = static_cast<std::int32_t>(sequence.CurrentLength()) * u;
     rowView.columnsPerResidue = u;
     rowView.circularDisplay = view.CircularDisplay();
     return rowView;

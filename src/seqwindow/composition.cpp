@@ -95,7 +95,7 @@ std::vector<std::string> InformationLines(const std::vector<const TSequenceGen*>
     for (const TSequenceGen* sequence : sequences) {
         const std::string unit = sequence->Type() == kProtein ? Fr("acides aminés.") : "bases.";
         lines.push_back(Fr("Séquence :") + " " + sequence->name + ". " + "Longueur :" + " " +
-                        std::to_string(sequence->CurrentResidues().size()) + " " + unit);
+                        std::to_string(sequence->CurrentLength()) + " " + unit);
         // Descriptions keep the line ends of the file they came from.
         std::string line;
         const std::string& description = sequence->description;

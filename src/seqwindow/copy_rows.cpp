@@ -76,7 +76,7 @@ std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyW
     for (int i = 0; i < set.Count(); ++i) {
         if (!options.allSequences && !set.Row(i).checked) continue;
         TSequenceGen& sequence = set.Sequence(i);
-        const auto length = static_cast<std::int64_t>(sequence.CurrentResidues().size());
+        const auto length = static_cast<std::int64_t>(sequence.CurrentLength());
         longest = std::max(longest, sequence.Type() == kProtein && !oneLetter ? 3 * length : length);
         CopySequence copied;
         copied.name = sequence.name;

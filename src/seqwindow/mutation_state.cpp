@@ -92,7 +92,7 @@ std::int32_t ResidueUnderColumn(std::int32_t column, std::int32_t shift, std::in
 
 bool RecordMutation(TSequenceGen& sequence, const TEdit& edit) {
     if (!IsDna(sequence.Type())) return false;
-    const auto length = static_cast<std::int64_t>(sequence.CurrentResidues().size());
+    const auto length = static_cast<std::int64_t>(sequence.CurrentLength());
     const bool insertion = edit.kind == static_cast<std::uint8_t>(EditKind::Insertion);
     const std::int64_t last = insertion ? length + 1 : length;
     if (edit.position < 1 || edit.position > last) return false;

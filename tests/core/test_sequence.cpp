@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/portions.h"
 #include "core/sequence.h"
 
@@ -25,6 +27,18 @@ TEST(Sequence, EditsApplyInOrder) {
     EXPECT_EQ(s.CurrentResidues(), "GATG");
     s.UndoLastEdit();
     EXPECT_EQ(s.CurrentResidues(), "GATGT");
+}
+
+TEST(Sequence, CurrentLengthFollowsEveryEditList) {
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 500; ++trial) {
+        TSequenceGen s;
+        s.residues = std::string(random() % 6, 'A');
+        s.edits.resize(random() % 8);
+        for (TEdit& edit : s.edits) // positions from 0 to beyond the end, as a mistaken caller could give
+            edit = {static_cast<std::uint8_t>(random() % 3), static_cast<std::int32_t>(random() % 10), 'C'};
+        EXPECT_EQ(s.CurrentLength(), s.CurrentResidues().size()) << trial;
+    }
 }
 
 TEST(Sequence, EditsOnlyOnDnaBelowTheStoredLength) {

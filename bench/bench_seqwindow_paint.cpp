@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/sequence_set.h"
+#include "seqwindow/annotation_paint.h"
 #include "seqwindow/seq_view.h"
 
 namespace {
@@ -111,3 +112,38 @@ void BM_SeqWindowFirstRepaint(benchmark::State& state) {
 BENCHMARK(BM_SeqWindowFirstRepaint)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
+
+// The annotations of mutated sequences, placed on each repaint: their geometry
+// needs the edited length, never the edited text.
+void BM_SeqWindowAnnotationsOfMutatedSequences(benchmark::State& state) {
+    static tavorix::TSequenceSet set = [] {
+        tavorix::TSequenceSet rows;
+        for (int i = 0; i < 3; ++i) {
+            tavorix::TSequenceGen sequence;
+            sequence.residues = RandomBases(kLength, static_cast<unsigned>(i + 20));
+            sequence.name = "muté " + std::to_string(i);
+            sequence.AddEdit({static_cast<std::uint8_t>(tavorix::EditKind::Insertion), 10, 'G'});
+            for (std::int32_t start = 1; start < 5'000'000; start += 500'000) {
+                tavorix::TAnnotation annotation;
+                annotation.label = "gène";
+                annotation.first = start;
+                annotation.last = start + 2'000;
+                sequence.annotations.push_back(annotation);
+            }
+            rows.FillRow(i, sequence);
+        }
+        return rows;
+    }();
+    tavorix::TSeqView view(set);
+    view.SetFontMetrics(24 * 8, 13);
+    view.SetAreaWidth(1600);
+    view.RowsChanged();
+    std::int64_t position = 0;
+    for (auto _ : state) {
+        position = (position + 500'000) % static_cast<std::int64_t>(kLength);
+        view.SetScroll(position);
+        const tavorix::TSeqFrame frame = view.Prepare();
+        benchmark::DoNotOptimize(tavorix::AnnotationPaints(view, frame));
+    }
+}
+BENCHMARK(BM_SeqWindowAnnotationsOfMutatedSequences)->Unit(benchmark::kMillisecond);

@@ -86,14 +86,15 @@ std::size_t NameMarkerClose(std::string_view rest) {
     return rest.find('>');
 }
 
-void TakeNameMarker(std::string& line, std::size_t at, TSequenceGen& sequence) {
-    const std::string_view rest = std::string_view(line).substr(at + 5);
-    // An unclosed marker (a cut line) names the sequence with the rest of
-    // its line.
+// Takes the name marker at `at` out of text. The name ends with its line;
+// an unclosed marker (a cut line) names the sequence with the rest of it.
+void TakeNameMarker(std::string& text, std::size_t at, TSequenceGen& sequence) {
+    const auto lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+    const std::string_view rest = std::string_view(text).substr(at + 5, lineEnd - at - 5);
     const auto close = NameMarkerClose(rest);
     const bool closed = close != std::string_view::npos;
     sequence.name = std::string(rest.substr(0, closed ? close : rest.size()));
-    line.erase(at, closed ? 5 + close + 1 : std::string::npos);
+    text.erase(at, closed ? 5 + close + 1 : lineEnd - at);
 }
 
 } // namespace
@@ -214,39 +215,30 @@ void RecordReader::ReadComments(TSequenceGen& sequence) {
 
 void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
     std::string& text = sequence.description;
-    // Our writers put every marker on one line, the one holding the name
-    // marker: when there is one, only that line is read for markers, so a
-    // name line or comment such as "<Pro>" elsewhere cannot change the type.
-    std::size_t from = 0;
-    std::size_t to = text.size();
+    // The name marker first, so that a name such as "<Pro" or "c.76A>T"
+    // cannot pass for another marker. Writers put it last: the last one
+    // is the writer's.
     const auto name = text.rfind("<Nom:");
-    if (name != std::string::npos) {
-        const auto lineStart = name == 0 ? std::string::npos : text.find_last_of("\r\n", name - 1);
-        from = lineStart == std::string::npos ? 0 : lineStart + 1;
-        to = std::min(text.find_first_of("\r\n", name), text.size());
-    }
-    std::string line = text.substr(from, to - from);
-    if (name != std::string::npos) TakeNameMarker(line, name - from, sequence);
-    if (TakeAll(line, "<Circ>")) sequence.circular = true;
-    if (TakeAll(line, "<MitM>")) sequence.geneticCode = 1;
-    // Of several type markers, the last written wins: a description holding
-    // one comes before the writer's own.
+    if (name != std::string::npos) TakeNameMarker(text, name, sequence);
+    if (TakeAll(text, "<Circ>")) sequence.circular = true;
+    if (TakeAll(text, "<MitM>")) sequence.geneticCode = 1;
+    // Of several type markers, the last one wins: a name line or a
+    // description holding one comes before the writer's own.
     static constexpr std::string_view kTypeMarkers[] = {"<ADN>", "<ADN3>", "<ARN>", "<Pro>"};
     std::size_t lastAt = 0;
     int lastType = -1;
     for (int type = 0; type < kSequenceTypeCount; ++type) {
-        const auto at = line.rfind(kTypeMarkers[type]);
+        const auto at = text.rfind(kTypeMarkers[type]);
         if (at != std::string::npos && (lastType < 0 || at > lastAt)) {
             lastAt = at;
             lastType = type;
         }
     }
-    for (std::string_view marker : kTypeMarkers) TakeAll(line, marker);
+    for (std::string_view marker : kTypeMarkers) TakeAll(text, marker);
     if (lastType >= 0) {
         typeCode_ = lastType + 1;
         sequence.SetType(lastType);
     }
-    text.replace(from, to - from, line);
 }
 
 void RecordReader::AppendResidues(std::string& residues, std::string_view piece, const char* table) {

@@ -74,17 +74,13 @@ TEST(MarkerRoundTrip, ExtendedFastaHeaderKeepsNamesThatLookLikeMarkers) {
     }
 }
 
-TEST(MarkerRoundTrip, NameMarkersLineAloneCarriesTheMarkers) {
-    // An earlier comment line holding a marker (such as the name line of an
-    // edited file) is description, not a flag.
-    const auto read = test::ReadText(";-\n; <Pro> <Circ>\n; Type 1\n; Dec  0\n; <ADN> <Nom:n>\n;\n ACGT\n", "f.edi");
+TEST(MarkerRoundTrip, LastTypeMarkerWinsAndFlagsStandAnywhere) {
+    // A type marker on an earlier comment line (such as the name line of an
+    // edited file) gives way to the writer's own, on the last line.
+    const auto read = test::ReadText(";-\n; <Pro> <Circ>\n; Type 1\n; Dec  0\n; <ADN3> <Nom:n>\n;\n ACGT\n", "f.edi");
     ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0].Type(), kDna5to3);
-    EXPECT_FALSE(read.records[0].circular);
+    EXPECT_EQ(read.records[0].Type(), kDna3to5);
+    EXPECT_TRUE(read.records[0].circular);
     EXPECT_EQ(read.records[0].residues, "ACGT");
-    // A file without a name marker keeps its markers wherever they stand.
-    const auto old = test::ReadText(">titre <Circ>\n; <ADN3>\nACGT\n");
-    ASSERT_EQ(old.records.size(), 1u);
-    EXPECT_TRUE(old.records[0].circular);
-    EXPECT_EQ(old.records[0].Type(), kDna3to5);
+    EXPECT_EQ(read.records[0].name, "n");
 }

@@ -19,9 +19,31 @@ namespace tavorix {
 namespace {
 
 // Temporary files are named ".<target>.tmp<pid>-<n>": the process id tells
-// a later save whether the writer that left one behind is still alive.
+// a later save whether the writer that left one behind is still alive. A
+// long target name is cut, so that the temporary name stays within the
+// file system's limit whenever the target's does.
 std::string TemporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".tmp";
+    constexpr std::size_t kNameKept = 200;
+    return "." + target.filename().string().substr(0, kNameKept) + ".tmp";
+}
+
+// The system's reasons, in the program's language.
+std::string ReasonText(int code) {
+    switch (code) {
+    case ENOSPC: return Fr("disque plein");
+    case EDQUOT: return Fr("quota de disque dépassé");
+    case EFBIG: return Fr("fichier trop grand");
+    case EACCES:
+    case EPERM: return Fr("accès refusé");
+    case EROFS: return Fr("support en lecture seule");
+    case ENOENT:
+    case ENOTDIR: return Fr("dossier introuvable");
+    case EISDIR: return Fr("c'est un dossier");
+    case ENAMETOOLONG: return Fr("nom trop long");
+    case EIO: return Fr("erreur d'entrée-sortie");
+    case 0: return Fr("erreur d'écriture");
+    default: return std::strerror(code);
+    }
 }
 
 // Creates a new temporary file beside the target, never opening one that
@@ -121,22 +143,27 @@ WriteResult WriteFileAtomically(const std::filesystem::path& named,
     RemoveAbandonedTemporaries(target);
     int createError = 0;
     const auto temporary = CreateTemporary(target, createError);
-    if (temporary.empty()) return Failure(named, std::strerror(createError));
+    if (temporary.empty()) return Failure(named, ReasonText(createError));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return Abandon(named, temporary, std::strerror(errno));
+        if (!out) return Abandon(named, temporary, ReasonText(errno));
+        errno = 0;
         const bool written = write(out);
         out.flush();
         if (!written || !out) {
+            // A stream that failed is the system's refusal, whatever the
+            // writer answered after it.
+            const int reason = errno;
+            const bool refused = !out;
             out.close();
-            return Abandon(named, temporary, written ? Fr("erreur d'écriture") : Fr("écriture abandonnée"));
+            return Abandon(named, temporary, refused ? ReasonText(reason) : Fr("écriture abandonnée"));
         }
     }
-    if (!SyncFile(temporary)) return Abandon(named, temporary, Fr("erreur d'écriture"));
+    if (!SyncFile(temporary)) return Abandon(named, temporary, ReasonText(errno));
     KeepPermissions(target, temporary);
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
-    if (error) return Abandon(named, temporary, error.message());
+    if (error) return Abandon(named, temporary, ReasonText(error.value()));
     SyncFolder(target);
     return {};
 }

@@ -163,6 +163,7 @@ TEST(CrashSafeSaveFailures, FullDiskKeepsTheOldFile) {
     const std::string error = ReadFile(logs / "stderr.txt");
     EXPECT_EQ(error.rfind("tavorix-cli: ", 0), 0u) << error;
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_NE(error.find("fichier trop grand"), std::string::npos) << error; // the limit's reason, in French
     EXPECT_EQ(ReadFile(dir / "cible.edi"), ">ancien\nACGT\n");
     EXPECT_EQ(OtherFiles(dir.path(), {"big.fasta", "cible.edi"}), 0);
 }

@@ -75,6 +75,27 @@ TEST(AtomicSave, TemporaryFilesOfEndedWritersAreCleared) {
     EXPECT_TRUE(std::filesystem::exists(otherTarget));
 }
 
+TEST(AtomicSave, LongestNamesTheSystemTakesCanBeSaved) {
+    TempDir dir;
+    const auto target = dir / std::string(250, 'n');
+    ASSERT_TRUE(Save(target, "premier")) << Save(target, "premier").error;
+    ASSERT_TRUE(Save(target, "second"));
+    EXPECT_EQ(ReadFile(target), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(AtomicSave, FailuresGiveTheReasonInFrench) {
+    TempDir dir;
+    const WriteResult missingFolder = Save(dir / "absent" / "f.edi", "x");
+    EXPECT_FALSE(missingFolder);
+    EXPECT_NE(missingFolder.error.find("dossier introuvable"), std::string::npos) << missingFolder.error;
+    std::filesystem::create_directory(dir / "dossier.edi");
+    const WriteResult ontoFolder = Save(dir / "dossier.edi", "x");
+    EXPECT_FALSE(ontoFolder);
+    EXPECT_NE(ontoFolder.error.find("dossier"), std::string::npos) << ontoFolder.error;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "dossier.edi"));
+}
+
 TEST(AtomicSave, AbandonedWriteKeepsTheOldFileAndLeavesNothing) {
     TempDir dir;
     const auto target = dir / "liste.tvr";

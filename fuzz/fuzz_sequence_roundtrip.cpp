@@ -1,5 +1,6 @@
-// Read -> write as an edited file -> read must give the same records: the
-// edited file is meant to keep every property the reader restores.
+// Read -> write as an edited file, or as FASTA with the extended header ->
+// read must give the same records: both are meant to keep every property
+// the reader restores.
 #include <sstream>
 #include <vector>
 
@@ -15,12 +16,23 @@ using tavorix::fuzz::Expect;
 
 const char* const kNames[] = {"f.adn", "f.arn", "f.pro", "f.edi", "f.fasta"};
 
-std::string WriteEdited(const std::vector<TSequenceGen>& records) {
+tavorix::TSequenceSet SetOf(const std::vector<TSequenceGen>& records) {
     tavorix::TSequenceSet set;
     for (std::size_t i = 0; i < records.size(); ++i) set.FillRow(static_cast<int>(i), records[i]);
     set.CheckAll(true);
+    return set;
+}
+
+std::string WriteEdited(const std::vector<TSequenceGen>& records) {
     std::ostringstream out;
-    tavorix::WriteEditedStream(out, set);
+    tavorix::WriteEditedStream(out, SetOf(records));
+    return out.str();
+}
+
+std::string WriteExtendedFasta(const std::vector<TSequenceGen>& records) {
+    tavorix::TSequenceSet set = SetOf(records);
+    std::ostringstream out;
+    tavorix::WriteFastaStream(out, set, tavorix::FastaOptions{});
     return out.str();
 }
 
@@ -56,15 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<TSequenceGen> records;
     if (!tavorix::ReadSequenceStream(in, name, 0, records)) return 0;
 
-    std::istringstream written{WriteEdited(records)};
-    std::vector<TSequenceGen> again;
-    const tavorix::SequenceReadResult reread = tavorix::ReadSequenceStream(written, "f.edi", 0, again);
     // Records left without a residue of their alphabet are passed over.
     std::vector<const TSequenceGen*> kept;
     for (const TSequenceGen& record : records)
         if (!InItsAlphabet(record).empty()) kept.push_back(&record);
-    Expect(reread.Ok() == !kept.empty(), "readability");
-    Expect(again.size() == kept.size(), "record count");
-    for (std::size_t i = 0; i < kept.size(); ++i) ExpectSame(*kept[i], again[i]);
+    for (const auto& [text, fileName] : {std::pair{WriteEdited(records), "f.edi"},
+                                         std::pair{WriteExtendedFasta(records), "f.fasta"}}) {
+        std::istringstream written{text};
+        std::vector<TSequenceGen> again;
+        const tavorix::SequenceReadResult reread = tavorix::ReadSequenceStream(written, fileName, 0, again);
+        Expect(reread.Ok() == !kept.empty(), "readability");
+        Expect(again.size() == kept.size(), "record count");
+        for (std::size_t i = 0; i < kept.size(); ++i) ExpectSame(*kept[i], again[i]);
+    }
     return 0;
 }

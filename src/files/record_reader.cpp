@@ -173,7 +173,10 @@ bool RecordReader::ReadRecord(TSequenceGen& sequence) {
 void RecordReader::ReadTitle(TSequenceGen& sequence) {
     Materialize();
     sequence.description = std::string(TitleText(text_));
-    if (IsBanner(sequence.description)) {
+    // A banner is followed by the real title; a title that merely names the
+    // program ("exporté d'Anagène") is followed by residues and stays.
+    const char next = source_.PeekFirst();
+    if (IsBanner(sequence.description) && (next == ';' || next == '>')) {
         text_ = source_.ReadLine(kHeldLineMax);
         sequence.description = std::string(TitleText(text_));
     }

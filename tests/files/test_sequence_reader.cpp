@@ -88,6 +88,15 @@ TEST(SequenceReader, AnageneBannerIsSkipped) {
     EXPECT_EQ(read.records[0].description, "vrai titre");
 }
 
+TEST(SequenceReader, TitleNamingTheProgramIsNoBannerWhenResiduesFollow) {
+    const auto read = ReadText(">pax6 Tavorine\nACGT\n>clone export\xE9 d'Anag\xE8ne\nGGCC\n");
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].name, "pax6 Tavorine");
+    EXPECT_EQ(read.records[0].residues, "ACGT");
+    EXPECT_EQ(read.records[1].description, "clone export\xE9 d'Anag\xE8ne");
+    EXPECT_EQ(read.records[1].residues, "GGCC");
+}
+
 TEST(SequenceReader, LongTitleNamesWithItsFirst25Characters) {
     const std::string title = "Balaenoptera physalus mitochondrion, complete genome";
     const auto read = ReadText(">" + title + "\nACGT\n");

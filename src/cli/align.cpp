@@ -11,6 +11,7 @@
 #include "align/alignment_by_extension.h"
 #include "align/posix_aligner.h"
 #include "cli/command.h"
+#include "cli/french_usage.h"
 #include "cli/inputs.h"
 #include "cli/output.h"
 
@@ -90,21 +91,21 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FILE", options->files, "Sequence files (all their records, in order)")->required();
+    app.add_option("FICHIER", options->files, "Fichiers de séquences (tous leurs enregistrements, dans l'ordre)")->required();
     app.add_option("-o,--output", options->output,
-                   "Write the alignment to this file: ClustalW text for .aln, Anagène for .alg "
-                   "(default: ClustalW text on standard output)")
+                   "Écrire l'alignement dans ce fichier : texte ClustalW pour .aln, Anagène pour .alg "
+                   "(par défaut : texte ClustalW sur la sortie standard)")
         ->check(CLI::Validator(
             [](std::string& path) {
                 AlignmentFormat format;
-                return AlignmentFormatOf(path, format) ? std::string() : std::string("the file must end in .aln or .alg");
+                return AlignmentFormatOf(path, format) ? std::string() : std::string("le fichier doit finir par .aln ou .alg");
             },
-            "FILE.aln|FILE.alg"));
-    app.add_option("--aligner", options->aligner, "The ClustalW program to run (default: clustalw, then clustalw2)");
+            "FICHIER.aln|FICHIER.alg"));
+    app.add_option("--aligner", options->aligner, "Le programme ClustalW à lancer (par défaut : clustalw, puis clustalw2)");
     return [options] { Run(*options); };
 }
 
-const bool registered = RegisterCommand({"align", "Align the records of the files with ClustalW", Setup});
+const bool registered = RegisterCommand({"align", "Aligner les enregistrements des fichiers avec ClustalW", Setup});
 
 } // namespace
 } // namespace tavorix::cli

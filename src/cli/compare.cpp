@@ -8,6 +8,7 @@
 #include "align/comparison_table.h"
 #include "align/memo_template.h"
 #include "cli/command.h"
+#include "cli/french_usage.h"
 #include "cli/output.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
@@ -68,21 +69,21 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("ALIGNMENT", options->alignment, "Alignment file (.aln or .alg); every row is compared")
+    app.add_option("ALIGNEMENT", options->alignment, "Fichier d'alignement (.aln ou .alg) ; toutes ses lignes sont comparées")
         ->required();
-    app.add_flag("--similarity", options->similarity, "Count resemblances instead of differences");
-    app.add_flag("--percent", options->percent, "Percentages of the compared length instead of counts");
-    app.add_flag("--kimura", options->kimura, "Apply the Kimura correction to the differences");
-    app.add_flag("--gaps", options->gaps, "Take gaps into account (lets --length choose the compared zone)");
-    app.add_option("--length", options->length, "Length the values refer to (with --gaps)")
-        ->check(CLI::IsMember({"reference", "common", "total"}));
-    app.add_flag("--text", options->text, "Print the information text (from Modele_Memo_Align.txt) instead");
-    app.add_option("-o,--output", options->output, "Write to this file (Windows-1252) instead of standard output");
+    app.add_flag("--similarity", options->similarity, "Compter les ressemblances au lieu des différences");
+    app.add_flag("--percent", options->percent, "Pourcentages de la longueur comparée au lieu de nombres");
+    app.add_flag("--kimura", options->kimura, "Appliquer la correction de Kimura aux différences");
+    app.add_flag("--gaps", options->gaps, "Tenir compte des trous (--length choisit alors la zone comparée)");
+    app.add_option("--length", options->length, "Longueur à laquelle les valeurs se rapportent (avec --gaps)")
+        ->check(OneOfWords({"reference", "common", "total"}));
+    app.add_flag("--text", options->text, "Écrire plutôt le texte d'information (d'après Modele_Memo_Align.txt)");
+    app.add_option("-o,--output", options->output, "Écrire dans ce fichier (Windows-1252) au lieu de la sortie standard");
     return [options] { Run(*options); };
 }
 
 const bool registered =
-    RegisterCommand({"compare", "Table of differences or resemblances between the rows of an alignment", Setup});
+    RegisterCommand({"compare", "Tableau des différences ou des ressemblances entre les lignes d'un alignement", Setup});
 
 } // namespace
 } // namespace tavorix::cli

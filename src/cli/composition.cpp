@@ -42,14 +42,14 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FILE", options->files, "Sequence files (all their records, in order)")->required();
-    app.add_flag("--percent", options->percent, "Percentages with two decimals instead of counts");
-    app.add_option("-o,--output", options->output, "Write the table to this file (Windows-1252)");
+    app.add_option("FICHIER", options->files, "Fichiers de séquences (tous leurs enregistrements, dans l'ordre)")->required();
+    app.add_flag("--percent", options->percent, "Pourcentages à deux décimales au lieu de nombres");
+    app.add_option("-o,--output", options->output, "Écrire le tableau dans ce fichier (Windows-1252)");
     return [options] { Run(*options); };
 }
 
 const bool registered =
-    RegisterCommand({"composition", "Composition of each record in bases or amino acids", Setup});
+    RegisterCommand({"composition", "Composition de chaque enregistrement en bases ou en acides aminés", Setup});
 
 } // namespace
 } // namespace tavorix::cli

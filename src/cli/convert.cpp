@@ -27,14 +27,14 @@ void Convert(const std::vector<std::string>& files, const std::string& output) {
 RunFunction Setup(CLI::App& app) {
     auto files = std::make_shared<std::vector<std::string>>();
     auto output = std::make_shared<std::string>();
-    app.add_option("FILE", *files, "Sequence files (.edi, .adn, .arn, .pro, FASTA)")->required();
-    app.add_option("-o,--output", *output, "The file to write: an edited file if it ends in .edi, else FASTA")
+    app.add_option("FICHIER", *files, "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA)")->required();
+    app.add_option("-o,--output", *output, "Le fichier à écrire : fichier édité s'il finit par .edi, sinon FASTA")
         ->required();
     return [files, output] { Convert(*files, *output); };
 }
 
 const bool registered = RegisterCommand(
-    {"convert", "Write every record of the files to one edited file (.edi) or FASTA file", Setup});
+    {"convert", "Écrire tous les enregistrements des fichiers dans un fichier édité (.edi) ou FASTA", Setup});
 
 } // namespace
 } // namespace tavorix::cli

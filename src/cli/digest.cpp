@@ -63,20 +63,20 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FILE", options->files, "Sequence files (their DNA records, in order)")->required();
-    app.add_option("--enzymes", options->list, "Enzyme list (.tvr, .zym or REBASE .txt); the default list when absent");
+    app.add_option("FICHIER", options->files, "Fichiers de séquences (leurs enregistrements d'ADN, dans l'ordre)")->required();
+    app.add_option("--enzymes", options->list, "Liste d'enzymes (.tvr, .zym ou REBASE .txt) ; la liste par défaut si absente");
     app.add_option("--enzyme", options->enzymes,
-                   "The enzyme (exactly one without --table; with --table, repeatable, all when absent)");
-    app.add_flag("--table", options->table, "Print the table of cut counts instead of the digestion text");
-    app.add_option("-o,--output", options->output, "Write the result to this file (Windows-1252)");
+                   "L'enzyme (une seule sans --table ; avec --table, répétable, toutes si absente)");
+    app.add_flag("--table", options->table, "Écrire le tableau des nombres de coupures au lieu du texte de la digestion");
+    app.add_option("-o,--output", options->output, "Écrire le résultat dans ce fichier (Windows-1252)");
     app.parse_complete_callback([options] {
         if (!options->table && options->enzymes.size() != 1)
-            throw CLI::ValidationError("--enzyme", "give exactly one enzyme, or --table");
+            throw CLI::ValidationError("--enzyme", "indiquez une seule enzyme, ou --table");
     });
     return [options] { Run(*options); };
 }
 
-const bool registered = RegisterCommand({"digest", "Fragments of DNA records cut by an enzyme, or the cut-count table", Setup});
+const bool registered = RegisterCommand({"digest", "Fragments des ADN coupés par une enzyme, ou tableau des nombres de coupures", Setup});
 
 } // namespace
 } // namespace tavorix::cli

@@ -36,13 +36,13 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("LIST", options->list, "Enzyme list (.tvr, .zym or REBASE .txt); the default list when absent");
+    app.add_option("LISTE", options->list, "Liste d'enzymes (.tvr, .zym ou REBASE .txt) ; la liste par défaut si absente");
     app.add_option("-o,--output", options->output,
-                   "Write the list to this file: .tvr (own format) or .zym (Seqaid, checked enzymes only)");
+                   "Écrire la liste dans ce fichier : .tvr (format propre) ou .zym (Seqaid, enzymes cochées seulement)");
     return [options] { Run(*options); };
 }
 
-const bool registered = RegisterCommand({"enzymes", "List an enzyme list's records, or convert the list", Setup});
+const bool registered = RegisterCommand({"enzymes", "Énumérer les enzymes d'une liste, ou convertir la liste", Setup});
 
 } // namespace
 } // namespace tavorix::cli

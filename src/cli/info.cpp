@@ -42,8 +42,8 @@ void WriteInfo(std::ostream& out, const std::vector<TSequenceGen>& records, bool
 RunFunction Setup(CLI::App& app) {
     auto files = std::make_shared<std::vector<std::string>>();
     auto output = std::make_shared<std::string>();
-    app.add_option("FILE", *files, "Sequence files (.edi, .adn, .arn, .pro, FASTA)")->required();
-    app.add_option("-o,--output", *output, "Write the table to this file (Windows-1252) instead of standard output");
+    app.add_option("FICHIER", *files, "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA)")->required();
+    app.add_option("-o,--output", *output, "Écrire le tableau dans ce fichier (Windows-1252) au lieu de la sortie standard");
     return [files, output] {
         const std::vector<TSequenceGen> records = ReadSequenceInputs(*files);
         WriteOutput(*output, [&](std::ostream& out) { WriteInfo(out, records, output->empty()); });
@@ -51,7 +51,7 @@ RunFunction Setup(CLI::App& app) {
 }
 
 const bool registered = RegisterCommand(
-    {"info", "List the sequence records of the files: name, type, length, circular, genetic code, description",
+    {"info", "Énumérer les enregistrements des fichiers : nom, type, longueur, circulaire, code génétique, description",
      Setup});
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "cli/command.h"
+#include "cli/french_usage.h"
 #include "core/data_files.h"
 
 namespace tavorix::cli {
@@ -28,17 +29,24 @@ int main(int argc, char** argv) {
     using namespace tavorix::cli;
     tavorix::SetProgramPath(argv[0]);
 
-    CLI::App app{"Tavorix: batch commands over sequence, alignment, structure and enzyme files", "tavorix-cli"};
+    CLI::App app{"Tavorix : commandes sur les fichiers de séquences, d'alignements, de structures et d'enzymes",
+                 "tavorix-cli"};
+    UseFrenchUsage(app);
     app.require_subcommand(1);
-    app.set_help_all_flag("--help-all", "Show the help of every command");
 
     RunFunction run;
     for (auto& [name, command] : Registry()) {
         CLI::App* sub = app.add_subcommand(name, command.description);
+        sub->group("Commandes");
         RunFunction commandRun = command.setup(*sub);
         sub->callback([&run, commandRun] { run = commandRun; });
     }
 
+    // The parser would only say that a command is missing.
+    if (argc > 1 && argv[1][0] != '-' && Registry().count(argv[1]) == 0) {
+        std::cerr << "tavorix-cli: commande inconnue : " << argv[1] << " (voir --help)\n";
+        return 2;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -66,9 +66,9 @@ std::optional<MapSize> ReadSize(const std::string& text) {
 // The validator of --size: an empty text when the size is acceptable.
 std::string CheckSize(const std::string& text) {
     const std::optional<MapSize> size = ReadSize(text);
-    if (!size) return "expected WxH in pixels, e.g. 400x200";
+    if (!size) return "LxH en pixels attendu, par exemple 400x200";
     for (int side : {size->width, size->height})
-        if (side < kMinMapSide || side > kMaxMapSide) return "each side must be from 40 to 5000 pixels";
+        if (side < kMinMapSide || side > kMaxMapSide) return "chaque côté doit faire de 40 à 5000 pixels";
     return {};
 }
 
@@ -120,20 +120,20 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FILE", options->file, "Sequence file; the map shows its first record")->required();
-    app.add_option("--enzyme", options->enzymes, "Show the cuts of this enzyme (repeat for several)");
-    app.add_option("--enzymes", options->enzymeList, "Enzyme list to take them from (default: the default list)");
-    app.add_option("--size", options->size, "Map size in pixels, WxH (default 300x300 circular, 300x150 linear)")
-        ->check(CLI::Validator(CheckSize, "WxH"));
-    app.add_flag("--name", options->name, "Write the sequence's name as a title");
-    app.add_flag("--enzyme-names", options->enzymeNames, "Write each enzyme's name as a label in its colour");
-    app.add_option("-o,--output", options->output, "Picture file: .png, .gif, .jpg, anything else a bitmap")
+    app.add_option("FICHIER", options->file, "Fichier de séquences ; la carte montre son premier enregistrement")->required();
+    app.add_option("--enzyme", options->enzymes, "Montrer les coupures de cette enzyme (à répéter pour plusieurs)");
+    app.add_option("--enzymes", options->enzymeList, "Liste d'enzymes où les prendre (par défaut : la liste par défaut)");
+    app.add_option("--size", options->size, "Taille de la carte en pixels, LxH (par défaut 300x300 circulaire, 300x150 linéaire)")
+        ->check(CLI::Validator(CheckSize, "LxH"));
+    app.add_flag("--name", options->name, "Écrire le nom de la séquence en titre");
+    app.add_flag("--enzyme-names", options->enzymeNames, "Écrire le nom de chaque enzyme dans sa couleur");
+    app.add_option("-o,--output", options->output, "Fichier d'image : .png, .gif, .jpg, toute autre extension en bitmap")
         ->required();
     return [options] { Run(*options); };
 }
 
 const bool registered =
-    RegisterCommand({"map", "Draw the map of a sequence with enzyme cuts as a picture", Setup});
+    RegisterCommand({"map", "Dessiner la carte d'une séquence avec les coupures d'enzymes, en image", Setup});
 
 } // namespace
 } // namespace tavorix::cli

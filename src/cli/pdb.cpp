@@ -48,14 +48,14 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FILE", options->files, "PDB entries (.pdb)")->required();
-    app.add_flag("--info", options->info, "Print only the table of chains (name, chain, length, offset)");
-    app.add_option("-o,--output", options->output, "Write to this file instead of standard output");
+    app.add_option("FICHIER", options->files, "Entrées PDB (.pdb)")->required();
+    app.add_flag("--info", options->info, "Écrire seulement le tableau des chaînes (nom, chaîne, longueur, décalage)");
+    app.add_option("-o,--output", options->output, "Écrire dans ce fichier au lieu de la sortie standard");
     return [options] { Run(*options); };
 }
 
 const bool registered = RegisterCommand(
-    {"pdb", "Protein chains of PDB entries as FASTA (the table of chains goes to standard error)", Setup});
+    {"pdb", "Chaînes protéiques d'entrées PDB en FASTA (le tableau des chaînes va sur la sortie d'erreur)", Setup});
 
 } // namespace
 } // namespace tavorix::cli

@@ -142,38 +142,38 @@ CLI::Validator AssignmentCheck(bool (*parse)(const std::string&, std::uint32_t&)
     return CLI::Validator(
         [parse, parseStyle](std::string& text) -> std::string {
             std::string value;
-            if (SplitAssignment(text, value) < 0) return "expected CLASS=VALUE, CLASS 0-3 or a class word";
+            if (SplitAssignment(text, value) < 0) return "CLASSE=VALEUR attendu, CLASSE de 0 à 3 ou un mot de classe";
             std::uint32_t colour = 0;
             std::uint8_t style = 0;
             const bool valid = parse != nullptr ? parse(value, colour) : parseStyle(value, style);
-            return valid ? std::string{} : "bad value: " + value;
+            return valid ? std::string{} : "valeur incorrecte : " + value;
         },
-        "CLASS=VALUE");
+        "CLASSE=VALEUR");
 }
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("PDB", options->pdb, "PDB entry (.pdb)")->required();
-    app.add_option("ALIGNMENT", options->alignment,
-                   "ClustalW alignment (.aln) whose row names are the chains' names (entry_A, entry_B...)")
+    app.add_option("PDB", options->pdb, "Entrée PDB (.pdb)")->required();
+    app.add_option("ALIGNEMENT", options->alignment,
+                   "Alignement ClustalW (.aln) dont les lignes portent les noms des chaînes (entrée_A, entrée_B...)")
         ->required();
-    app.add_option("-o,--output", options->output, "The script to write (.rsm)")->required();
-    app.add_option("--colour", options->colours, "Colour of a class: CLASS=R,G,B (CLASS 0-3 or its word)")
+    app.add_option("-o,--output", options->output, "Le script à écrire (.rsm)")->required();
+    app.add_option("--colour", options->colours, "Couleur d'une classe : CLASSE=R,V,B (CLASSE de 0 à 3 ou son mot)")
         ->check(AssignmentCheck(ParseColour, nullptr));
     app.add_option("--style", options->styles,
-                   "Viewer style of a class: CLASS=0..5 (spheres, ribbons, backbone, strands, "
-                   "ball and stick, wireframe)")
+                   "Représentation d'une classe : CLASSE=0..5 (sphères, rubans, squelette, brins, "
+                   "boules et bâtonnets, fil de fer)")
         ->check(AssignmentCheck(nullptr, ParseStyle));
-    app.add_option("--hetero", options->hetero, "Hetero groups: sphères, boules, fil or masquer")
+    app.add_option("--hetero", options->hetero, "Hétéroatomes : sphères, boules, fil ou masquer")
         ->check(CLI::Validator(
-            [](std::string& text) { return ParseHetero(text) < 0 ? "sphères, boules, fil or masquer" : ""; },
-            "WORD"));
-    app.add_flag("--water", options->water, "Show the water (hidden by default)");
+            [](std::string& text) { return ParseHetero(text) < 0 ? "sphères, boules, fil ou masquer attendu" : ""; },
+            "MOT"));
+    app.add_flag("--water", options->water, "Montrer l'eau (masquée par défaut)");
     return [options] { Run(*options); };
 }
 
 const bool registered = RegisterCommand(
-    {"rsm", "Viewer script (.rsm) colouring an alignment's comparison on a PDB entry", Setup});
+    {"rsm", "Script de visualisation (.rsm) colorant la comparaison d'un alignement sur une entrée PDB", Setup});
 
 } // namespace
 } // namespace tavorix::cli

@@ -50,14 +50,14 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FILE", options->files, "Sequence files (their DNA 5'-3' records, in order)")->required();
-    app.add_option("--enzymes", options->list, "Enzyme list (.tvr, .zym or REBASE .txt); the default list when absent");
-    app.add_option("--enzyme", options->enzymes, "Only this enzyme of the list (repeatable)");
-    app.add_option("-o,--output", options->output, "Write the table to this file (Windows-1252)");
+    app.add_option("FICHIER", options->files, "Fichiers de séquences (leurs ADN 5'-3', dans l'ordre)")->required();
+    app.add_option("--enzymes", options->list, "Liste d'enzymes (.tvr, .zym ou REBASE .txt) ; la liste par défaut si absente");
+    app.add_option("--enzyme", options->enzymes, "Seulement cette enzyme de la liste (répétable)");
+    app.add_option("-o,--output", options->output, "Écrire le tableau dans ce fichier (Windows-1252)");
     return [options] { Run(*options); };
 }
 
-const bool registered = RegisterCommand({"sites", "Restriction sites and cut positions of each DNA record", Setup});
+const bool registered = RegisterCommand({"sites", "Sites de restriction et positions de coupure de chaque ADN", Setup});
 
 } // namespace
 } // namespace tavorix::cli

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "cli/french_usage.h"
 #include "cli/inputs.h"
 #include "cli/output.h"
 #include "core/translation_text.h"
@@ -56,23 +57,23 @@ void Translate(const TranslateOptions& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<TranslateOptions>();
-    app.add_option("FILE", options->files, "Sequence files (.edi, .adn, .arn, .pro, FASTA)")->required();
-    app.add_option("-o,--output", options->output, "Write the FASTA text to this file instead of standard output");
+    app.add_option("FICHIER", options->files, "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA)")->required();
+    app.add_option("-o,--output", options->output, "Écrire le texte FASTA dans ce fichier au lieu de la sortie standard");
     app.add_option("--mode", options->mode,
-                   "0 from the start to the first stop codon, 1 from the first open reading frame, "
-                   "2 from the start to the end, 3 successive open reading frames")
-        ->check(CLI::Range(0, 3))
+                   "0 du début au premier codon Stop, 1 du premier cadre ouvert de lecture (ORF), "
+                   "2 du début à la fin, 3 des cadres ouverts de lecture successifs")
+        ->check(WholeNumberFrom(0, 3))
         ->capture_default_str();
-    app.add_option("--frame", options->frame, "Reading frame 1, 2 or 3 (modes 0 and 2)")
-        ->check(CLI::Range(1, 3))
+    app.add_option("--frame", options->frame, "Cadre de lecture 1, 2 ou 3 (modes 0 et 2)")
+        ->check(WholeNumberFrom(1, 3))
         ->capture_default_str();
-    app.add_option("--code", options->code, "Genetic code for every record instead of its own")
-        ->check(CLI::IsMember({"universal", "mitochondrial"}));
+    app.add_option("--code", options->code, "Code génétique de tous les enregistrements au lieu du leur")
+        ->check(OneOfWords({"universal", "mitochondrial"}));
     return [options] { Translate(*options); };
 }
 
 const bool registered =
-    RegisterCommand({"translate", "Translate the nucleic records of the files (FASTA, one-letter codes)", Setup});
+    RegisterCommand({"translate", "Traduire les enregistrements nucléiques des fichiers (FASTA, codes à une lettre)", Setup});
 
 } // namespace
 } // namespace tavorix::cli

@@ -10,7 +10,7 @@ RunFunction Setup(CLI::App&) {
     return [] { std::cout << "tavorix 0.1.0\n"; };
 }
 
-const bool registered = RegisterCommand({"version", "Print the program's version", Setup});
+const bool registered = RegisterCommand({"version", "Écrire la version du programme", Setup});
 
 } // namespace
 } // namespace tavorix::cli

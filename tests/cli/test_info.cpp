@@ -104,7 +104,7 @@ TEST(InfoCli, UsageErrorsAndHelp) {
     EXPECT_EQ(RunProgram(TAVORIX_CLI, {"info", "--bogus", Fixture("two.fasta")}).status, 2);
     const test::ProcessResult help = RunProgram(TAVORIX_CLI, {"info", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("FICHIER"), std::string::npos);
 }
 
 } // namespace

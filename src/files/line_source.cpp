@@ -34,7 +34,12 @@ bool LineSource::Fill() {
     }
     end_ = got;
     consumed_ += static_cast<long long>(got);
-    if (std::memchr(block_.data(), '\0', got)) sawNul_ = true;
+    // Every reader refuses a file holding a NUL byte: reading stops with
+    // this block, so that an endless device cannot keep the reader going.
+    if (std::memchr(block_.data(), '\0', got)) {
+        sawNul_ = true;
+        eof_ = true;
+    }
     return true;
 }
 

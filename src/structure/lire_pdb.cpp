@@ -1,6 +1,7 @@
 #include "structure/lire_pdb.h"
 
 #include <array>
+#include <cstring>
 #include <charconv>
 #include <exception>
 #include <fstream>
@@ -210,8 +211,16 @@ PdbReadResult LirePDB(std::istream& in, const std::string& path) {
     bool readable = true;
     try {
         std::array<char, 1 << 16> buffer;
-        while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
-            text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+            const auto got = static_cast<std::size_t>(in.gcount());
+            // An entry is text: a NUL byte means another kind of file (or an
+            // endless device), refused before it is read any further.
+            if (std::memchr(buffer.data(), '\0', got) != nullptr) {
+                result.error = Fr("Le fichier ") + path + Fr(" n'est pas un fichier PDB (fichier binaire)");
+                return result;
+            }
+            text.append(buffer.data(), got);
+        }
         readable = !in.bad();
     } catch (const std::bad_alloc&) { // an entry larger than the memory left
         result.error = Fr("Fichier trop grand pour la mémoire disponible : ") + path;

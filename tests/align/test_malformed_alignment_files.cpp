@@ -129,3 +129,21 @@ TEST(MalformedTemplate, NulBytesAreRefusedAndLineEndsDoNotMatter) {
 
 } // namespace
 } // namespace tavorix
+
+namespace tavorix {
+namespace {
+
+// Endless NUL bytes (a link to /dev/zero): refused at once, rows kept.
+TEST(MalformedAlignmentStream, EndlessNulBytesAreRefusedAtOnce) {
+    for (const bool aln : {true, false}) {
+        test::RepeatedByteStream in(aln ? "CLUSTAL\n\n" : "", '\0', std::size_t{1} << 60, "");
+        TAlignment alignment;
+        alignment.AddRow("gardée", "ACGT");
+        const AlignmentReadResult result = aln ? LireAlignementAln(in, alignment, 0) : LireAlignementAlg(in, alignment);
+        EXPECT_FALSE(result.Ok());
+        EXPECT_EQ(alignment.RowCount(), 1);
+    }
+}
+
+} // namespace
+} // namespace tavorix

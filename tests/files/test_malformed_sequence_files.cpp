@@ -125,3 +125,18 @@ TEST(MalformedSequenceStream, UnclosedNameMarkerStopsAtItsLineEnd) {
 
 } // namespace
 } // namespace tavorix
+
+namespace tavorix {
+namespace {
+
+// An endless stream of NUL bytes (a link to /dev/zero): refused at once.
+TEST(MalformedSequenceStream, EndlessNulBytesAreRefusedAtOnce) {
+    test::RepeatedByteStream in(">zero\n", '\0', std::size_t{1} << 60, "");
+    std::vector<TSequenceGen> records;
+    const SequenceReadResult result = ReadSequenceStream(in, "zero.fasta", 0, records);
+    EXPECT_EQ(result.status, ReadStatus::NotText);
+    EXPECT_TRUE(records.empty());
+}
+
+} // namespace
+} // namespace tavorix

@@ -210,7 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LirePDBBadInput,
     testing::Values(BadInputCase{"empty", "", ""},
                     BadInputCase{"no_atom", Lines({"HEADER    NOTHING", "HETATM    1 FE   HEM A   1"}), ""},
-                    BadInputCase{"binary", std::string("\0\x01\xFF\x89PNG\r\n\x1A\nATOM\0\0", 16), ""},
                     BadInputCase{"truncated_lines",
                                  Lines({Atom(1, "TRP", 1), "ATOM", "ATOM      2  CA  LY", "ATOM      3  CA  LYS A",
                                         Atom(4, "CYS", 2).substr(0, 26)}),

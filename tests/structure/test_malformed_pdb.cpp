@@ -102,9 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "WC"},
         BadFields{"negative_and_extreme", Lines({AtomLine({1, "CA", "TRP", 'A', -999}), AtomLine({2, "CA", "CYS", 'A', 9999})}),
                   "WC"},
-        BadFields{"nul_inside_records", Lines({AtomLine({1, "CA", "TRP", 'A', 1}), std::string("ATOM  \0\0\0", 9),
-                                              AtomLine({3, "CA", "CYS", 'A', 2})}),
-                  "WC"},
         BadFields{"record_names_only", Lines({"ATOM", "ATOM  ", "HETATM", "MODEL", "ENDMDL", "TER"}), ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -115,6 +112,30 @@ TEST(MalformedPdb, HundredMegabyteLineBetweenAtoms) {
     ASSERT_TRUE(read.Ok());
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.residues, "WC");
+}
+
+} // namespace
+} // namespace tavorix
+
+namespace tavorix {
+namespace {
+
+// An entry is text: a NUL byte anywhere refuses the file (a picture, a
+// damaged copy), and an endless stream of them is refused at once.
+TEST(MalformedPdb, NulBytesRefuseTheEntry) {
+    const std::string inRecords = Lines({AtomLine({1, "CA", "TRP", 'A', 1}), std::string("ATOM  \0\0\0", 9),
+                                         AtomLine({3, "CA", "CYS", 'A', 2})});
+    const std::string picture("\0\x01\xFF\x89PNG\r\n\x1A\nATOM\0\0", 16);
+    for (const std::string& text : {inRecords, picture}) {
+        std::istringstream in(text);
+        const PdbReadResult result = LirePDB(in, "abime.pdb");
+        EXPECT_TRUE(result.chains.empty());
+        EXPECT_NE(result.error.find("n'est pas un fichier PDB"), std::string::npos) << result.error;
+    }
+    test::RepeatedByteStream endless(AtomLine({1, "CA", "TRP", 'A', 1}) + "\n", '\0', std::size_t{1} << 60, "");
+    const PdbReadResult result = LirePDB(endless, "zero.pdb");
+    EXPECT_TRUE(result.chains.empty());
+    EXPECT_NE(result.error.find("n'est pas un fichier PDB"), std::string::npos) << result.error;
 }
 
 } // namespace

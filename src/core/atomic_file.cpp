@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -64,8 +65,12 @@ std::filesystem::path CreateTemporary(const std::filesystem::path& target, int& 
     return {};
 }
 
-// Removes what writers killed before their rename left beside this target;
-// a file whose writer still runs is left alone.
+// Removes what writers killed before their rename left beside this target.
+// A file whose writer still runs here is left alone, and so is a file
+// written to lately: on a shared folder its writer may run on another
+// machine, where this one cannot see it.
+constexpr auto kAbandonedAfter = std::chrono::minutes(10);
+
 void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
     const std::string prefix = TemporaryPrefix(target);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -79,6 +84,9 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
             continue;
         const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
         if (pid <= 0 || pid == ::getpid()) continue;
+        std::error_code timeError;
+        const auto written = std::filesystem::last_write_time(it->path(), timeError);
+        if (timeError || std::filesystem::file_time_type::clock::now() - written < kAbandonedAfter) continue;
         if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
             std::error_code ignored;
             std::filesystem::remove(it->path(), ignored);

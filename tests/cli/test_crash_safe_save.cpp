@@ -136,7 +136,11 @@ TEST_P(CrashSafeSave, KilledWriterLeavesTheOldFileOrTheNewOne) {
     // Both ends were reached, so the kills did fall inside the writing.
     EXPECT_GT(oldSeen, 0);
     EXPECT_GT(newSeen, 0);
-    // The next save clears the temporary files the killed writers left.
+    // A later save clears the temporary files the killed writers left, once
+    // nothing has written to them for a while.
+    for (const auto& entry : std::filesystem::directory_iterator(work.path()))
+        std::filesystem::last_write_time(entry.path(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     ASSERT_EQ(Wait(Start(Arguments(target), work.path())), 0) << ReadFile(work / "stderr.txt");
     EXPECT_EQ(OtherFiles(work.path(), {reference.filename().string(), target.filename().string(), "stdout.txt",
                                        "stderr.txt"}),

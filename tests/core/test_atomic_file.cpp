@@ -34,6 +34,10 @@ pid_t EndedProcess() {
     return child;
 }
 
+void AgeByAnHour(const std::filesystem::path& path) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
 TEST(AtomicSave, NewFileKeepsThePermissionsOfTheOldOne) {
     TempDir dir;
     for (mode_t mode : {0600, 0640, 0444, 0755}) {
@@ -67,9 +71,13 @@ TEST(AtomicSave, TemporaryFilesOfEndedWritersAreCleared) {
     const auto running = dir / (".carte.png.tmp" + std::to_string(::getppid()) + "-18");
     const auto unrelated = dir / ".carte.png.tmpnotes";
     const auto otherTarget = dir / (".autre.png.tmp" + std::to_string(EndedProcess()) + "-19");
-    for (const auto& path : {abandoned, running, unrelated, otherTarget}) WriteFile(path, "x");
+    const auto recent = dir / (".carte.png.tmp" + std::to_string(EndedProcess()) + "-20");
+    for (const auto& path : {abandoned, running, unrelated, otherTarget, recent}) WriteFile(path, "x");
+    for (const auto& path : {abandoned, running, unrelated, otherTarget}) AgeByAnHour(path);
     ASSERT_TRUE(Save(target, "image"));
     EXPECT_FALSE(std::filesystem::exists(abandoned));
+    // Written to lately: its writer may run on another machine.
+    EXPECT_TRUE(std::filesystem::exists(recent));
     EXPECT_TRUE(std::filesystem::exists(running));
     EXPECT_TRUE(std::filesystem::exists(unrelated));
     EXPECT_TRUE(std::filesystem::exists(otherTarget));

@@ -14,9 +14,14 @@ std::optional<std::string> ReadEnzymeLine(std::istream& in, KeepTabs keepTabs) {
     std::streambuf& buffer = *in.rdbuf();
     std::string line;
     bool any = false;
+    std::size_t length = 0;
     try {
         for (int c = buffer.sbumpc(); c != Traits::eof(); c = buffer.sbumpc()) {
             any = true;
+            if (++length > kEnzymeLineGiveUp) {
+                in.setstate(std::ios::badbit);
+                return std::nullopt;
+            }
             if (c == '\n') return line;
             if (c == '\r') {
                 if (buffer.sgetc() == '\n') buffer.sbumpc();

@@ -17,6 +17,9 @@ enum class KeepTabs { No, Yes };
 // kEnzymeLineMax bytes of a line are kept: no enzyme line comes near it, and
 // a file without line breaks must not fill the memory.
 inline constexpr std::size_t kEnzymeLineMax = 64 * 1024;
+// A line that goes on beyond this is no list's (a link to an endless device):
+// the stream is marked bad and reading stops.
+inline constexpr std::size_t kEnzymeLineGiveUp = std::size_t{256} << 20;
 std::optional<std::string> ReadEnzymeLine(std::istream& in, KeepTabs keepTabs);
 
 // Strict decimal integer with an optional sign, blanks around allowed; nothing

@@ -162,3 +162,19 @@ TEST(MalformedTextLists, HundredMegabyteLineBetweenGoodLines) {
 
 } // namespace
 } // namespace tavorix
+
+namespace tavorix {
+namespace {
+
+// A list that never ends its line (a link to an endless device) stops with
+// a read error instead of reading for ever.
+TEST(MalformedTextLists, EndlessLineStopsWithAReadError) {
+    TListeEnz list;
+    test::RepeatedByteStream seqaid("6,EcoRI,GAATTC,0\n", '\0', std::size_t{1} << 60, "");
+    EXPECT_FALSE(LireListeSeqaid(seqaid, list, 1));
+    test::RepeatedByteStream rebase("TYPE II ENZYMES\n", '7', std::size_t{1} << 60, "");
+    EXPECT_FALSE(LireListeRebase(rebase, list, 1));
+}
+
+} // namespace
+} // namespace tavorix

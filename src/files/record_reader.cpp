@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "files/sequence_reader.h"
 
@@ -66,32 +67,27 @@ bool TakeAll(std::string& text, std::string_view marker) {
     return found;
 }
 
-// The end of a name marker's text: the writer may follow it with the circular
-// and code markers only, so the name runs to the last '>' before them and may
-// itself hold '>' ("c.76A>T"). Other text after it means an older file whose
-// name stops at the first '>'.
-std::size_t NameMarkerClose(std::string_view rest) {
-    std::size_t end = rest.size();
-    for (bool trimmed = true; trimmed;) {
-        while (end > 0 && rest[end - 1] == ' ') --end;
-        trimmed = false;
-        for (std::string_view marker : {std::string_view("<Circ>"), std::string_view("<MitM>")}) {
-            if (end >= marker.size() && rest.substr(end - marker.size(), marker.size()) == marker) {
-                end -= marker.size();
-                trimmed = true;
-            }
-        }
+// The end of a name marker's text. Writers close the marker with ">"; the
+// FASTA header may follow it with " <Circ>" and " <MitM>", the edited file
+// with nothing. So the name runs to the ">" before that tail and may itself
+// hold ">" ("c.76A>T") or end like a flag ("clone <Circ"). Other text after
+// it means an older file whose name stops at the first ">".
+std::size_t NameMarkerClose(std::string_view rest, bool flagsMayFollow) {
+    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    static constexpr std::string_view kTails[] = {"> <Circ> <MitM>", "> <Circ>", "> <MitM>", ">"};
+    for (std::string_view tail : flagsMayFollow ? std::span(kTails) : std::span(kTails).last(1)) {
+        if (rest.size() >= tail.size() && rest.substr(rest.size() - tail.size()) == tail)
+            return rest.size() - tail.size();
     }
-    if (end > 0 && rest[end - 1] == '>') return end - 1;
     return rest.find('>');
 }
 
 // Takes the name marker at `at` out of text. The name ends with its line;
 // an unclosed marker (a cut line) names the sequence with the rest of it.
-void TakeNameMarker(std::string& text, std::size_t at, TSequenceGen& sequence) {
+void TakeNameMarker(std::string& text, std::size_t at, bool flagsMayFollow, TSequenceGen& sequence) {
     const auto lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
     const std::string_view rest = std::string_view(text).substr(at + 5, lineEnd - at - 5);
-    const auto close = NameMarkerClose(rest);
+    const auto close = NameMarkerClose(rest, flagsMayFollow);
     const bool closed = close != std::string_view::npos;
     sequence.name = std::string(rest.substr(0, closed ? close : rest.size()));
     text.erase(at, closed ? 5 + close + 1 : lineEnd - at);
@@ -222,7 +218,7 @@ void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
     // cannot pass for another marker. Writers put it last: the last one
     // is the writer's.
     const auto name = text.rfind("<Nom:");
-    if (name != std::string::npos) TakeNameMarker(text, name, sequence);
+    if (name != std::string::npos) TakeNameMarker(text, name, extensionCode_ != 0, sequence);
     if (TakeAll(text, "<Circ>")) sequence.circular = true;
     if (TakeAll(text, "<MitM>")) sequence.geneticCode = 1;
     // Of several type markers, the last one wins: a name line or a

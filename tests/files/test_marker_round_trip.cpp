@@ -23,6 +23,8 @@ const MarkerCase kCases[] = {
     {"<Pro", "", kDna5to3, false, "<Pro"},
     {"<Pro>", "", kDna5to3, true, "<Pro>"},
     {"c.76A>T", "mutant", kDna5to3, false, "c.76A>T"},
+    {"clone <Circ", "", kDna3to5, false, "clone <Circ"},
+    {"<ARN> <Circ", "", kDna5to3, true, "<ARN> <Circ"},
     {"x <Pro> <Nom:y", "", kDna3to5, false, "x <Pro> <Nom :y"},
     {"ARN", "voir <Pro> plus loin", kRna, false, "ARN"},
     {"p", "ancien <Nom:q> <ADN>", kProtein, false, "p"},

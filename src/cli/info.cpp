@@ -33,7 +33,7 @@ void WriteInfo(std::ostream& out, const std::vector<TSequenceGen>& records, bool
     };
     out << "name\ttype\tlength\tcircular\tcode\tdescription\n";
     for (const TSequenceGen& s : records) {
-        out << text(s.name) << '\t' << TypeName(s.Type()) << '\t' << (s.edits.empty() ? s.residues.size() : s.CurrentResidues().size()) << '\t'
+        out << text(s.name) << '\t' << TypeName(s.Type()) << '\t' << s.CurrentLength() << '\t'
             << (s.circular ? "yes" : "no") << '\t' << (s.geneticCode == 1 ? "mitochondrial" : "universal") << '\t'
             << text(s.description) << '\n';
     }

@@ -10,7 +10,7 @@ TInFoSequence TInFoSequence::From(const TSequenceGen& sequence) {
     info.annotations = sequence.annotations;
     info.name = sequence.name;
     info.chainId = sequence.chainId;
-    info.length = static_cast<std::int32_t>(sequence.CurrentResidues().size());
+    info.length = static_cast<std::int32_t>(sequence.CurrentLength());
     info.colour = sequence.colour;
     info.circular = sequence.circular;
     info.description = sequence.description;

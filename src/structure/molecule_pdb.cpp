@@ -44,7 +44,7 @@ ResidueNumbering TRefMoleculePDB::Numbering(int index) const {
     // Mutations that insert or delete residues shift positions against the
     // entry; then only the offset rule is left.
     if (!slot.residueNumbers.empty() &&
-        slot.sequence->CurrentResidues().size() == slot.residueNumbers.size())
+        slot.sequence->CurrentLength() == slot.residueNumbers.size())
         numbering.numbers = &slot.residueNumbers;
     return numbering;
 }

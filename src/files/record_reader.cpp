@@ -21,8 +21,6 @@ std::string Upper(std::string_view text) {
 // file without line breaks must not fill the memory with one.
 constexpr std::size_t kHeldLineMax = std::size_t{1} << 20;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // Drops a first ";" or ">" and the leading blanks.
 std::string_view TitleText(std::string_view line) {
     if (!line.empty() && (line.front() == ';' || line.front() == '>')) line.remove_prefix(1);
@@ -76,8 +74,7 @@ std::size_t NameMarkerClose(std::string_view rest, bool flagsMayFollow) {
     while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
     static constexpr std::string_view kTails[] = {"> <Circ> <MitM>", "> <Circ>", "> <MitM>", ">"};
     for (std::string_view tail : flagsMayFollow ? std::span(kTails) : std::span(kTails).last(1)) {
-        if (rest.size() >= tail.size() && rest.substr(rest.size() - tail.size()) == tail)
-            return rest.size() - tail.size();
+        if (rest.ends_with(tail)) return rest.size() - tail.size();
     }
     return rest.find('>');
 }
@@ -101,7 +98,7 @@ RecordReader::RecordReader(LineSource& source, std::string fileName, int firstRo
     // A UTF-8 byte order mark would hide the title's ">" or ";".
     if (source_.PeekFirst() == '\xEF') {
         text_ = source_.ReadLine(kHeldLineMax);
-        if (StartsWith(text_, "\xEF\xBB\xBF")) text_.erase(0, 3);
+        if (text_.starts_with("\xEF\xBB\xBF")) text_.erase(0, 3);
     } else {
         NextLine();
     }

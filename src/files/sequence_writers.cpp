@@ -48,10 +48,11 @@ void WriteResidueLines(std::ostream& out, std::string_view residues, std::size_t
     out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
 }
 
-// The name is written inside its marker, which the reader finds as the last
-// "<Nom:" of the line: a name holding one more would be cut there.
+// The name (already on one line) is written inside its marker, which the
+// reader finds as the last "<Nom:" of the line: a name holding one more would
+// be cut there.
 std::string NameInMarker(std::string_view name) {
-    std::string out = OneLine(name);
+    std::string out(name);
     for (auto at = out.find("<Nom:"); at != std::string::npos; at = out.find("<Nom:", at)) out.insert(at + 4, 1, ' ');
     return out;
 }
@@ -65,7 +66,7 @@ void WriteEditedRecord(std::ostream& out, const TSequenceGen& sequence, bool fir
     out << "; " << OneLine(sequence.description);
     if (sequence.circular) out << " <Circ>";
     if (sequence.geneticCode == 1) out << " <MitM>";
-    out << ' ' << TypeMarker(sequence.Type()) << " <Nom:" << NameInMarker(sequence.name) << '>' << kEndOfLine;
+    out << ' ' << TypeMarker(sequence.Type()) << " <Nom:" << NameInMarker(name) << '>' << kEndOfLine;
     out << ';' << kEndOfLine;
     if (sequence.edits.empty())
         WriteResidueLines(out, sequence.residues, kEditedLineWidth); // no copy of a long sequence
@@ -104,7 +105,7 @@ void WriteFastaHeader(std::ostream& out, const TSequenceGen& sequence, std::stri
     out << "> " << OneLine(writtenName);
     if (options.extendedHeader) {
         out << ' ' << OneLine(sequence.description) << ' ' << HeaderTypeMarker(sequence, options.residues)
-            << " <Nom:" << NameInMarker(sequence.name) << '>';
+            << " <Nom:" << NameInMarker(OneLine(sequence.name)) << '>';
         if (sequence.circular) out << " <Circ>";
         if (sequence.geneticCode == 1) out << " <MitM>";
     }

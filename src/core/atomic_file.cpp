@@ -19,6 +19,11 @@
 namespace tavorix {
 namespace {
 
+// The folder a target lies in; "." for a bare file name.
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : ".";
+}
+
 // Temporary files are named ".<target>.tmp<pid>-<n>": the process id tells
 // a later save whether the writer that left one behind is still alive. A
 // long target name is cut, so that the temporary name stays within the
@@ -53,7 +58,7 @@ std::filesystem::path CreateTemporary(const std::filesystem::path& target, int& 
     static std::atomic<unsigned> counter{std::random_device{}()};
     const std::string prefix = TemporaryPrefix(target) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto path = target.parent_path() / (prefix + std::to_string(counter++ % 1000000));
+        const auto path = FolderOf(target) / (prefix + std::to_string(counter++ % 1000000));
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
@@ -73,11 +78,11 @@ constexpr auto kAbandonedAfter = std::chrono::minutes(10);
 
 void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
     const std::string prefix = TemporaryPrefix(target);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(FolderOf(target), error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!name.starts_with(prefix)) continue;
         const std::string rest = name.substr(prefix.size());
         const auto dash = rest.find('-');
         if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789-") != std::string::npos)
@@ -125,8 +130,7 @@ bool SyncFile(const std::filesystem::path& path) {
 // may bring back the old name. A folder that cannot be synced changes
 // nothing about the save, which has already succeeded.
 void SyncFolder(const std::filesystem::path& target) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);

@@ -91,17 +91,19 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FICHIER", options->files, "Fichiers de séquences (tous leurs enregistrements, dans l'ordre)")->required();
+    app.add_option("FICHIER", options->files, kAllRecordsHelp)->required();
     app.add_option("-o,--output", options->output,
                    "Écrire l'alignement dans ce fichier : texte ClustalW pour .aln, Anagène pour .alg "
                    "(par défaut : texte ClustalW sur la sortie standard)")
         ->check(CLI::Validator(
             [](std::string& path) {
                 AlignmentFormat format;
-                return AlignmentFormatOf(path, format) ? std::string() : std::string("le fichier doit finir par .aln ou .alg");
+                return AlignmentFormatOf(path, format) ? std::string()
+                                                       : std::string("le fichier doit finir par .aln ou .alg");
             },
             "FICHIER.aln|FICHIER.alg"));
-    app.add_option("--aligner", options->aligner, "Le programme ClustalW à lancer (par défaut : clustalw, puis clustalw2)");
+    app.add_option("--aligner", options->aligner,
+                   "Le programme ClustalW à lancer (par défaut : clustalw, puis clustalw2)");
     return [options] { Run(*options); };
 }
 

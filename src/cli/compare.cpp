@@ -46,7 +46,8 @@ void Run(const Options& options) {
     TAlignment alignment;
     const AlignmentReadResult read = ReadAlignmentFile(options.alignment, alignment);
     if (!read) throw CommandError(ForTerminal(read.error));
-    for (TAlignmentRow& row : alignment.rows) row.checked = true;
+    for (TAlignmentRow& row : alignment.rows)
+        row.checked = true;
 
     ComparisonOptions comparison;
     comparison.resemblances = options.similarity;
@@ -63,13 +64,15 @@ void Run(const Options& options) {
                      : ComparisonTableLines(BuildComparisonTable(alignment, result, comparison), comparison);
     const bool terminal = options.output.empty();
     WriteOutput(options.output, [&](std::ostream& out) {
-        for (const std::string& line : lines) out << (terminal ? ForTerminal(line) + "\n" : line + "\r\n");
+        for (const std::string& line : lines)
+            out << (terminal ? ForTerminal(line) + "\n" : line + "\r\n");
     });
 }
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("ALIGNEMENT", options->alignment, "Fichier d'alignement (.aln ou .alg) ; toutes ses lignes sont comparées")
+    app.add_option("ALIGNEMENT", options->alignment,
+                   "Fichier d'alignement (.aln ou .alg) ; toutes ses lignes sont comparées")
         ->required();
     app.add_flag("--similarity", options->similarity, "Compter les ressemblances au lieu des différences");
     app.add_flag("--percent", options->percent, "Pourcentages de la longueur comparée au lieu de nombres");
@@ -78,12 +81,13 @@ RunFunction Setup(CLI::App& app) {
     app.add_option("--length", options->length, "Longueur à laquelle les valeurs se rapportent (avec --gaps)")
         ->check(OneOfWords({"reference", "common", "total"}));
     app.add_flag("--text", options->text, "Écrire plutôt le texte d'information (d'après Modele_Memo_Align.txt)");
-    app.add_option("-o,--output", options->output, "Écrire dans ce fichier (Windows-1252) au lieu de la sortie standard");
+    app.add_option("-o,--output", options->output,
+                   "Écrire dans ce fichier (Windows-1252) au lieu de la sortie standard");
     return [options] { Run(*options); };
 }
 
-const bool registered =
-    RegisterCommand({"compare", "Tableau des différences ou des ressemblances entre les lignes d'un alignement", Setup});
+const bool registered = RegisterCommand(
+    {"compare", "Tableau des différences ou des ressemblances entre les lignes d'un alignement", Setup});
 
 } // namespace
 } // namespace tavorix::cli

@@ -32,17 +32,18 @@ void PrintTable(std::ostream& out, TCompositionTable table, bool forTerminal) {
 void Run(const Options& options) {
     const std::vector<TSequenceGen> records = ReadSequenceInputs(options.files);
     std::vector<const TSequenceGen*> sequences;
-    for (const TSequenceGen& record : records) sequences.push_back(&record);
+    for (const TSequenceGen& record : records)
+        sequences.push_back(&record);
     const TSequenceGen* first = sequences.empty() ? nullptr : sequences.front();
-    const CompositionKind kind = first != nullptr && IsNucleic(first->Type()) ? CompositionKind::Bases
-                                                                               : CompositionKind::AminoAcids;
+    const CompositionKind kind =
+        first != nullptr && IsNucleic(first->Type()) ? CompositionKind::Bases : CompositionKind::AminoAcids;
     const TCompositionTable table = BuildCompositionTable(sequences, kind, options.percent, '.');
     WriteOutput(options.output, [&](std::ostream& out) { PrintTable(out, table, options.output.empty()); });
 }
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FICHIER", options->files, "Fichiers de séquences (tous leurs enregistrements, dans l'ordre)")->required();
+    app.add_option("FICHIER", options->files, kAllRecordsHelp)->required();
     app.add_flag("--percent", options->percent, "Pourcentages à deux décimales au lieu de nombres");
     app.add_option("-o,--output", options->output, "Écrire le tableau dans ce fichier (Windows-1252)");
     return [options] { Run(*options); };

@@ -17,9 +17,9 @@ bool IsEditedFileName(const std::string& file) {
 
 void Convert(const std::vector<std::string>& files, const std::string& output) {
     TSequenceSet set = CheckedSet(ReadSequenceInputs(files));
-    const SequenceWriteResult result =
-        IsEditedFileName(output) ? WriteEditedFile(output, set)
-                                 : WriteFastaFile(output, set, {false, true, ResidueChoice::Current});
+    const SequenceWriteResult result = IsEditedFileName(output)
+                                           ? WriteEditedFile(output, set)
+                                           : WriteFastaFile(output, set, {false, true, ResidueChoice::Current});
     if (result.status == WriteStatus::Failed) throw CommandError(ForTerminal(result.error));
     if (!result.Written()) throw CommandError("aucune séquence à écrire");
 }
@@ -27,7 +27,7 @@ void Convert(const std::vector<std::string>& files, const std::string& output) {
 RunFunction Setup(CLI::App& app) {
     auto files = std::make_shared<std::vector<std::string>>();
     auto output = std::make_shared<std::string>();
-    app.add_option("FICHIER", *files, "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA)")->required();
+    app.add_option("FICHIER", *files, kSequenceFilesHelp)->required();
     app.add_option("-o,--output", *output, "Le fichier à écrire : fichier édité s'il finit par .edi, sinon FASTA")
         ->required();
     return [files, output] { Convert(*files, *output); };

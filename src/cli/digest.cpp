@@ -39,7 +39,8 @@ std::vector<std::string> InfosOfEveryRecord(std::vector<TSequenceGen>& records, 
         AddEnzyme(sequence, enzyme);
         const int index = sequence.FindEnzyme(enzyme.Nom);
         const TTableauEntiers cuts = index < 0 ? TTableauEntiers{} : sequence.enzymes[index].PosCoupures;
-        for (std::string& line : TexteInfos(sequence, enzyme.Nom, cuts)) lines.push_back(std::move(line));
+        for (std::string& line : TexteInfos(sequence, enzyme.Nom, cuts))
+            lines.push_back(std::move(line));
     }
     return lines;
 }
@@ -50,24 +51,28 @@ void Run(const Options& options) {
     std::vector<std::string> lines;
     if (options.table) {
         std::vector<TSequenceGen*> sequences;
-        for (TSequenceGen& record : records) sequences.push_back(&record);
+        for (TSequenceGen& record : records)
+            sequences.push_back(&record);
         lines = LignesTableau(RemplirTableau(sequences, enzymes));
     } else {
         lines = InfosOfEveryRecord(records, enzymes.front());
     }
     const bool terminal = options.output.empty();
     WriteOutput(options.output, [&](std::ostream& out) {
-        for (const std::string& line : lines) out << (terminal ? ForTerminal(line) : line) << '\n';
+        for (const std::string& line : lines)
+            out << (terminal ? ForTerminal(line) : line) << '\n';
     });
 }
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FICHIER", options->files, "Fichiers de séquences (leurs enregistrements d'ADN, dans l'ordre)")->required();
-    app.add_option("--enzymes", options->list, "Liste d'enzymes (.tvr, .zym ou REBASE .txt) ; la liste par défaut si absente");
+    app.add_option("FICHIER", options->files, "Fichiers de séquences (leurs enregistrements d'ADN, dans l'ordre)")
+        ->required();
+    app.add_option("--enzymes", options->list, kEnzymeListHelp);
     app.add_option("--enzyme", options->enzymes,
                    "L'enzyme (une seule sans --table ; avec --table, répétable, toutes si absente)");
-    app.add_flag("--table", options->table, "Écrire le tableau des nombres de coupures au lieu du texte de la digestion");
+    app.add_flag("--table", options->table,
+                 "Écrire le tableau des nombres de coupures au lieu du texte de la digestion");
     app.add_option("-o,--output", options->output, "Écrire le résultat dans ce fichier (Windows-1252)");
     app.parse_complete_callback([options] {
         if (!options->table && options->enzymes.size() != 1)
@@ -76,7 +81,8 @@ RunFunction Setup(CLI::App& app) {
     return [options] { Run(*options); };
 }
 
-const bool registered = RegisterCommand({"digest", "Fragments des ADN coupés par une enzyme, ou tableau des nombres de coupures", Setup});
+const bool registered =
+    RegisterCommand({"digest", "Fragments des ADN coupés par une enzyme, ou tableau des nombres de coupures", Setup});
 
 } // namespace
 } // namespace tavorix::cli

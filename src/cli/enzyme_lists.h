@@ -8,6 +8,10 @@
 
 namespace tavorix::cli {
 
+// The help of the commands' --enzymes option.
+inline constexpr const char* kEnzymeListHelp =
+    "Liste d'enzymes (.tvr, .zym ou REBASE .txt) ; la liste par défaut si absente";
+
 // The list in path, or the default list when path is empty.
 TListeEnz LoadEnzymeList(const std::string& path);
 

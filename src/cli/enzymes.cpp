@@ -36,9 +36,10 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("LISTE", options->list, "Liste d'enzymes (.tvr, .zym ou REBASE .txt) ; la liste par défaut si absente");
-    app.add_option("-o,--output", options->output,
-                   "Écrire la liste dans ce fichier : .tvr (format propre) ou .zym (Seqaid, enzymes cochées seulement)");
+    app.add_option("LISTE", options->list, kEnzymeListHelp);
+    app.add_option(
+        "-o,--output", options->output,
+        "Écrire la liste dans ce fichier : .tvr (format propre) ou .zym (Seqaid, enzymes cochées seulement)");
     return [options] { Run(*options); };
 }
 

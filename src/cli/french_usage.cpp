@@ -5,12 +5,10 @@
 namespace tavorix::cli {
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
 // "<head>X<middle>Y" -> {X, Y}, when text has that shape.
 bool Split(const std::string& text, const std::string& head, const std::string& middle, std::string& first,
            std::string& second) {
-    if (!StartsWith(text, head)) return false;
+    if (!text.starts_with(head)) return false;
     const auto at = text.find(middle, head.size());
     if (at == std::string::npos) return false;
     first = text.substr(head.size(), at - head.size());
@@ -20,8 +18,9 @@ bool Split(const std::string& text, const std::string& head, const std::string& 
 
 // Each translator answers "" when the message is not of its shape.
 std::string ExtrasText(const std::string& message) {
-    for (const std::string head : {"The following argument was not expected: ", "The following arguments were not expected: "}) {
-        if (StartsWith(message, head)) return "argument inattendu : " + message.substr(head.size());
+    for (const std::string head :
+         {"The following argument was not expected: ", "The following arguments were not expected: "}) {
+        if (message.starts_with(head)) return "argument inattendu : " + message.substr(head.size());
     }
     return {};
 }
@@ -37,15 +36,19 @@ std::string MismatchText(const std::string& message) {
     if (Split(message, "Expected at least ", " arguments to ", count, name) ||
         Split(message, "Expected exactly ", " arguments to ", count, name))
         return name.substr(0, name.find(',')) + " : nombre de valeurs incorrect";
+    const auto colon = message.find(':');
+    if (colon == std::string::npos) return {};
     for (const std::string shape : {": At least ", ": At Most ", " required but received ", " missing"}) {
-        if (message.find(shape) != std::string::npos && message.find(':') != std::string::npos) return message.substr(0, message.find(':')) + " : nombre de valeurs incorrect";
+        if (message.find(shape) != std::string::npos)
+            return message.substr(0, colon) + " : nombre de valeurs incorrect";
     }
     return {};
 }
 
 std::string ConversionText(const std::string& message) {
     std::string name, value;
-    if (Split(message, "Could not convert: ", " = ", name, value)) return name + " : valeur illisible « " + value + " »";
+    if (Split(message, "Could not convert: ", " = ", name, value))
+        return name + " : valeur illisible « " + value + " »";
     if (Split(message, "The value ", " is not an allowed value for ", value, name))
         return name + " : valeur non permise « " + value + " »";
     if (Split(message, "", ": too many inputs for a flag", name, value) ||
@@ -65,7 +68,7 @@ std::string LinkText(const std::string& message) {
 // as "--option: text".
 std::string OwnValidatorText(const std::string& message) {
     std::string option, text;
-    if (StartsWith(message, "-") && Split(message, "", ": ", option, text)) return option + " : " + text;
+    if (message.starts_with("-") && Split(message, "", ": ", option, text)) return option + " : " + text;
     return {};
 }
 
@@ -74,7 +77,8 @@ class FrenchFormatter : public CLI::Formatter {
 public:
     std::string make_option_opts(const CLI::Option* option) const override {
         std::string text = CLI::Formatter::make_option_opts(option);
-        for (const auto& [english, french] : {std::pair<std::string, std::string>{" TEXT:", " TEXTE:"}, {" INT:", " ENTIER:"}}) {
+        using Pair = std::pair<std::string, std::string>;
+        for (const auto& [english, french] : {Pair{" TEXT:", " TEXTE:"}, Pair{" INT:", " ENTIER:"}}) {
             const auto at = text.find(english);
             if (at != std::string::npos) text.replace(at, english.size(), french);
         }
@@ -99,7 +103,6 @@ std::string FrenchUsageError(const CLI::Error& error) {
 void UseFrenchUsage(CLI::App& app) {
     auto formatter = std::make_shared<FrenchFormatter>();
     formatter->label("Usage", "Utilisation");
-    formatter->label("OPTIONS", "OPTIONS");
     formatter->label("SUBCOMMAND", "COMMANDE");
     formatter->label("SUBCOMMANDS", "COMMANDES");
     formatter->label("Positionals", "Arguments");
@@ -114,7 +117,6 @@ void UseFrenchUsage(CLI::App& app) {
     app.formatter(formatter);
     app.set_help_flag("-h,--help", "Afficher cette aide");
     app.set_help_all_flag("--help-all", "Afficher l'aide de toutes les commandes");
-    app.option_defaults()->group("Options");
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return "tavorix-cli: " + FrenchUsageError(error) + " (voir --help)\n";
     });
@@ -141,7 +143,8 @@ CLI::Validator WholeNumberFrom(int min, int max) {
 
 CLI::Validator OneOfWords(std::vector<std::string> words) {
     std::string list;
-    for (const std::string& word : words) list += (list.empty() ? "" : ", ") + word;
+    for (const std::string& word : words)
+        list += (list.empty() ? "" : ", ") + word;
     return CLI::Validator(
         [words, list](std::string& text) -> std::string {
             for (const std::string& word : words)

@@ -42,8 +42,9 @@ void WriteInfo(std::ostream& out, const std::vector<TSequenceGen>& records, bool
 RunFunction Setup(CLI::App& app) {
     auto files = std::make_shared<std::vector<std::string>>();
     auto output = std::make_shared<std::string>();
-    app.add_option("FICHIER", *files, "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA)")->required();
-    app.add_option("-o,--output", *output, "Écrire le tableau dans ce fichier (Windows-1252) au lieu de la sortie standard");
+    app.add_option("FICHIER", *files, kSequenceFilesHelp)->required();
+    app.add_option("-o,--output", *output,
+                   "Écrire le tableau dans ce fichier (Windows-1252) au lieu de la sortie standard");
     return [files, output] {
         const std::vector<TSequenceGen> records = ReadSequenceInputs(*files);
         WriteOutput(*output, [&](std::ostream& out) { WriteInfo(out, records, output->empty()); });

@@ -10,6 +10,10 @@
 
 namespace tavorix::cli {
 
+// The help of the commands' file arguments.
+inline constexpr const char* kSequenceFilesHelp = "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA)";
+inline constexpr const char* kAllRecordsHelp = "Fichiers de séquences (tous leurs enregistrements, dans l'ordre)";
+
 // The records of all files, in order. Throws CommandError (UTF-8 message) when
 // a file cannot be read, is not a sequence file, or holds no sequence.
 std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& files);

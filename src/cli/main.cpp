@@ -1,7 +1,7 @@
 // tavorix-cli: batch commands over the Tavorix engine.
 #include <iostream>
-#include <new>
 #include <map>
+#include <new>
 
 #include "cli/command.h"
 #include "cli/french_usage.h"

@@ -98,7 +98,8 @@ QImage ComposeMap(const TSequenceGen& sequence, MapSize size, bool withName, boo
     if (withName || withEnzymeNames) {
         TInFoSequence options = sheet.MapAt(map)->info;
         options.showName = withName;
-        for (TAnnotation& annotation : options.annotations) annotation.showName = 0;
+        for (TAnnotation& annotation : options.annotations)
+            annotation.showName = 0;
         sheet.ApplyMapOptions(map, options, LabelMeasure());
     }
     return ComposeSheet(sheet).copy(0, 0, size.width, size.height);
@@ -120,14 +121,18 @@ void Run(const Options& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
-    app.add_option("FICHIER", options->file, "Fichier de séquences ; la carte montre son premier enregistrement")->required();
+    app.add_option("FICHIER", options->file, "Fichier de séquences ; la carte montre son premier enregistrement")
+        ->required();
     app.add_option("--enzyme", options->enzymes, "Montrer les coupures de cette enzyme (à répéter pour plusieurs)");
-    app.add_option("--enzymes", options->enzymeList, "Liste d'enzymes où les prendre (par défaut : la liste par défaut)");
-    app.add_option("--size", options->size, "Taille de la carte en pixels, LxH (par défaut 300x300 circulaire, 300x150 linéaire)")
+    app.add_option("--enzymes", options->enzymeList,
+                   "Liste d'enzymes où les prendre (par défaut : la liste par défaut)");
+    app.add_option("--size", options->size,
+                   "Taille de la carte en pixels, LxH (par défaut 300x300 circulaire, 300x150 linéaire)")
         ->check(CLI::Validator(CheckSize, "LxH"));
     app.add_flag("--name", options->name, "Écrire le nom de la séquence en titre");
     app.add_flag("--enzyme-names", options->enzymeNames, "Écrire le nom de chaque enzyme dans sa couleur");
-    app.add_option("-o,--output", options->output, "Fichier d'image : .png, .gif, .jpg, toute autre extension en bitmap")
+    app.add_option("-o,--output", options->output,
+                   "Fichier d'image : .png, .gif, .jpg, toute autre extension en bitmap")
         ->required();
     return [options] { Run(*options); };
 }

@@ -122,8 +122,8 @@ void Run(const Options& options) {
         return true;
     });
     if (kept == 0)
-        throw CommandError("aucune ligne de " + options.alignment + " ne porte le nom d'une chaîne de " +
-                           options.pdb + " (par exemple " + ForTerminal(rows.Sequence(0).name) + ")");
+        throw CommandError("aucune ligne de " + options.alignment + " ne porte le nom d'une chaîne de " + options.pdb +
+                           " (par exemple " + ForTerminal(rows.Sequence(0).name) + ")");
 
     molecules.RebuildExportList(rows);
     if (molecules.Current() == nullptr)
@@ -134,7 +134,8 @@ void Run(const Options& options) {
     CollectedMessages messages;
     if (!EcrireScriptRsm(molecule, options.output, messages))
         throw CommandError(messages.texts.empty() ? "rien à écrire" : ForTerminal(messages.texts.back()));
-    for (const std::string& warning : messages.texts) std::cerr << "tavorix-cli: " << ForTerminal(warning) << '\n';
+    for (const std::string& warning : messages.texts)
+        std::cerr << "tavorix-cli: " << ForTerminal(warning) << '\n';
 }
 
 CLI::Validator AssignmentCheck(bool (*parse)(const std::string&, std::uint32_t&),

@@ -22,7 +22,8 @@ struct Options {
 
 std::string JoinPositions(const TTableauEntiers& positions) {
     std::string text;
-    for (std::size_t i = 0; i < positions.size(); ++i) text += (i ? "," : "") + std::to_string(positions[i]);
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        text += (i ? "," : "") + std::to_string(positions[i]);
     return text;
 }
 
@@ -41,8 +42,8 @@ void Run(const Options& options) {
                 if (index < 0 || std::find(shown.begin(), shown.end(), index) != shown.end()) continue;
                 shown.push_back(index);
                 const TCoupEnzR& enzyme = sequence.enzymes[index];
-                out << text(sequence.name) << '\t' << text(enzyme.Nom) << '\t' << JoinPositions(enzyme.PosSites)
-                    << '\t' << JoinPositions(enzyme.PosCoupures) << '\n';
+                out << text(sequence.name) << '\t' << text(enzyme.Nom) << '\t' << JoinPositions(enzyme.PosSites) << '\t'
+                    << JoinPositions(enzyme.PosCoupures) << '\n';
             }
         }
     });
@@ -51,7 +52,7 @@ void Run(const Options& options) {
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<Options>();
     app.add_option("FICHIER", options->files, "Fichiers de séquences (leurs ADN 5'-3', dans l'ordre)")->required();
-    app.add_option("--enzymes", options->list, "Liste d'enzymes (.tvr, .zym ou REBASE .txt) ; la liste par défaut si absente");
+    app.add_option("--enzymes", options->list, kEnzymeListHelp);
     app.add_option("--enzyme", options->enzymes, "Seulement cette enzyme de la liste (répétable)");
     app.add_option("-o,--output", options->output, "Écrire le tableau dans ce fichier (Windows-1252)");
     return [options] { Run(*options); };

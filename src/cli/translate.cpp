@@ -57,8 +57,9 @@ void Translate(const TranslateOptions& options) {
 
 RunFunction Setup(CLI::App& app) {
     auto options = std::make_shared<TranslateOptions>();
-    app.add_option("FICHIER", options->files, "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA)")->required();
-    app.add_option("-o,--output", options->output, "Écrire le texte FASTA dans ce fichier au lieu de la sortie standard");
+    app.add_option("FICHIER", options->files, kSequenceFilesHelp)->required();
+    app.add_option("-o,--output", options->output,
+                   "Écrire le texte FASTA dans ce fichier au lieu de la sortie standard");
     app.add_option("--mode", options->mode,
                    "0 du début au premier codon Stop, 1 du premier cadre ouvert de lecture (ORF), "
                    "2 du début à la fin, 3 des cadres ouverts de lecture successifs")
@@ -72,8 +73,8 @@ RunFunction Setup(CLI::App& app) {
     return [options] { Translate(*options); };
 }
 
-const bool registered =
-    RegisterCommand({"translate", "Traduire les enregistrements nucléiques des fichiers (FASTA, codes à une lettre)", Setup});
+const bool registered = RegisterCommand(
+    {"translate", "Traduire les enregistrements nucléiques des fichiers (FASTA, codes à une lettre)", Setup});
 
 } // namespace
 } // namespace tavorix::cli

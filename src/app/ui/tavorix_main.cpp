@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "app/catalogue.h"
+#include "app/ui/catalogue_text.h"
 #include "app/ui/document_window.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/key_router.h"
@@ -23,8 +24,6 @@
 
 namespace tavorix {
 namespace {
-
-QString T(Msg entry) { return ToQString(Tr(entry)); }
 
 TDocumentWindow* DocumentOf(QMdiSubWindow* sub) {
     return sub ? dynamic_cast<TDocumentWindow*>(sub->widget()) : nullptr;
@@ -72,45 +71,45 @@ void TTavorixMain::SetReader(FileRoute route, FileReader reader) {
 }
 
 void TTavorixMain::BuildMenus() {
-    fileMenu_ = menuBar()->addMenu(T(Msg::kFichier));
-    QAction* load = fileMenu_->addAction(T(Msg::kChargerDesSequences), this, &TTavorixMain::ChargerDesSequencesClick);
+    fileMenu_ = menuBar()->addMenu(TrQ(Msg::kFichier));
+    QAction* load = fileMenu_->addAction(TrQ(Msg::kChargerDesSequences), this, &TTavorixMain::ChargerDesSequencesClick);
     load->setObjectName(QStringLiteral("ChargerDesSequences"));
     load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     load->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    QAction* add = fileMenu_->addAction(T(Msg::kAjouterDesSequences), this, &TTavorixMain::AjouterDesSequencesClick);
+    QAction* add = fileMenu_->addAction(TrQ(Msg::kAjouterDesSequences), this, &TTavorixMain::AjouterDesSequencesClick);
     add->setObjectName(QStringLiteral("AjouterDesSequences"));
     add->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     fileMenu_->addSeparator();
-    QAction* entry = fileMenu_->addAction(T(Msg::kEntreeDUneSequence), this, &TTavorixMain::EntreeDUneSequenceClick);
+    QAction* entry = fileMenu_->addAction(TrQ(Msg::kEntreeDUneSequence), this, &TTavorixMain::EntreeDUneSequenceClick);
     entry->setObjectName(QStringLiteral("EntreeDUneSequence"));
     entry->setEnabled(false); // the entry dialog enables it when it exists
     fileMenu_->addSeparator();
-    saveAs_ = fileMenu_->addAction(T(Msg::kEnregistrerSous), this, &TTavorixMain::EnregistrerSousClick);
+    saveAs_ = fileMenu_->addAction(TrQ(Msg::kEnregistrerSous), this, &TTavorixMain::EnregistrerSousClick);
     saveAs_->setObjectName(QStringLiteral("EnregistrerSous"));
     saveAs_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    rastopMenu_ = fileMenu_->addMenu(T(Msg::kMontrerLesComparaisonsDansUnFichierRasto));
+    rastopMenu_ = fileMenu_->addMenu(TrQ(Msg::kMontrerLesComparaisonsDansUnFichierRasto));
     rastopMenu_->setObjectName(QStringLiteral("MontrerComparaisonsRastop"));
     rastopMenu_->setEnabled(false); // one item per PDB reference, filled by the comparison commands
     fileMenu_->addSeparator();
-    QAction* quit = fileMenu_->addAction(T(Msg::kQuitter), this, &TTavorixMain::QuitterClick);
+    QAction* quit = fileMenu_->addAction(TrQ(Msg::kQuitter), this, &TTavorixMain::QuitterClick);
     quit->setObjectName(QStringLiteral("Quitter"));
 
-    documentMenu_ = menuBar()->addMenu(T(Msg::kDocument));
-    documentMenu_->addAction(T(Msg::kCodeGenetique), this, &TTavorixMain::CodeGenetiqueClick)
+    documentMenu_ = menuBar()->addMenu(TrQ(Msg::kDocument));
+    documentMenu_->addAction(TrQ(Msg::kCodeGenetique), this, &TTavorixMain::CodeGenetiqueClick)
         ->setObjectName(QStringLiteral("CodeGenetique"));
-    documentMenu_->addAction(T(Msg::kSymbolesUtilises), this, &TTavorixMain::SymbolesUtilisesClick)
+    documentMenu_->addAction(TrQ(Msg::kSymbolesUtilises), this, &TTavorixMain::SymbolesUtilisesClick)
         ->setObjectName(QStringLiteral("SymbolesUtilises"));
     documentMenu_->addSeparator();
     documentMenu_->addAction(QStringLiteral("Fenêtre de dessin"), this, &TTavorixMain::FenetreDeDessinClick)
         ->setObjectName(QStringLiteral("FenetreDeDessin"));
-    documentMenu_->addAction(T(Msg::kFenetreDActionEnzymatique), this, &TTavorixMain::FenetreDActionEnzymatiqueClick)
+    documentMenu_->addAction(TrQ(Msg::kFenetreDActionEnzymatique), this, &TTavorixMain::FenetreDActionEnzymatiqueClick)
         ->setObjectName(QStringLiteral("FenetreDActionEnzymatique"));
 
     // The notepad is shown by the menu title itself.
     notepadMenu_ = menuBar()->addMenu(QStringLiteral("Bloc-note"));
     connect(notepadMenu_, &QMenu::aboutToShow, this, &TTavorixMain::BlocNoteClick);
-    helpMenu_ = menuBar()->addMenu(T(Msg::kAide));
-    helpMenu_->addAction(T(Msg::kAProposDe))->setObjectName(QStringLiteral("AProposDe"));
+    helpMenu_ = menuBar()->addMenu(TrQ(Msg::kAide));
+    helpMenu_->addAction(TrQ(Msg::kAProposDe))->setObjectName(QStringLiteral("AProposDe"));
 }
 
 void TTavorixMain::BuildToolBar() {
@@ -120,7 +119,7 @@ void TTavorixMain::BuildToolBar() {
     bar->addAction(fileMenu_->actions().at(1));
     bar->addAction(saveAs_);
     bar->addSeparator();
-    QAction* copy = bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), T(Msg::kCopier));
+    QAction* copy = bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), TrQ(Msg::kCopier));
     copy->setObjectName(QStringLiteral("CopierTexte"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::ApplicationShortcut);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
+#include "app/ui/catalogue_text.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/sequence_font.h"
 #include "core/encoding.h"
@@ -21,8 +22,6 @@
 
 namespace tavorix {
 namespace {
-
-QString T(Msg entry) { return ToQString(Tr(entry)); }
 
 std::vector<TChildSeqGen::Extension>& Extensions() {
     static std::vector<TChildSeqGen::Extension> extensions;
@@ -48,7 +47,7 @@ void TChildSeqGen::AddExtension(Extension extension) { Extensions().push_back(st
 
 TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
     : QWidget(parent), messages_(std::move(messages)), view_(set_) {
-    setWindowTitle(T(Msg::kSequences));
+    setWindowTitle(TrQ(Msg::kSequences));
     BuildMenus();
     BuildPanels();
     MeasureFont();
@@ -75,7 +74,7 @@ QAction* TChildSeqGen::AddCommand(QMenu* menu, SeqCommand id, const QString& cap
 }
 
 void TChildSeqGen::BuildMenus() {
-    displayMenu_ = new QMenu(T(Msg::kAffichage), this);
+    displayMenu_ = new QMenu(TrQ(Msg::kAffichage), this);
     const std::array<QString, 4> rowCaptions = {QStringLiteral("ADN 5' - 3'"), QStringLiteral("ADN 3' - 5'"),
                                                 QStringLiteral("ARN"), QStringLiteral("Protéine")};
     for (int kind = 0; kind < 4; ++kind) {
@@ -86,7 +85,7 @@ void TChildSeqGen::BuildMenus() {
         });
     }
     displayMenu_->addSeparator();
-    connect(AddCommand(displayMenu_, SeqCommand::Comparison, T(Msg::kComparaison), true), &QAction::triggered, this,
+    connect(AddCommand(displayMenu_, SeqCommand::Comparison, TrQ(Msg::kComparaison), true), &QAction::triggered, this,
             [this] {
                 view_.ToggleComparison();
                 Redraw();
@@ -114,34 +113,34 @@ void TChildSeqGen::BuildMenus() {
                 Redraw();
             });
 
-    editMenu_ = new QMenu(T(Msg::kEdition), this);
-    AddCommand(editMenu_, SeqCommand::Copy, T(Msg::kCopier));
-    annotationMenu_ = editMenu_->addMenu(T(Msg::kAnnotation));
-    AddCommand(annotationMenu_, SeqCommand::AnnotationNew, T(Msg::kNouvelle));
-    AddCommand(annotationMenu_, SeqCommand::AnnotationModify, T(Msg::kModifier));
-    AddCommand(annotationMenu_, SeqCommand::AnnotationDelete, T(Msg::kSupprimer));
+    editMenu_ = new QMenu(TrQ(Msg::kEdition), this);
+    AddCommand(editMenu_, SeqCommand::Copy, TrQ(Msg::kCopier));
+    annotationMenu_ = editMenu_->addMenu(TrQ(Msg::kAnnotation));
+    AddCommand(annotationMenu_, SeqCommand::AnnotationNew, TrQ(Msg::kNouvelle));
+    AddCommand(annotationMenu_, SeqCommand::AnnotationModify, TrQ(Msg::kModifier));
+    AddCommand(annotationMenu_, SeqCommand::AnnotationDelete, TrQ(Msg::kSupprimer));
     editMenu_->addSeparator();
-    connect(AddCommand(editMenu_, SeqCommand::DeleteChecked, T(Msg::kSupprimerLesSequencesCochees)),
+    connect(AddCommand(editMenu_, SeqCommand::DeleteChecked, TrQ(Msg::kSupprimerLesSequencesCochees)),
             &QAction::triggered, this, [this] {
                 if (!view_.DeleteChecked(messages_())) return;
                 RowsChanged();
             });
     editMenu_->addSeparator();
-    AddCommand(editMenu_, SeqCommand::DrawSequence, T(Msg::kDessinerLaSequence));
+    AddCommand(editMenu_, SeqCommand::DrawSequence, TrQ(Msg::kDessinerLaSequence));
 
-    actionMenu_ = new QMenu(T(Msg::kAction), this);
-    connect(AddCommand(actionMenu_, SeqCommand::Transcription, T(Msg::kTranscription)), &QAction::triggered, this,
+    actionMenu_ = new QMenu(TrQ(Msg::kAction), this);
+    connect(AddCommand(actionMenu_, SeqCommand::Transcription, TrQ(Msg::kTranscription)), &QAction::triggered, this,
             [this] {
                 view_.Transcription();
                 Redraw();
             });
-    translationMenu_ = actionMenu_->addMenu(T(Msg::kTraduction));
+    translationMenu_ = actionMenu_->addMenu(TrQ(Msg::kTraduction));
     auto* modes = new QActionGroup(this);
     const std::array<Msg, 4> modeCaptions = {Msg::kDuDebutAuPremierCodonStop, Msg::kDuPremierCadreOuvertDeLectureORF,
                                              Msg::kDuDebutALaFin, Msg::kDesCadresOuvertsDeLectureSuccessifs};
     for (int mode = 0; mode < 4; ++mode) {
         QAction* item = AddCommand(translationMenu_, static_cast<SeqCommand>(static_cast<int>(SeqCommand::TranslationMode0) + mode),
-                                   T(modeCaptions[mode]), true);
+                                   TrQ(modeCaptions[mode]), true);
         modes->addAction(item);
         item->setChecked(mode == 0);
         connect(item, &QAction::triggered, this, [this, mode] {
@@ -149,19 +148,19 @@ void TChildSeqGen::BuildMenus() {
             Redraw();
         });
     }
-    AddCommand(actionMenu_, SeqCommand::ReverseTranscription, T(Msg::kTranscriptionInverse))->setVisible(false);
+    AddCommand(actionMenu_, SeqCommand::ReverseTranscription, TrQ(Msg::kTranscriptionInverse))->setVisible(false);
     actionMenu_->addSeparator();
-    mutationMenu_ = actionMenu_->addMenu(T(Msg::kMutation));
-    AddCommand(mutationMenu_, SeqCommand::MutationSimulation, T(Msg::kSimulation), true);
-    AddCommand(mutationMenu_, SeqCommand::MutationUndoAll, T(Msg::kAnnulerTout));
-    AddCommand(mutationMenu_, SeqCommand::MutationUndoLast, T(Msg::kAnnulerLaDerniere));
+    mutationMenu_ = actionMenu_->addMenu(TrQ(Msg::kMutation));
+    AddCommand(mutationMenu_, SeqCommand::MutationSimulation, TrQ(Msg::kSimulation), true);
+    AddCommand(mutationMenu_, SeqCommand::MutationUndoAll, TrQ(Msg::kAnnulerTout));
+    AddCommand(mutationMenu_, SeqCommand::MutationUndoLast, TrQ(Msg::kAnnulerLaDerniere));
     actionMenu_->addSeparator();
-    AddCommand(actionMenu_, SeqCommand::Alignment, T(Msg::kAlignement));
-    AddCommand(actionMenu_, SeqCommand::RestrictionEnzymes, T(Msg::kEnzymesDeRestriction));
-    AddCommand(actionMenu_, SeqCommand::Search, T(Msg::kRecherche));
+    AddCommand(actionMenu_, SeqCommand::Alignment, TrQ(Msg::kAlignement));
+    AddCommand(actionMenu_, SeqCommand::RestrictionEnzymes, TrQ(Msg::kEnzymesDeRestriction));
+    AddCommand(actionMenu_, SeqCommand::Search, TrQ(Msg::kRecherche));
 
-    infoMenu_ = new QMenu(T(Msg::kInformations), this);
-    AddCommand(infoMenu_, SeqCommand::Information, T(Msg::kInformations));
+    infoMenu_ = new QMenu(TrQ(Msg::kInformations), this);
+    AddCommand(infoMenu_, SeqCommand::Information, TrQ(Msg::kInformations));
 
     // Commands that other parts of the program build: present, disabled
     // until an extension wires them.
@@ -247,7 +246,7 @@ void TChildSeqGen::BuildPanels() {
     frameChoice_->setObjectName(QStringLiteral("ChoixCadre"));
     auto* frameLayout = new QHBoxLayout(frameChoice_);
     frameLayout->setContentsMargins(0, 0, 0, 0);
-    frameLayout->addWidget(new QLabel(T(Msg::kCadreDeLecture), frameChoice_));
+    frameLayout->addWidget(new QLabel(TrQ(Msg::kCadreDeLecture), frameChoice_));
     for (int number = 1; number <= 3; ++number) {
         auto* button = new QRadioButton(QString::number(number), frameChoice_);
         button->setChecked(number == 1);

@@ -1,7 +1,6 @@
 #include "seqwindow/ui/choix_copie.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,22 +11,22 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
+#include "app/ui/catalogue_text.h"
+#include "app/ui/ok_cancel_buttons.h"
 #include "app/ui/qt_text.h"
 
 namespace tavorix {
 namespace {
 
-QString T(Msg entry) { return ToQString(Tr(entry)); }
-
 // A radio group of two choices, the second one chosen at first.
 QGroupBox* Choice(QWidget* parent, const char* name, Msg caption, Msg first, Msg second, QRadioButton*& firstButton,
                   QRadioButton*& secondButton) {
-    auto* box = new QGroupBox(T(caption), parent);
+    auto* box = new QGroupBox(TrQ(caption), parent);
     box->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(6, 2, 6, 2);
-    firstButton = new QRadioButton(T(first), box);
-    secondButton = new QRadioButton(T(second), box);
+    firstButton = new QRadioButton(TrQ(first), box);
+    secondButton = new QRadioButton(TrQ(second), box);
     secondButton->setChecked(true);
     layout->addWidget(firstButton);
     layout->addWidget(secondButton);
@@ -58,7 +57,7 @@ void TPortionsEdit::keyPressEvent(QKeyEvent* event) {
 
 TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ChoixCopie"));
-    setWindowTitle(T(Msg::kChoixDuModeDeCopie));
+    setWindowTitle(TrQ(Msg::kChoixDuModeDeCopie));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
@@ -71,13 +70,13 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     choices->addWidget(Choice(this, "ChDispo", Msg::kDisposerEnSequences, Msg::kSuccessives, Msg::kEntrelacees,
                               successive_, interleaved_));
     layout->addLayout(choices);
-    numbered_ = new QCheckBox(T(Msg::kNumeroter), this);
+    numbered_ = new QCheckBox(TrQ(Msg::kNumeroter), this);
     numbered_->setObjectName(QStringLiteral("Numeroter"));
     numbered_->setChecked(true);
     layout->addWidget(numbered_);
 
     auto* lineLength = new QHBoxLayout;
-    lineLength->addWidget(new QLabel(T(Msg::kNombreDeCaracteresParLigne), this));
+    lineLength->addWidget(new QLabel(TrQ(Msg::kNombreDeCaracteresParLigne), this));
     charactersPerLine_ = new QSpinBox(this);
     charactersPerLine_->setObjectName(QStringLiteral("NbCLigne"));
     charactersPerLine_->setRange(kMinCharactersPerLine, kMaxCharactersPerLine);
@@ -87,13 +86,13 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     layout->addLayout(lineLength);
 
     auto* spacing = new QHBoxLayout;
-    spacing->addWidget(new QLabel(T(Msg::kEspacerTousLes), this));
+    spacing->addWidget(new QLabel(TrQ(Msg::kEspacerTousLes), this));
     spacing_ = new QSpinBox(this);
     spacing_->setObjectName(QStringLiteral("NbCEsp"));
     spacing_->setRange(kMinSpacing, kMaxSpacing);
     spacing_->setValue(TCopyOptions{}.spacing);
     spacing->addWidget(spacing_);
-    spacing->addWidget(new QLabel(T(Msg::kCaracteres), this));
+    spacing->addWidget(new QLabel(TrQ(Msg::kCaracteres), this));
     spacing->addStretch(1);
     for (QSpinBox* box : {charactersPerLine_, spacing_}) box->setFixedWidth(70);
     layout->addLayout(spacing);
@@ -101,19 +100,14 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     portionsPanel_ = new QWidget(this);
     auto* portionsLayout = new QVBoxLayout(portionsPanel_);
     portionsLayout->setContentsMargins(0, 0, 0, 0);
-    portionsLayout->addWidget(new QLabel(T(Msg::kPortionsACopierEx25810), portionsPanel_));
+    portionsLayout->addWidget(new QLabel(TrQ(Msg::kPortionsACopierEx25810), portionsPanel_));
     portions_ = new TPortionsEdit(portionsPanel_);
     portions_->setObjectName(QStringLiteral("Decoup"));
     portionsLayout->addWidget(portions_);
     layout->addWidget(portionsPanel_);
     layout->addStretch(1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(T(Msg::kOK), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
-    buttons->addButton(T(Msg::kAnnuler), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Annuler"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkCancelButtons(*this, *layout);
     connect(pieces_, &QRadioButton::toggled, this, &TChoixCopie::ShowPortions);
     ShowPortions(pieces_->isChecked());
 }

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,15 +15,11 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
+#include "app/ui/catalogue_text.h"
+#include "app/ui/ok_cancel_buttons.h"
 #include "app/ui/qt_text.h"
 
 namespace tavorix {
-namespace {
-
-QString T(Msg entry) { return ToQString(Tr(entry)); }
-
-} // namespace
-
 TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DefAnnot"));
     setModal(true);
@@ -48,27 +43,27 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Nom"));
     name_->setMaxLength(static_cast<int>(kAnnotationNameLength));
-    form->addRow(T(Msg::kNom), name_);
+    form->addRow(TrQ(Msg::kNom), name_);
     colour_ = new QPushButton(this);
     colour_->setObjectName(QStringLiteral("Couleur"));
     colour_->setFixedSize(60, 22);
-    form->addRow(T(Msg::kCouleur), colour_);
+    form->addRow(TrQ(Msg::kCouleur), colour_);
     layout->addLayout(form);
 
-    auto* positions = new QGroupBox(T(Msg::kPositionSurLaSequence), this);
+    auto* positions = new QGroupBox(TrQ(Msg::kPositionSurLaSequence), this);
     auto* positionForm = new QFormLayout(positions);
     first_ = new QSpinBox(positions);
     first_->setObjectName(QStringLiteral("Debut"));
     last_ = new QSpinBox(positions);
     last_->setObjectName(QStringLiteral("Fin"));
     for (QSpinBox* box : {first_, last_}) box->setMinimum(1);
-    positionForm->addRow(T(Msg::kDebut), first_);
-    positionForm->addRow(T(Msg::kFin), last_);
+    positionForm->addRow(TrQ(Msg::kDebut), first_);
+    positionForm->addRow(TrQ(Msg::kFin), last_);
     layout->addWidget(positions);
 
-    showName_ = new QCheckBox(T(Msg::kAfficherLeNom2), this);
+    showName_ = new QCheckBox(TrQ(Msg::kAfficherLeNom2), this);
     showName_->setObjectName(QStringLiteral("AfficherNom"));
-    limits_ = new QCheckBox(T(Msg::kMarquerLesLimites), this);
+    limits_ = new QCheckBox(TrQ(Msg::kMarquerLesLimites), this);
     limits_->setObjectName(QStringLiteral("MarquerLimites"));
     layout->addWidget(showName_);
     layout->addWidget(limits_);
@@ -76,27 +71,22 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     offset_ = new QSpinBox(this);
     offset_->setObjectName(QStringLiteral("Decalage"));
     offset_->setRange(-kAnnotationOffsetLimit, kAnnotationOffsetLimit);
-    offsetLine->addRow(T(Msg::kDecalage), offset_);
+    offsetLine->addRow(TrQ(Msg::kDecalage), offset_);
     layout->addLayout(offsetLine);
 
-    auto* arrowBox = new QGroupBox(T(Msg::kFleche2), this);
+    auto* arrowBox = new QGroupBox(TrQ(Msg::kFleche2), this);
     arrowBox->setObjectName(QStringLiteral("Fleche"));
     auto* arrowLayout = new QHBoxLayout(arrowBox);
     auto* arrowGroup = new QButtonGroup(this);
     const std::array<Msg, 4> arrowCaptions{Msg::kAucune2, Msg::kDroite, Msg::kDouble, Msg::kGauche};
     for (int i = 0; i < 4; ++i) {
-        arrows_[static_cast<std::size_t>(i)] = new QRadioButton(T(arrowCaptions[static_cast<std::size_t>(i)]), arrowBox);
+        arrows_[static_cast<std::size_t>(i)] = new QRadioButton(TrQ(arrowCaptions[static_cast<std::size_t>(i)]), arrowBox);
         arrowGroup->addButton(arrows_[static_cast<std::size_t>(i)], i);
         arrowLayout->addWidget(arrows_[static_cast<std::size_t>(i)]);
     }
     layout->addWidget(arrowBox);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(T(Msg::kOK), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
-    buttons->addButton(T(Msg::kAnnuler), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Annuler"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkCancelButtons(*this, *layout);
 
     // Every control writes into the record as soon as it changes.
     connect(sequenceList_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -143,7 +133,7 @@ bool TDefAnnot::Run() {
     sequenceList_->clear();
     for (const std::string& name : editor_.SequenceNames()) sequenceList_->addItem(ToQString(name));
     sequenceList_->setVisible(list);
-    sequenceLabel_->setText(list ? T(Msg::kSequence5) : ToQString(editor_.SequenceLine()));
+    sequenceLabel_->setText(list ? TrQ(Msg::kSequence5) : ToQString(editor_.SequenceLine()));
     showing_ = false;
     ShowRecord();
     return exec() == QDialog::Accepted && editor_.Accept();

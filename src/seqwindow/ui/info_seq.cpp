@@ -15,12 +15,11 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
+#include "app/ui/catalogue_text.h"
 #include "app/ui/qt_text.h"
 
 namespace tavorix {
 namespace {
-
-QString T(Msg entry) { return ToQString(Tr(entry)); }
 
 // A menu item that shows or hides a part of the window.
 QAction* Toggle(QMenu* menu, const QString& caption, QWidget* part, bool checked) {
@@ -35,7 +34,7 @@ QAction* Toggle(QMenu* menu, const QString& caption, QWidget* part, bool checked
 
 TInfoSeq::TInfoSeq(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("InfoSeq"));
-    setWindowTitle(T(Msg::kInformationsSurLesSequences));
+    setWindowTitle(TrQ(Msg::kInformationsSurLesSequences));
     resize(620, 420);
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
@@ -72,20 +71,20 @@ TInfoSeq::TInfoSeq(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(choicePanel_);
     connect(percentages_, &QRadioButton::toggled, this, [this] { Fill(); });
 
-    auto* ok = new QPushButton(T(Msg::kOK), this);
+    auto* ok = new QPushButton(TrQ(Msg::kOK), this);
     ok->setObjectName(QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(ok, 0, Qt::AlignRight);
 
-    menus->addAction(T(Msg::kFermer2), this, &QWidget::close);
-    QMenu* display = menus->addMenu(T(Msg::kAffichage2));
-    Toggle(display, T(Msg::kTexte), memo_, true);
-    Toggle(display, T(Msg::kTableau), table_, true);
-    QAction* choice = Toggle(display, T(Msg::kChoix), choicePanel_, false);
+    menus->addAction(TrQ(Msg::kFermer2), this, &QWidget::close);
+    QMenu* display = menus->addMenu(TrQ(Msg::kAffichage2));
+    Toggle(display, TrQ(Msg::kTexte), memo_, true);
+    Toggle(display, TrQ(Msg::kTableau), table_, true);
+    QAction* choice = Toggle(display, TrQ(Msg::kChoix), choicePanel_, false);
     choice->setObjectName(QStringLiteral("Choix"));
-    QMenu* copy = menus->addMenu(T(Msg::kCopier2));
-    copy->addAction(T(Msg::kLeTableau), this, &TInfoSeq::CopyTable)->setObjectName(QStringLiteral("CopierTableau"));
-    copy->addAction(T(Msg::kLeTexte), this, &TInfoSeq::CopyText)->setObjectName(QStringLiteral("CopierTexte"));
+    QMenu* copy = menus->addMenu(TrQ(Msg::kCopier2));
+    copy->addAction(TrQ(Msg::kLeTableau), this, &TInfoSeq::CopyTable)->setObjectName(QStringLiteral("CopierTableau"));
+    copy->addAction(TrQ(Msg::kLeTexte), this, &TInfoSeq::CopyText)->setObjectName(QStringLiteral("CopierTexte"));
 }
 
 void TInfoSeq::ShowFor(std::function<TInfoSource()> source) {

@@ -10,18 +10,13 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
+#include "app/ui/catalogue_text.h"
 #include "app/ui/qt_text.h"
 
 namespace tavorix {
-namespace {
-
-QString T(Msg entry) { return ToQString(Tr(entry)); }
-
-} // namespace
-
 TSeqRech::TSeqRech(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("SeqRech"));
-    setWindowTitle(T(Msg::kRechercheDUneSequenceDADNDans));
+    setWindowTitle(TrQ(Msg::kRechercheDUneSequenceDADNDans));
     resize(420, 320);
     chooseColour = [](const QColor& initial, QWidget* owner) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, owner);
@@ -31,16 +26,16 @@ TSeqRech::TSeqRech(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
     layout->setMenuBar(menus);
-    menus->addAction(T(Msg::kFermer), this, [this] {
+    menus->addAction(TrQ(Msg::kFermer), this, [this] {
         Detach();
         close();
     });
-    menus->addAction(T(Msg::kConserverCommeAnnotation2), this, &TSeqRech::KeepClick)
+    menus->addAction(TrQ(Msg::kConserverCommeAnnotation2), this, &TSeqRech::KeepClick)
         ->setObjectName(QStringLiteral("ConserverCommeAnnotation"));
-    menus->addAction(T(Msg::kCopierLeResultat), this, &TSeqRech::CopyClick)
+    menus->addAction(TrQ(Msg::kCopierLeResultat), this, &TSeqRech::CopyClick)
         ->setObjectName(QStringLiteral("CopierLeResultat"));
 
-    auto* caption = new QLabel(T(Msg::kTaperLaSequenceARechercher), this);
+    auto* caption = new QLabel(TrQ(Msg::kTaperLaSequenceARechercher), this);
     caption->setObjectName(QStringLiteral("LTaper"));
     layout->addWidget(caption);
     auto* line = new QHBoxLayout;
@@ -53,10 +48,10 @@ TSeqRech::TSeqRech(QWidget* parent) : QWidget(parent, Qt::Window) {
     line->addWidget(swatch_);
     layout->addLayout(line);
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(T(Msg::kOK), this);
+    auto* ok = new QPushButton(TrQ(Msg::kOK), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(T(Msg::kAnnuler), this);
+    auto* cancel = new QPushButton(TrQ(Msg::kAnnuler), this);
     cancel->setObjectName(QStringLiteral("Annuler"));
     buttons->addStretch(1);
     buttons->addWidget(ok);

@@ -1,0 +1,12 @@
+#pragma once
+// The message catalogue's texts as Qt strings, for windows and dialogs.
+#include <QString>
+
+#include "app/catalogue.h"
+#include "app/ui/qt_text.h"
+
+namespace tavorix {
+
+inline QString TrQ(Msg entry) { return ToQString(Tr(entry)); }
+
+} // namespace tavorix

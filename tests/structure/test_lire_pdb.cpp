@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "pdb_reading.h"
 #include "pdb_text.h"
 #include "structure/lire_pdb.h"
 #include "support/testsupport.h"
@@ -12,11 +13,6 @@ namespace {
 
 using test::AtomLine;
 using test::Lines;
-
-PdbReadResult Read(const std::string& text, const std::string& path = "/data/entry.pdb") {
-    std::istringstream in(text);
-    return LirePDB(in, path);
-}
 
 // Two atoms per residue, as real entries have several atoms per residue.
 std::string Residue(int& serial, const char* name, char chain, int number, char insertion = ' ',
@@ -36,7 +32,7 @@ TEST(LirePDB, TwoChainsBecomeTwoProteinsWithTheHeaderDescription) {
                                     "SOURCE    HUMAN", "AUTHOR    G.FERMI", "REMARK   1 NOT KEPT"}) +
                              Residue(s, "VAL", 'A', 1) + Residue(s, "LEU", 'A', 2) + Residue(s, "VAL", 'B', 1) +
                              Residue(s, "HIS", 'B', 2) + Residue(s, "LEU", 'B', 3);
-    const PdbReadResult read = Read(text, "/data/2hhb.pdb");
+    const PdbReadResult read = test::ReadPdbText(text, "/data/2hhb.pdb");
     ASSERT_TRUE(read.Ok());
     ASSERT_EQ(read.chains.size(), 2u);
     const TSequenceGen& a = read.chains[0].sequence;
@@ -60,7 +56,7 @@ TEST(LirePDB, TwoChainsBecomeTwoProteinsWithTheHeaderDescription) {
 
 TEST(LirePDB, BlankChainGivesTheBareFileName) {
     int s = 1;
-    const PdbReadResult read = Read(Residue(s, "GLY", ' ', 1) + Residue(s, "TRP", ' ', 2), "C:\\pdb\\lyso.ent");
+    const PdbReadResult read = test::ReadPdbText(Residue(s, "GLY", ' ', 1) + Residue(s, "TRP", ' ', 2), "C:\\pdb\\lyso.ent");
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.name, "lyso");
     EXPECT_EQ(read.chains[0].sequence.chainId, "");
@@ -78,7 +74,7 @@ class LirePDBOffset : public testing::TestWithParam<NumberingCase> {};
 TEST_P(LirePDBOffset, OffsetTurnsPositionOneIntoTheFirstResidueNumber) {
     int s = 1;
     const int n = GetParam().firstNumber;
-    const PdbReadResult read = Read(Residue(s, "MET", 'A', n) + Residue(s, "LYS", 'A', n + 1));
+    const PdbReadResult read = test::ReadPdbText(Residue(s, "MET", 'A', n) + Residue(s, "LYS", 'A', n + 1));
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.residueOffset, GetParam().expectedOffset);
     EXPECT_EQ(read.chains[0].residueNumbers, (std::vector<std::int32_t>{n, n + 1}));
@@ -91,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LirePDBOffset,
 
 TEST(LirePDB, EveryChainCarriesItsOwnOffset) {
     int s = 1;
-    const PdbReadResult read = Read(Residue(s, "MET", 'A', 5) + Residue(s, "LYS", 'B', 20));
+    const PdbReadResult read = test::ReadPdbText(Residue(s, "MET", 'A', 5) + Residue(s, "LYS", 'B', 20));
     ASSERT_EQ(read.chains.size(), 2u);
     EXPECT_EQ(read.chains[0].sequence.residueOffset, 4);
     EXPECT_EQ(read.chains[1].sequence.residueOffset, 19);
@@ -100,7 +96,7 @@ TEST(LirePDB, EveryChainCarriesItsOwnOffset) {
 TEST(LirePDB, ChainStartingWithThePreviousChainsLastNumberKeepsItsFirstResidue) {
     int s = 1;
     const PdbReadResult read =
-        Read(Residue(s, "ALA", 'A', 1) + Residue(s, "GLY", 'A', 2) + Residue(s, "CYS", 'B', 2) + Residue(s, "ASP", 'B', 3));
+        test::ReadPdbText(Residue(s, "ALA", 'A', 1) + Residue(s, "GLY", 'A', 2) + Residue(s, "CYS", 'B', 2) + Residue(s, "ASP", 'B', 3));
     ASSERT_EQ(read.chains.size(), 2u);
     EXPECT_EQ(read.chains[1].sequence.residues, "CD");
 }
@@ -113,10 +109,10 @@ TEST(LirePDB, LineEndsDoNotMatter) {
         if (c != '\r') lf += c;
         if (c != '\n') cr += c;
     }
-    const PdbReadResult reference = Read(crlf);
+    const PdbReadResult reference = test::ReadPdbText(crlf);
     ASSERT_EQ(reference.chains.size(), 1u);
     for (const std::string& text : {lf, cr}) {
-        const PdbReadResult read = Read(text);
+        const PdbReadResult read = test::ReadPdbText(text);
         ASSERT_EQ(read.chains.size(), 1u);
         EXPECT_EQ(read.chains[0].sequence.residues, "ST");
         EXPECT_EQ(read.chains[0].sequence.description, reference.chains[0].sequence.description);
@@ -130,7 +126,7 @@ TEST(LirePDB, HeteroGroupsAndTerminiBetweenAtomBlocksAreSkipped) {
                              Residue(s, "HOH", 'A', 4, ' ', "HETATM") + Residue(s, "ASN", 'B', 1) +
                              Lines({"TER      12      ASN B   1"}) + Residue(s, "HOH", 'B', 2, ' ', "HETATM") +
                              Residue(s, "PO4", ' ', 1, ' ', "HETATM") + Lines({"CONECT    1    2", "END"});
-    const PdbReadResult read = Read(text);
+    const PdbReadResult read = test::ReadPdbText(text);
     ASSERT_EQ(read.chains.size(), 2u);
     EXPECT_EQ(read.chains[0].sequence.residues, "AR");
     EXPECT_EQ(read.chains[1].sequence.residues, "N");
@@ -138,7 +134,7 @@ TEST(LirePDB, HeteroGroupsAndTerminiBetweenAtomBlocksAreSkipped) {
 
 TEST(LirePDB, FirstAtomNotNumberedOneStillReadsTheStandardColumns) {
     int s = 1017;
-    const PdbReadResult read = Read(Residue(s, "PHE", 'C', 11) + Residue(s, "TYR", 'C', 12));
+    const PdbReadResult read = test::ReadPdbText(Residue(s, "PHE", 'C', 11) + Residue(s, "TYR", 'C', 12));
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.residues, "FY");
     EXPECT_EQ(read.chains[0].sequence.name, "entry_C");
@@ -146,7 +142,7 @@ TEST(LirePDB, FirstAtomNotNumberedOneStillReadsTheStandardColumns) {
 
 TEST(LirePDB, InsertionCodesMakeResiduesOfTheirOwn) {
     int s = 1;
-    const PdbReadResult read = Read(Residue(s, "GLY", 'H', 52) + Residue(s, "SER", 'H', 52, 'A') +
+    const PdbReadResult read = test::ReadPdbText(Residue(s, "GLY", 'H', 52) + Residue(s, "SER", 'H', 52, 'A') +
                                     Residue(s, "THR", 'H', 52, 'B') + Residue(s, "ILE", 'H', 53));
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.residues, "GSTI");
@@ -157,14 +153,14 @@ TEST(LirePDB, OnlyTheFirstModelIsRead) {
     int s = 1;
     const std::string model = Residue(s, "LYS", 'A', 1) + Residue(s, "GLU", 'A', 2);
     const PdbReadResult read =
-        Read(Lines({"MODEL        1"}) + model + Lines({"ENDMDL", "MODEL        2"}) + model + Lines({"ENDMDL"}));
+        test::ReadPdbText(Lines({"MODEL        1"}) + model + Lines({"ENDMDL", "MODEL        2"}) + model + Lines({"ENDMDL"}));
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.residues, "KE");
 }
 
 TEST(LirePDB, NucleicChainsGiveNothingAndDoNotHideTheProteinAfterThem) {
     int s = 1;
-    const PdbReadResult read = Read(Residue(s, " DA", 'X', 1) + Residue(s, " DG", 'X', 2) +
+    const PdbReadResult read = test::ReadPdbText(Residue(s, " DA", 'X', 1) + Residue(s, " DG", 'X', 2) +
                                     Residue(s, "PRO", 'A', 1) + Residue(s, "GLN", 'A', 2));
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.name, "entry_A");
@@ -177,7 +173,7 @@ TEST(LirePDB, ShiftedRecordsAreReadThroughTheSerialNumber) {
     const std::string text = Lines({"ATOM     1  N   MET A   1      1.000   2.000   3.000",
                                     "ATOM     2  CA  MET A   1      1.000   2.000   3.000",
                                     "ATOM     3  N   ALA A   2      1.000   2.000   3.000"});
-    const PdbReadResult read = Read(text);
+    const PdbReadResult read = test::ReadPdbText(text);
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.residues, "MA");
     EXPECT_EQ(read.chains[0].sequence.chainId, "A");
@@ -192,14 +188,7 @@ struct BadInputCase {
 class LirePDBBadInput : public testing::TestWithParam<BadInputCase> {};
 
 TEST_P(LirePDBBadInput, GivesWhatCanBeReadWithoutFailing) {
-    const PdbReadResult read = Read(GetParam().text);
-    EXPECT_TRUE(read.Ok());
-    if (GetParam().residues.empty()) {
-        EXPECT_TRUE(read.chains.empty());
-    } else {
-        ASSERT_EQ(read.chains.size(), 1u);
-        EXPECT_EQ(read.chains[0].sequence.residues, GetParam().residues);
-    }
+    test::ExpectReadableResidues(test::ReadPdbText(GetParam().text), GetParam().residues);
 }
 
 std::string Atom(int serial, const char* residue, int number) {

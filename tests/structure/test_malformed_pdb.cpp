@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "pdb_reading.h"
 #include "pdb_text.h"
 #include "structure/lire_pdb.h"
 #include "support/damaged_text.h"
@@ -13,11 +14,6 @@
 
 namespace tavorix {
 namespace {
-
-PdbReadResult Read(const std::string& text) {
-    std::istringstream in(text);
-    return LirePDB(in, "/data/entree.pdb");
-}
 
 // The first 500 lines of the haemoglobin entry (its header and the start of
 // chain A), to keep the cuts quick.
@@ -30,11 +26,11 @@ std::string EntryHead() {
 
 TEST(MalformedPdb, CutAtEveryLineGivesTheBeginningOfEachChain) {
     const std::string text = EntryHead();
-    const PdbReadResult full = Read(text);
+    const PdbReadResult full = test::ReadPdbText(text);
     ASSERT_FALSE(full.chains.empty());
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
         for (std::size_t cut : {at, at - 20}) {
-            const PdbReadResult read = Read(text.substr(0, cut));
+            const PdbReadResult read = test::ReadPdbText(text.substr(0, cut));
             ASSERT_TRUE(read.Ok()) << cut;
             ASSERT_LE(read.chains.size(), full.chains.size()) << cut;
             for (std::size_t c = 0; c < read.chains.size(); ++c) {
@@ -47,11 +43,11 @@ TEST(MalformedPdb, CutAtEveryLineGivesTheBeginningOfEachChain) {
 
 TEST(MalformedPdb, LineEndsOfEveryKindGiveTheSameChains) {
     const std::string text = EntryHead();
-    const PdbReadResult original = Read(text);
+    const PdbReadResult original = test::ReadPdbText(text);
     for (const char* end : {"\r", "\r\n"}) {
         std::string rewritten;
         for (char c : text) rewritten += c == '\n' ? std::string(end) : std::string(1, c);
-        const PdbReadResult read = Read(rewritten);
+        const PdbReadResult read = test::ReadPdbText(rewritten);
         ASSERT_EQ(read.chains.size(), original.chains.size()) << end;
         for (std::size_t c = 0; c < read.chains.size(); ++c)
             EXPECT_EQ(read.chains[c].sequence.residues, original.chains[c].sequence.residues);
@@ -67,14 +63,7 @@ struct BadFields {
 class MalformedPdbFields : public testing::TestWithParam<BadFields> {};
 
 TEST_P(MalformedPdbFields, GiveTheReadableResiduesOnly) {
-    const PdbReadResult read = Read(GetParam().text);
-    EXPECT_TRUE(read.Ok());
-    if (GetParam().residues.empty()) {
-        EXPECT_TRUE(read.chains.empty());
-    } else {
-        ASSERT_EQ(read.chains.size(), 1u);
-        EXPECT_EQ(read.chains[0].sequence.residues, GetParam().residues);
-    }
+    test::ExpectReadableResidues(test::ReadPdbText(GetParam().text), GetParam().residues);
 }
 
 using test::AtomLine;
@@ -127,8 +116,7 @@ TEST(MalformedPdb, NulBytesRefuseTheEntry) {
                                          AtomLine({3, "CA", "CYS", 'A', 2})});
     const std::string picture("\0\x01\xFF\x89PNG\r\n\x1A\nATOM\0\0", 16);
     for (const std::string& text : {inRecords, picture}) {
-        std::istringstream in(text);
-        const PdbReadResult result = LirePDB(in, "abime.pdb");
+        const PdbReadResult result = test::ReadPdbText(text);
         EXPECT_TRUE(result.chains.empty());
         EXPECT_NE(result.error.find("n'est pas un fichier PDB"), std::string::npos) << result.error;
     }

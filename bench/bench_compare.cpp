@@ -20,16 +20,20 @@ constexpr int kColumns = 10000;
 tavorix::TAlignment Alignment() {
     std::mt19937 generator(7);
     std::string ancestor(kColumns, 'A');
-    for (char& c : ancestor) c = "ACGT"[generator() % 4];
+    for (char& c : ancestor)
+        c = "ACGT"[generator() % 4];
     tavorix::TAlignment alignment;
     for (int r = 0; r < kRows; ++r) {
         std::string row = ancestor;
         for (char& c : row) {
             const unsigned roll = generator() % 100;
-            if (roll < 8) c = "ACGT"[generator() % 4];
-            else if (roll < 10) c = '-';
+            if (roll < 8)
+                c = "ACGT"[generator() % 4];
+            else if (roll < 10)
+                c = '-';
         }
-        for (unsigned i = generator() % 50; i > 0; --i) row[i] = '-';
+        for (unsigned i = generator() % 50; i > 0; --i)
+            row[i] = '-';
         alignment.AddRow("sequence_" + std::to_string(r), row);
     }
     return alignment;
@@ -38,7 +42,8 @@ tavorix::TAlignment Alignment() {
 std::vector<std::string> Template() {
     std::vector<std::string> lines;
     std::ifstream in(std::string(TAVORIX_SOURCE_DIR) + "/data/Modele_Memo_Align.txt");
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -72,7 +77,8 @@ void BM_CompareText(benchmark::State& state) {
     tavorix::ComparisonOptions options;
     tavorix::ComparisonResult result;
     tavorix::CompareAlignment(alignment, options, result);
-    for (auto _ : state) benchmark::DoNotOptimize(tavorix::BuildInformationText(lines, alignment, result, options));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tavorix::BuildInformationText(lines, alignment, result, options));
 }
 BENCHMARK(BM_CompareText)->Unit(benchmark::kMillisecond);
 

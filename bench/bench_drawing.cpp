@@ -16,8 +16,10 @@ using namespace tavorix;
 // A 1920 × 1080 picture with a one-pixel frame at its edge.
 TPixelBuffer FramedScreen() {
     TPixelBuffer picture(1920, 1080, 0);
-    for (int x = 0; x < picture.width; ++x) picture.At(x, 0) = picture.At(x, picture.height - 1) = 0xFF000000;
-    for (int y = 0; y < picture.height; ++y) picture.At(0, y) = picture.At(picture.width - 1, y) = 0xFF000000;
+    for (int x = 0; x < picture.width; ++x)
+        picture.At(x, 0) = picture.At(x, picture.height - 1) = 0xFF000000;
+    for (int y = 0; y < picture.height; ++y)
+        picture.At(0, y) = picture.At(picture.width - 1, y) = 0xFF000000;
     return picture;
 }
 
@@ -64,9 +66,12 @@ void BM_MapOfAPlasmidWithManyCuts(benchmark::State& state) {
     info.circular = true;
     TCoupEnzR enzyme;
     enzyme.Affichee = true;
-    for (int c = 1; c <= info.length; c += 37) enzyme.PosCoupures.push_back(c);
-    for (int e = 0; e < 10; ++e) info.enzymes.push_back(enzyme);
-    for (auto _ : state) benchmark::DoNotOptimize(BuildMapPrimitives(info, {0, 0, 1000, 1000}));
+    for (int c = 1; c <= info.length; c += 37)
+        enzyme.PosCoupures.push_back(c);
+    for (int e = 0; e < 10; ++e)
+        info.enzymes.push_back(enzyme);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildMapPrimitives(info, {0, 0, 1000, 1000}));
 }
 BENCHMARK(BM_MapOfAPlasmidWithManyCuts)->Unit(benchmark::kMillisecond);
 

@@ -24,7 +24,8 @@ void WriteFasta(const fs::path& path, int records, std::size_t length, unsigned 
         out << ">seq" << r << " generated record\n";
         for (std::size_t done = 0; done < length; done += 60) {
             line.assign(std::min<std::size_t>(60, length - done), 'A');
-            for (char& c : line) c = "ACGT"[generator() & 3];
+            for (char& c : line)
+                c = "ACGT"[generator() & 3];
             line += '\n';
             out.write(line.data(), static_cast<std::streamsize>(line.size()));
         }

@@ -17,7 +17,8 @@ constexpr int kSequences = 10;
 std::string RandomBases(std::size_t length, unsigned seed) {
     std::mt19937 random(seed);
     std::string text(length, 'A');
-    for (char& c : text) c = "ACGT"[random() & 3];
+    for (char& c : text)
+        c = "ACGT"[random() & 3];
     return text;
 }
 

@@ -56,7 +56,8 @@ void RunAllEnzymes(benchmark::State& state, const TSequenceGen& molecule) {
         TSequenceGen sequence = molecule;
         AddEnzymes(sequence, list);
         cuts = 0;
-        for (const TCoupEnzR& enzyme : sequence.enzymes) cuts += enzyme.NbCoupures;
+        for (const TCoupEnzR& enzyme : sequence.enzymes)
+            cuts += enzyme.NbCoupures;
         benchmark::DoNotOptimize(cuts);
     }
     rusage usage{};

@@ -14,7 +14,8 @@ namespace tavorix::fuzz {
 // Trailing blanks, tabs and control bytes of a name are padding to the readers.
 inline std::string TrimmedField(const std::string& label) {
     std::string field = NameField(label);
-    while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.pop_back();
+    while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ')
+        field.pop_back();
     return field;
 }
 
@@ -30,8 +31,7 @@ inline bool AlignmentText(const std::string& residues) {
     return true;
 }
 
-template <class Read, class Write>
-void ExpectRoundTrip(const TAlignment& first, Read read, Write write) {
+template <class Read, class Write> void ExpectRoundTrip(const TAlignment& first, Read read, Write write) {
     for (const auto& row : first.rows)
         if (!AlignmentText(row.residues)) return;
     std::ostringstream out;

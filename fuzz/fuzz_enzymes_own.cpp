@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavorix::TListeEnz again;
     tavorix::fuzz::Expect(static_cast<bool>(tavorix::LireListeTvr(written, again)), "readability");
     tavorix::fuzz::Expect(again.size() == list.size(), "record count");
-    for (std::size_t i = 0; i < list.size(); ++i) tavorix::fuzz::Expect(SameRecord(list[i], again[i]), "a record");
+    for (std::size_t i = 0; i < list.size(); ++i)
+        tavorix::fuzz::Expect(SameRecord(list[i], again[i]), "a record");
     return 0;
 }

@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavorix::TListeEnz again;
     Expect(static_cast<bool>(tavorix::LireListeSeqaid(written, again, 1)), "readability");
     Expect(again.size() == list.size(), "record count");
-    for (std::size_t i = 0; i < list.size(); ++i) ExpectSame(list[i], again[i]);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        ExpectSame(list[i], again[i]);
     return 0;
 }

@@ -18,7 +18,8 @@ const char* const kNames[] = {"f.adn", "f.arn", "f.pro", "f.edi", "f.fasta"};
 
 tavorix::TSequenceSet SetOf(const std::vector<TSequenceGen>& records) {
     tavorix::TSequenceSet set;
-    for (std::size_t i = 0; i < records.size(); ++i) set.FillRow(static_cast<int>(i), records[i]);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        set.FillRow(static_cast<int>(i), records[i]);
     set.CheckAll(true);
     return set;
 }
@@ -72,14 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<const TSequenceGen*> kept;
     for (const TSequenceGen& record : records)
         if (!InItsAlphabet(record).empty()) kept.push_back(&record);
-    for (const auto& [text, fileName] : {std::pair{WriteEdited(records), "f.edi"},
-                                         std::pair{WriteExtendedFasta(records), "f.fasta"}}) {
+    for (const auto& [text, fileName] :
+         {std::pair{WriteEdited(records), "f.edi"}, std::pair{WriteExtendedFasta(records), "f.fasta"}}) {
         std::istringstream written{text};
         std::vector<TSequenceGen> again;
         const tavorix::SequenceReadResult reread = tavorix::ReadSequenceStream(written, fileName, 0, again);
         Expect(reread.Ok() == !kept.empty(), "readability");
         Expect(again.size() == kept.size(), "record count");
-        for (std::size_t i = 0; i < kept.size(); ++i) ExpectSame(*kept[i], again[i]);
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            ExpectSame(*kept[i], again[i]);
     }
     return 0;
 }

@@ -9,7 +9,7 @@ packages=(
   libpng-dev libgif-dev libjpeg-dev zlib1g-dev
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   clustalw fonts-liberation fontconfig
-  xvfb xauth
+  xvfb xauth clang-format
 )
 if [[ "${TAVORIX_FUZZ:-0}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)

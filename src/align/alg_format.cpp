@@ -17,12 +17,14 @@ constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kBlockEnd = ";-";
 
 std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
 void TrimRight(std::string& text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
 }
 
 // A block between two ";-" lines: its first line names it, the lines
@@ -90,10 +92,14 @@ int TypeFromHeader(const AlgBlock& block) {
         const std::size_t at = upper.find("TYPE");
         if (at == std::string::npos || at + 5 >= upper.size()) continue;
         switch (upper[at + 5]) {
-        case '1': return kDna5to3;
-        case '2': return kRna;
-        case '3': return kProtein;
-        default: break;
+        case '1':
+            return kDna5to3;
+        case '2':
+            return kRna;
+        case '3':
+            return kProtein;
+        default:
+            break;
         }
     }
     return -1;
@@ -104,13 +110,15 @@ int TypeFromHeader(const AlgBlock& block) {
 std::string OneCharacterPerColumn(const std::string& text) {
     const std::size_t leading = std::min(text.find_first_not_of(' '), text.size());
     std::string line;
-    for (std::size_t i = leading % 3; i < text.size(); i += 3) line += text[i];
+    for (std::size_t i = leading % 3; i < text.size(); i += 3)
+        line += text[i];
     return line;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) text += line;
+    for (const std::string& line : lines)
+        text += line;
     return text;
 }
 
@@ -162,10 +170,10 @@ AlignmentReadResult LireAlignementAlg(std::istream& in, TAlignment& alignment) {
             typed = true;
         }
     }
-    if (read.rows.empty())
-        return {AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée dans le fichier."), 0};
+    if (read.rows.empty()) return {AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée dans le fichier."), 0};
     if (!typed)
-        for (TAlignmentRow& row : read.rows) row.type = static_cast<std::uint8_t>(TSequenceGen::GuessType(row.residues));
+        for (TAlignmentRow& row : read.rows)
+            row.type = static_cast<std::uint8_t>(TSequenceGen::GuessType(row.residues));
     read.NoteFirstRowType();
     alignment = std::move(read);
     return {};
@@ -190,15 +198,16 @@ bool EcrireAlignementAlg(std::ostream& out, const TAlignment& alignment, bool se
         out << line << kLineEnd;
     std::string identities;
     if (protein) {
-        for (char c : alignment.comparisonLine) identities += std::string(1, c) + "  ";
+        for (char c : alignment.comparisonLine)
+            identities += std::string(1, c) + "  ";
     } else {
         identities = alignment.comparisonLine;
     }
     WriteCut(out, identities);
     out << kBlockEnd << kLineEnd;
     for (const TAlignmentRow* row : rows) {
-        out << "; " << NameField(row->label) << kLineEnd << EdiTypeLine(row->type) << kLineEnd << ";Dec  0"
-            << kLineEnd << ";" << kLineEnd;
+        out << "; " << NameField(row->label) << kLineEnd << EdiTypeLine(row->type) << kLineEnd << ";Dec  0" << kLineEnd
+            << ";" << kLineEnd;
         std::string residues = row->residues;
         std::replace(residues.begin(), residues.end(), '-', '_');
         WriteCut(out, residues);
@@ -209,7 +218,8 @@ bool EcrireAlignementAlg(std::ostream& out, const TAlignment& alignment, bool se
 
 AlignmentWriteResult EcrireAlignementAlg(const std::filesystem::path& file, const TAlignment& alignment,
                                          bool seulementCochees) {
-    return WriteAlignmentPath(file, [&](std::ostream& out) { return EcrireAlignementAlg(out, alignment, seulementCochees); });
+    return WriteAlignmentPath(file,
+                              [&](std::ostream& out) { return EcrireAlignementAlg(out, alignment, seulementCochees); });
 }
 
 } // namespace tavorix

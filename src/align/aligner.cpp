@@ -11,7 +11,8 @@
 namespace tavorix {
 
 AlignerFiles::AlignerFiles(const std::filesystem::path& temporaryFolder)
-    : input(temporaryFolder / "tempo.txt"), result(temporaryFolder / "tempo.aln"), tree(temporaryFolder / "tempo.dnd") {}
+    : input(temporaryFolder / "tempo.txt"), result(temporaryFolder / "tempo.aln"), tree(temporaryFolder / "tempo.dnd") {
+}
 
 namespace {
 
@@ -84,8 +85,12 @@ AlignOutcome RunAligner(const AlignerFiles& files, const std::filesystem::path& 
         if (platform.AlignerSucceeded()) return AlignOutcome::Aligned;
         messages.Show("Erreur", MessageIcon::Warning);
         return AlignOutcome::Failed;
-    case WaitEnd::Cancelled: platform.StopAligner(); return AlignOutcome::Cancelled;
-    case WaitEnd::NoResult: messages.Show("Erreur", MessageIcon::Warning); return AlignOutcome::Failed;
+    case WaitEnd::Cancelled:
+        platform.StopAligner();
+        return AlignOutcome::Cancelled;
+    case WaitEnd::NoResult:
+        messages.Show("Erreur", MessageIcon::Warning);
+        return AlignOutcome::Failed;
     case WaitEnd::TooLong:
         platform.StopAligner();
         messages.Show(Fr("L'aligneur n'a pas fini dans le temps accordé : il a été arrêté"), MessageIcon::Warning);
@@ -124,7 +129,8 @@ AlignOutcome SecondCircularPass(const AlignerFiles& files, TAlignment& result, A
         Remove(files.tree, platform);
         Remove(files.input, platform);
     }
-    for (TAlignmentRow& row : result.rows) row.circular = true;
+    for (TAlignmentRow& row : result.rows)
+        row.circular = true;
     TournerTrousCirculaires(result);
     return AlignOutcome::Aligned;
 }

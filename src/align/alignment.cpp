@@ -37,7 +37,8 @@ bool TAlignment::CircularMode() const {
 
 int TAlignment::LongestLength() const {
     std::size_t longest = 0;
-    for (const TAlignmentRow& row : rows) longest = std::max(longest, row.residues.size());
+    for (const TAlignmentRow& row : rows)
+        longest = std::max(longest, row.residues.size());
     return static_cast<int>(longest);
 }
 
@@ -52,7 +53,8 @@ void TAlignment::RebuildComparisonLine() {
     const std::vector<int> selection = Selection();
     if (selection.empty()) return;
     std::vector<const std::string*> texts;
-    for (int index : selection) texts.push_back(&rows[index].residues);
+    for (int index : selection)
+        texts.push_back(&rows[index].residues);
     comparisonLine = BuildComparisonLine(texts, rows[selection.front()].type);
 }
 
@@ -101,22 +103,26 @@ void SwapContents(TAlignmentRow& a, TAlignmentRow& b) {
 void MoveTowards(std::vector<TAlignmentRow>& rows, const std::vector<int>& order) {
     const int count = static_cast<int>(order.size());
     int checkedCount = 0;
-    for (int index : order) checkedCount += rows[index].checked ? 1 : 0;
+    for (int index : order)
+        checkedCount += rows[index].checked ? 1 : 0;
     if (checkedCount == 0) return;
     if (checkedCount == count) {
         // Every row moves one place and the first goes round to the end.
-        for (int i = 0; i + 1 < count; ++i) SwapContents(rows[order[i]], rows[order[i + 1]]);
+        for (int i = 0; i + 1 < count; ++i)
+            SwapContents(rows[order[i]], rows[order[i + 1]]);
         return;
     }
     int i = 0;
-    while (i < count && rows[order[i]].checked) ++i; // already at the end they move towards
+    while (i < count && rows[order[i]].checked)
+        ++i; // already at the end they move towards
     for (; i < count; ++i)
         if (rows[order[i]].checked) SwapContents(rows[order[i]], rows[order[i - 1]]);
 }
 
 std::vector<int> Indices(int count, bool reversed) {
     std::vector<int> order(count);
-    for (int i = 0; i < count; ++i) order[i] = reversed ? count - 1 - i : i;
+    for (int i = 0; i < count; ++i)
+        order[i] = reversed ? count - 1 - i : i;
     return order;
 }
 

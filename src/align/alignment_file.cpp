@@ -30,9 +30,12 @@ bool AlignmentFormatOf(const std::filesystem::path& path, AlignmentFormat& forma
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".aln") format = AlignmentFormat::Aln;
-    else if (extension == ".alg") format = AlignmentFormat::Alg;
-    else return false;
+    if (extension == ".aln")
+        format = AlignmentFormat::Aln;
+    else if (extension == ".alg")
+        format = AlignmentFormat::Alg;
+    else
+        return false;
     return true;
 }
 

@@ -31,14 +31,16 @@ struct Block {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 void TrimRight(std::string& text) {
-    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    while (!text.empty() && IsBlank(text.back()))
+        text.pop_back();
 }
 
 // Drops a residue count that some writers put after the residues.
 void DropResidueCount(std::string& residues) {
     TrimRight(residues);
     std::size_t start = residues.size();
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(residues[start - 1]))) --start;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(residues[start - 1])))
+        --start;
     if (start < residues.size() && start > 0 && IsBlank(residues[start - 1])) {
         residues.resize(start);
         TrimRight(residues);
@@ -49,9 +51,11 @@ void DropResidueCount(std::string& residues) {
 // where the residues begin.
 std::size_t SplitSequenceLine(const std::string& line, SequenceLine& out) {
     std::size_t nameEnd = 0;
-    while (nameEnd < line.size() && !IsBlank(line[nameEnd])) ++nameEnd;
+    while (nameEnd < line.size() && !IsBlank(line[nameEnd]))
+        ++nameEnd;
     std::size_t column = nameEnd;
-    while (column < line.size() && IsBlank(line[column])) ++column;
+    while (column < line.size() && IsBlank(line[column]))
+        ++column;
     out.name = line.substr(0, nameEnd);
     out.residues = line.substr(column);
     DropResidueCount(out.residues);
@@ -62,7 +66,8 @@ std::size_t SplitSequenceLine(const std::string& line, SequenceLine& out) {
 // that reaches them, from the residues and from the conservation slice.
 void DropSeparatorColumns(Block& block) {
     std::size_t width = 0;
-    for (const SequenceLine& s : block.sequences) width = std::max(width, s.residues.size());
+    for (const SequenceLine& s : block.sequences)
+        width = std::max(width, s.residues.size());
     std::vector<bool> separator(width, false);
     for (std::size_t c = 0; c < width; ++c) {
         bool blank = true;
@@ -80,12 +85,14 @@ void DropSeparatorColumns(Block& block) {
             if (c >= width || !separator[c]) kept += text[c];
         return kept;
     };
-    for (SequenceLine& s : block.sequences) s.residues = keep(s.residues);
+    for (SequenceLine& s : block.sequences)
+        s.residues = keep(s.residues);
     block.conservation = keep(block.conservation);
     // The conservation slice covers exactly the block's columns, whatever
     // blanks the writer trimmed or added at its end.
     std::size_t columns = 0;
-    for (const SequenceLine& s : block.sequences) columns = std::max(columns, s.residues.size());
+    for (const SequenceLine& s : block.sequences)
+        columns = std::max(columns, s.residues.size());
     block.conservation.resize(columns, ' ');
 }
 
@@ -132,7 +139,7 @@ AlignmentReadResult Failure(AlignmentReadStatus status, const std::string& error
 void SetRowTypes(TAlignment& alignment, int typeImpose) {
     for (TAlignmentRow& row : alignment.rows) {
         const int type = typeImpose >= 1 && typeImpose <= kSequenceTypeCount ? typeImpose - 1
-                                                                               : TSequenceGen::GuessType(row.residues);
+                                                                             : TSequenceGen::GuessType(row.residues);
         row.type = static_cast<std::uint8_t>(type);
     }
 }
@@ -151,7 +158,8 @@ std::string AlnNameField(const std::string& label) {
 }
 
 void ToUpper(std::string& text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 } // namespace
@@ -168,7 +176,8 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, i
     while (ReadBlock(source, block, tooLong)) {
         if (block.sequences.empty()) continue; // a stray line of blanks
         if (first) {
-            for (SequenceLine& s : block.sequences) read.AddRow(std::move(s.name), std::move(s.residues));
+            for (SequenceLine& s : block.sequences)
+                read.AddRow(std::move(s.name), std::move(s.residues));
             first = false;
         } else {
             if (block.sequences.size() != read.rows.size())
@@ -176,7 +185,8 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, i
                                Fr("Le bloc de la ligne ") + std::to_string(block.firstLine) +
                                    Fr(" n'a pas le même nombre de séquences que le premier bloc."),
                                block.firstLine);
-            for (std::size_t r = 0; r < read.rows.size(); ++r) read.rows[r].residues += block.sequences[r].residues;
+            for (std::size_t r = 0; r < read.rows.size(); ++r)
+                read.rows[r].residues += block.sequences[r].residues;
         }
         read.comparisonLine += block.conservation;
     }
@@ -187,7 +197,8 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, i
     if (read.rows.empty())
         return Failure(AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée dans le fichier."));
 
-    for (TAlignmentRow& row : read.rows) ToUpper(row.residues);
+    for (TAlignmentRow& row : read.rows)
+        ToUpper(row.residues);
     SetRowTypes(read, typeImpose);
     read.NoteFirstRowType();
     alignment = std::move(read);
@@ -220,7 +231,8 @@ bool EcrireAlignementAln(std::ostream& out, const TAlignment& alignment, bool se
     const std::size_t blocks = longest == 0 ? 1 : (longest + kBlockWidth - 1) / kBlockWidth;
     for (std::size_t block = 0; block < blocks; ++block) {
         const std::size_t start = block * kBlockWidth;
-        for (std::size_t r = 0; r < rows.size(); ++r) out << names[r] << slice(rows[r]->residues, start) << kLineEnd;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            out << names[r] << slice(rows[r]->residues, start) << kLineEnd;
         out << std::string(20, ' ') << slice(alignment.comparisonLine, start) << kLineEnd << kLineEnd;
     }
     return static_cast<bool>(out);
@@ -228,7 +240,8 @@ bool EcrireAlignementAln(std::ostream& out, const TAlignment& alignment, bool se
 
 AlignmentWriteResult EcrireAlignementAln(const std::filesystem::path& file, const TAlignment& alignment,
                                          bool seulementCochees) {
-    return WriteAlignmentPath(file, [&](std::ostream& out) { return EcrireAlignementAln(out, alignment, seulementCochees); });
+    return WriteAlignmentPath(file,
+                              [&](std::ostream& out) { return EcrireAlignementAln(out, alignment, seulementCochees); });
 }
 
 } // namespace tavorix

@@ -9,14 +9,16 @@ namespace {
 // Leading gaps of a row; the last character is never counted.
 std::size_t LeadingGaps(const std::string& row) {
     std::size_t count = 0;
-    while (count + 1 < row.size() && row[count] == '-') ++count;
+    while (count + 1 < row.size() && row[count] == '-')
+        ++count;
     return count;
 }
 
 // Trailing gaps of a row, counted up to limit.
 std::size_t TrailingGaps(const std::string& row, std::size_t limit) {
     std::size_t count = 0;
-    while (count < row.size() && count < limit && row[row.size() - 1 - count] == '-') ++count;
+    while (count < row.size() && count < limit && row[row.size() - 1 - count] == '-')
+        ++count;
     return count;
 }
 
@@ -79,7 +81,8 @@ bool TournerTrousCirculaires(TAlignment& alignment) {
             row.residues.resize(row.residues.size() - std::min(commonTail, row.residues.size()));
 
     const std::size_t longest = static_cast<std::size_t>(alignment.LongestLength());
-    for (TAlignmentRow& row : alignment.rows) row.residues.resize(longest, '-');
+    for (TAlignmentRow& row : alignment.rows)
+        row.residues.resize(longest, '-');
     alignment.comparisonLine = StarsWhereAllAgree(alignment, longest);
     return true;
 }

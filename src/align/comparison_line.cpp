@@ -14,9 +14,8 @@ namespace {
 // related.
 constexpr std::array<std::string_view, 9> kStrongGroups = {"STA",  "NEQK", "NHQK", "NDEQ", "QHRK",
                                                            "MILV", "MILF", "HY",   "FYW"};
-constexpr std::array<std::string_view, 11> kWeakGroups = {"CSA",    "ATV",    "SAG",    "STNK",
-                                                          "STPA",   "SGND",   "SNDEQK", "NDEQHK",
-                                                          "NEQHRK", "FVLIM",  "HFY"};
+constexpr std::array<std::string_view, 11> kWeakGroups = {"CSA",    "ATV",    "SAG",    "STNK",  "STPA", "SGND",
+                                                          "SNDEQK", "NDEQHK", "NEQHRK", "FVLIM", "HFY"};
 
 template <std::size_t N>
 bool SomeGroupHoldsAll(const std::array<std::string_view, N>& groups, std::string_view column) {
@@ -47,13 +46,15 @@ int ColumnClass(std::string_view column, int type) {
 std::string BuildComparisonLine(const std::vector<const std::string*>& rows, int type) {
     if (rows.size() < 2 || rows.front()->empty()) return {};
     std::size_t shortest = rows.front()->size();
-    for (const std::string* row : rows) shortest = std::min(shortest, row->size());
+    for (const std::string* row : rows)
+        shortest = std::min(shortest, row->size());
 
     std::string line;
     line.reserve(rows.front()->size());
     std::string column(rows.size(), ' ');
     for (std::size_t c = 0; c < shortest; ++c) {
-        for (std::size_t r = 0; r < rows.size(); ++r) column[r] = (*rows[r])[c];
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            column[r] = (*rows[r])[c];
         line += ClassSymbol(ColumnClass(column, type));
     }
     line.resize(rows.front()->size(), ' ');

@@ -36,10 +36,12 @@ RowSpan SpanOf(std::string_view row) {
     const int length = static_cast<int>(row.size());
     RowSpan span;
     int column = 1;
-    while (column < length && row[column - 1] == '-') ++column;
+    while (column < length && row[column - 1] == '-')
+        ++column;
     span.first = column < length ? column : 1;
     int last = length;
-    while (last >= span.first && last >= 1 && row[last - 1] == '-') --last;
+    while (last >= span.first && last >= 1 && row[last - 1] == '-')
+        --last;
     span.last = last > span.first ? last : length;
     return span;
 }
@@ -61,7 +63,8 @@ namespace {
 // selected row has the reference row's character (gaps count as letters).
 int CountAllIdentical(const TAlignment& alignment, const std::vector<int>& selection) {
     std::size_t shortest = alignment.rows[selection.front()].residues.size();
-    for (int index : selection) shortest = std::min(shortest, alignment.rows[index].residues.size());
+    for (int index : selection)
+        shortest = std::min(shortest, alignment.rows[index].residues.size());
     const std::string& reference = alignment.rows[selection.front()].residues;
     int count = 0;
     for (std::size_t c = 0; c < shortest; ++c) {
@@ -117,7 +120,8 @@ bool CompareAlignment(const TAlignment& alignment, const ComparisonOptions& opti
     result = ComparisonResult{};
     result.selection = alignment.Selection();
     if (result.selection.size() < 2) return false;
-    for (int index : result.selection) result.spans.push_back(SpanOf(alignment.rows[index].residues));
+    for (int index : result.selection)
+        result.spans.push_back(SpanOf(alignment.rows[index].residues));
     const int referenceLength = static_cast<int>(alignment.rows[result.selection.front()].residues.size());
     result.zone = ChooseZone(options, result.spans, referenceLength, result.lengthUsed);
     result.allIdentical = CountAllIdentical(alignment, result.selection);

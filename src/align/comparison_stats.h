@@ -44,8 +44,8 @@ struct ComparisonResult {
     std::vector<int> selection; // checked rows; the first is the reference
     std::vector<RowSpan> spans; // one per selected row
     ComparisonZone zone;
-    int allIdentical = 0; // columns where every selected row repeats the reference
-    int gapColumns = 0;   // kept at 0: the arithmetic below leaves gap columns in
+    int allIdentical = 0;             // columns where every selected row repeats the reference
+    int gapColumns = 0;               // kept at 0: the arithmetic below leaves gap columns in
     std::vector<std::int32_t> matrix; // selection² differences, row-major
     // The length basis after the fall-back: a zone shorter than five columns
     // becomes the whole reference row and the basis becomes Total.

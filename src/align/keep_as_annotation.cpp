@@ -21,8 +21,8 @@ TSequenceGen* FindByName(TSequenceSet& sequences, const std::string& label) {
 
 } // namespace
 
-int ConserverCommeAnnotation(TAlignment& alignment, TSequenceSet& sequences,
-                             ComparisonDisplay& dialogValues, const AskComparisonDisplay& ask) {
+int ConserverCommeAnnotation(TAlignment& alignment, TSequenceSet& sequences, ComparisonDisplay& dialogValues,
+                             const AskComparisonDisplay& ask) {
     alignment.RebuildComparisonLine();
     const std::vector<int> selection = alignment.Selection();
     int filled = 0;

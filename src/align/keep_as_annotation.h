@@ -25,7 +25,7 @@ using AskComparisonDisplay = std::function<bool(ComparisonDisplay& values)>;
 // takes the values, on cancel the values are put back from the record.
 // Every later matched sequence takes dialogValues as they then stand.
 // Answers the number of sequences that received a comparison.
-int ConserverCommeAnnotation(TAlignment& alignment, TSequenceSet& sequences,
-                             ComparisonDisplay& dialogValues, const AskComparisonDisplay& ask);
+int ConserverCommeAnnotation(TAlignment& alignment, TSequenceSet& sequences, ComparisonDisplay& dialogValues,
+                             const AskComparisonDisplay& ask);
 
 } // namespace tavorix

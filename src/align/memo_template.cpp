@@ -12,23 +12,23 @@ namespace tavorix {
 const std::array<TemplateVariable, 26>& TemplateVariables() {
     using K = VariableKind;
     static const std::array<TemplateVariable, 26> variables = {{
-        {"$LongTot", K::Number},       {"$LongCom", K::Number},        {"$LongPrem", K::Number},
-        {"$LongRef", K::Number},       {"$NbDiffTous", K::Number},     {"$NbIdTous", K::Number},
+        {"$LongTot", K::Number},        {"$LongCom", K::Number},        {"$LongPrem", K::Number},
+        {"$LongRef", K::Number},        {"$NbDiffTous", K::Number},     {"$NbIdTous", K::Number},
         {"$PcDiffTous", K::Percentage}, {"$PcIdTous", K::Percentage},   {"$NomRefSeq", K::Name},
-        {"$NbVsTous", K::Number},      {"$PcVsTous", K::Percentage},   {"$NbVasTous", K::Number},
-        {"$PcVasTous", K::Percentage}, {"$NbIdVsTous", K::Number},     {"$PcIdVsTous", K::Percentage},
-        {"$NbIdVsVasTous", K::Number}, {"$PcIdVsVasTous", K::Number},  {"$NomSeqi", K::Name},
-        {"$NbDiffSeqi", K::Number},    {"$PcDiffSeqi", K::Percentage}, {"$NbIdSeqi", K::Number},
-        {"$PcIdSeqi", K::Percentage},  {"$LongSeqi", K::Number},       {"$DebSeqi", K::Number},
-        {"$FinSeqi", K::Number},       {"$NbTrous", K::Number},
+        {"$NbVsTous", K::Number},       {"$PcVsTous", K::Percentage},   {"$NbVasTous", K::Number},
+        {"$PcVasTous", K::Percentage},  {"$NbIdVsTous", K::Number},     {"$PcIdVsTous", K::Percentage},
+        {"$NbIdVsVasTous", K::Number},  {"$PcIdVsVasTous", K::Number},  {"$NomSeqi", K::Name},
+        {"$NbDiffSeqi", K::Number},     {"$PcDiffSeqi", K::Percentage}, {"$NbIdSeqi", K::Number},
+        {"$PcIdSeqi", K::Percentage},   {"$LongSeqi", K::Number},       {"$DebSeqi", K::Number},
+        {"$FinSeqi", K::Number},        {"$NbTrous", K::Number},
     }};
     return variables;
 }
 
 const std::array<const char*, 9>& TemplateTags() {
-    static const std::array<const char*, 9> tags = {"<ReptSeq>", "<IfProteic>", "<IfNucleic>",
-                                                     "<IfAlDR>",  "<IfAlDRP>",   "<IfNombre>",
-                                                     "<IfPourcent>", "<IfDiff>", "<IfIdent>"};
+    static const std::array<const char*, 9> tags = {"<ReptSeq>",    "<IfProteic>", "<IfNucleic>",
+                                                    "<IfAlDR>",     "<IfAlDRP>",   "<IfNombre>",
+                                                    "<IfPourcent>", "<IfDiff>",    "<IfIdent>"};
     return tags;
 }
 
@@ -75,8 +75,7 @@ bool ConditionHolds(const std::string& tag, const TAlignment& alignment, const C
     if (tag == "<IfNucleic>")
         return (typeOf(0) == kDna5to3 || typeOf(0) == kRna) && AllRowsOfType(alignment, typeOf(0));
     if (tag == "<IfAlDR>") return rows.size() >= 2 && typeOf(0) == kDna5to3 && typeOf(1) == kRna;
-    if (tag == "<IfAlDRP>")
-        return rows.size() >= 3 && typeOf(0) == kDna5to3 && typeOf(1) == kRna && typeOf(2) == kRna;
+    if (tag == "<IfAlDRP>") return rows.size() >= 3 && typeOf(0) == kDna5to3 && typeOf(1) == kRna && typeOf(2) == kRna;
     if (tag == "<IfNombre>") return !options.percentages;
     if (tag == "<IfPourcent>") return options.percentages;
     if (tag == "<IfDiff>") return !options.resemblances;
@@ -133,7 +132,8 @@ std::vector<std::string> RepeatedLines(const std::vector<std::string>& lines, co
     std::size_t first = block.startLine;
     if (lines[first].empty()) ++first;
     std::vector<std::string> repeated;
-    for (std::size_t i = first; i < block.endLine && i < lines.size(); ++i) repeated.push_back(lines[i]);
+    for (std::size_t i = first; i < block.endLine && i < lines.size(); ++i)
+        repeated.push_back(lines[i]);
     return repeated;
 }
 
@@ -214,7 +214,8 @@ TemplateReadResult ReadTemplateFile(const std::filesystem::path& path, std::vect
         return {false, Fr("Impossible de lire le modèle du texte d'information ") + path.filename().string()};
     LineSource source(in);
     std::vector<std::string> read;
-    while (!source.AtEnd()) read.push_back(source.ReadLine());
+    while (!source.AtEnd())
+        read.push_back(source.ReadLine());
     if (source.Failed() || source.SawNul())
         return {false, Fr("Le modèle du texte d'information est illisible : ") + path.filename().string()};
     lines = std::move(read);

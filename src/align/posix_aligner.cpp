@@ -21,7 +21,8 @@ bool IsExecutable(const std::filesystem::path& path) {
 
 std::filesystem::path SearchPath(const std::string& name) {
     if (name.empty()) return {};
-    if (name.find('/') != std::string::npos) return IsExecutable(name) ? std::filesystem::path(name) : std::filesystem::path();
+    if (name.find('/') != std::string::npos)
+        return IsExecutable(name) ? std::filesystem::path(name) : std::filesystem::path();
     const char* path = std::getenv("PATH");
     std::string folders = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
     std::size_t start = 0;
@@ -65,7 +66,8 @@ std::filesystem::path FindAlignerProgram(const std::string& explicitProgram) {
 
 PosixAlignerPlatform::PosixAlignerPlatform(std::string program, std::filesystem::path workingFolder,
                                            std::function<void()> processEvents)
-    : program_(std::move(program)), workingFolder_(std::move(workingFolder)), processEvents_(std::move(processEvents)) {}
+    : program_(std::move(program)), workingFolder_(std::move(workingFolder)), processEvents_(std::move(processEvents)) {
+}
 
 PosixAlignerPlatform::~PosixAlignerPlatform() { StopAligner(); }
 

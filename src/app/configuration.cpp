@@ -61,7 +61,8 @@ std::filesystem::path ToPath(const std::string& value) {
     std::string utf8 = Cp1252ToUtf8(value);
     for (char& c : utf8)
         if (c == '\\') c = '/';
-    while (!utf8.empty() && (utf8.back() == ' ' || utf8.back() == '\t')) utf8.pop_back();
+    while (!utf8.empty() && (utf8.back() == ' ' || utf8.back() == '\t'))
+        utf8.pop_back();
     return std::filesystem::path(utf8);
 }
 

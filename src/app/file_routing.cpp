@@ -6,7 +6,8 @@ namespace tavorix {
 namespace {
 
 std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -34,7 +35,8 @@ FileRoute RouteOf(const std::filesystem::path& file) {
 std::vector<FilterEntry> ParseFilter(const std::string& filter) {
     const std::vector<std::string> parts = Split(filter, '|');
     std::vector<FilterEntry> entries;
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) entries.push_back({parts[i], Split(parts[i + 1], ';')});
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+        entries.push_back({parts[i], Split(parts[i + 1], ';')});
     return entries;
 }
 

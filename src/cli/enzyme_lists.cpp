@@ -12,8 +12,8 @@ TListeEnz LoadEnzymeList(const std::string& path) {
     TListeEnz list;
     const EnzymeFileResult result = path.empty() ? LireListeDefaut(list) : LireListeEnzymes(path, list, 1);
     if (!result) {
-        std::string message = (path.empty() ? std::string(kListeEnzymesDefaut) : path) + ": " +
-                              Cp1252ToUtf8(result.error);
+        std::string message =
+            (path.empty() ? std::string(kListeEnzymesDefaut) : path) + ": " + Cp1252ToUtf8(result.error);
         if (result.line > 0) message += " (ligne " + std::to_string(result.line) + ")";
         throw CommandError(message);
     }

@@ -27,7 +27,8 @@ void ReadPdbChainsInto(const std::string& file, std::vector<TSequenceGen>& recor
     PdbReadResult read = LirePDB(file);
     if (!read.Ok()) throw CommandError(ForTerminal(read.error));
     if (read.chains.empty()) throw CommandError(ForTerminal(NoProteinChainMessage(file)));
-    for (PdbChain& chain : read.chains) records.push_back(std::move(chain.sequence));
+    for (PdbChain& chain : read.chains)
+        records.push_back(std::move(chain.sequence));
 }
 
 } // namespace

@@ -12,22 +12,38 @@ constexpr unsigned kA = 1, kC = 2, kG = 4, kT = 8;
 
 unsigned BaseSet(char code) {
     switch (code) {
-    case 'A': return kA;
-    case 'C': return kC;
-    case 'G': return kG;
-    case 'T': return kT;
-    case 'R': return kA | kG;
-    case 'Y': return kC | kT;
-    case 'M': return kA | kC;
-    case 'K': return kG | kT;
-    case 'S': return kC | kG;
-    case 'W': return kA | kT;
-    case 'H': return kA | kC | kT;
-    case 'D': return kA | kG | kT;
-    case 'B': return kC | kG | kT;
-    case 'V': return kA | kC | kG;
-    case 'N': return kA | kC | kG | kT;
-    default: return 0;
+    case 'A':
+        return kA;
+    case 'C':
+        return kC;
+    case 'G':
+        return kG;
+    case 'T':
+        return kT;
+    case 'R':
+        return kA | kG;
+    case 'Y':
+        return kC | kT;
+    case 'M':
+        return kA | kC;
+    case 'K':
+        return kG | kT;
+    case 'S':
+        return kC | kG;
+    case 'W':
+        return kA | kT;
+    case 'H':
+        return kA | kC | kT;
+    case 'D':
+        return kA | kG | kT;
+    case 'B':
+        return kC | kG | kT;
+    case 'V':
+        return kA | kC | kG;
+    case 'N':
+        return kA | kC | kG | kT;
+    default:
+        return 0;
     }
 }
 
@@ -41,23 +57,25 @@ struct CodonRow {
 };
 
 constexpr CodonRow kCodonTable[] = {
-    {"UU", {"Phe", "Leu", "Leu", "Leu"}}, {"UC", {"Ser", "Ser", "Ser", "Ser"}},
-    {"UA", {"Tyr", kStop, kStop, kStop}}, {"UG", {"Cys", kStop, "Trp", kStop}},
-    {"CU", {"Leu", "Leu", "Leu", "Leu"}}, {"CC", {"Pro", "Pro", "Pro", "Pro"}},
-    {"CG", {"Arg", "Arg", "Arg", "Arg"}}, {"CA", {"His", "Gln", "Gln", "Gln"}},
-    {"AU", {"Ile", "Ile", "Met", "Met"}}, {"AC", {"Thr", "Thr", "Thr", "Thr"}},
-    {"AA", {"Asn", "Lys", "Lys", "Lys"}}, {"AG", {"Ser", "Arg", "Arg", "Arg"}},
-    {"GU", {"Val", "Val", "Val", "Val"}}, {"GC", {"Ala", "Ala", "Ala", "Ala"}},
-    {"GA", {"Asp", "Glu", "Glu", "Glu"}}, {"GG", {"Gly", "Gly", "Gly", "Gly"}},
+    {"UU", {"Phe", "Leu", "Leu", "Leu"}}, {"UC", {"Ser", "Ser", "Ser", "Ser"}}, {"UA", {"Tyr", kStop, kStop, kStop}},
+    {"UG", {"Cys", kStop, "Trp", kStop}}, {"CU", {"Leu", "Leu", "Leu", "Leu"}}, {"CC", {"Pro", "Pro", "Pro", "Pro"}},
+    {"CG", {"Arg", "Arg", "Arg", "Arg"}}, {"CA", {"His", "Gln", "Gln", "Gln"}}, {"AU", {"Ile", "Ile", "Met", "Met"}},
+    {"AC", {"Thr", "Thr", "Thr", "Thr"}}, {"AA", {"Asn", "Lys", "Lys", "Lys"}}, {"AG", {"Ser", "Arg", "Arg", "Arg"}},
+    {"GU", {"Val", "Val", "Val", "Val"}}, {"GC", {"Ala", "Ala", "Ala", "Ala"}}, {"GA", {"Asp", "Glu", "Glu", "Glu"}},
+    {"GG", {"Gly", "Gly", "Gly", "Gly"}},
 };
 
 int ThirdColumn(char third) {
     switch (third) {
     case 'U':
-    case 'C': return 0;
-    case 'A': return 1;
-    case 'G': return 2;
-    default: return 3;
+    case 'C':
+        return 0;
+    case 'A':
+        return 1;
+    case 'G':
+        return 2;
+    default:
+        return 3;
     }
 }
 
@@ -74,26 +92,13 @@ const char* MitochondrialException(char first, char second, char third) {
 
 const std::array<AminoAcid, 20>& AminoAcids() {
     static const std::array<AminoAcid, 20> table = {{
-        {'A', "Ala", "Alanine"},
-        {'R', "Arg", "Arginine"},
-        {'D', "Asp", "Ac. aspartique"},
-        {'N', "Asn", "Asparagine"},
-        {'C', "Cys", "Cyst\xE9ine"},
-        {'E', "Glu", "Ac. glutamique"},
-        {'Q', "Gln", "Glutamine"},
-        {'G', "Gly", "Glycine"},
-        {'H', "His", "Histidine"},
-        {'I', "Ile", "Isoleucine"},
-        {'L', "Leu", "Leucine"},
-        {'K', "Lys", "Lysine"},
-        {'M', "Met", "M\xE9thionine"},
-        {'F', "Phe", "Ph\xE9nylalanine"},
-        {'P', "Pro", "Proline"},
-        {'S', "Ser", "S\xE9rine"},
-        {'T', "Thr", "Thr\xE9onine"},
-        {'W', "Trp", "Tryptophane"},
-        {'Y', "Tyr", "Tyrosine"},
-        {'V', "Val", "Valine"},
+        {'A', "Ala", "Alanine"},       {'R', "Arg", "Arginine"},         {'D', "Asp", "Ac. aspartique"},
+        {'N', "Asn", "Asparagine"},    {'C', "Cys", "Cyst\xE9ine"},      {'E', "Glu", "Ac. glutamique"},
+        {'Q', "Gln", "Glutamine"},     {'G', "Gly", "Glycine"},          {'H', "His", "Histidine"},
+        {'I', "Ile", "Isoleucine"},    {'L', "Leu", "Leucine"},          {'K', "Lys", "Lysine"},
+        {'M', "Met", "M\xE9thionine"}, {'F', "Phe", "Ph\xE9nylalanine"}, {'P', "Pro", "Proline"},
+        {'S', "Ser", "S\xE9rine"},     {'T', "Thr", "Thr\xE9onine"},     {'W', "Trp", "Tryptophane"},
+        {'Y', "Tyr", "Tyrosine"},      {'V', "Val", "Valine"},
     }};
     return table;
 }
@@ -114,22 +119,38 @@ std::string ReverseTranscribe(std::string_view rna) {
 
 char ComplementBase(char base) {
     switch (Upper(base)) {
-    case 'A': return 'T';
-    case 'C': return 'G';
-    case 'G': return 'C';
-    case 'T': return 'A';
-    case 'N': return 'N';
-    case 'R': return 'Y';
-    case 'Y': return 'R';
-    case 'M': return 'K';
-    case 'K': return 'M';
-    case 'S': return 'S';
-    case 'W': return 'W';
-    case 'H': return 'D';
-    case 'D': return 'H';
-    case 'B': return 'V';
-    case 'V': return 'B';
-    default: return '\0';
+    case 'A':
+        return 'T';
+    case 'C':
+        return 'G';
+    case 'G':
+        return 'C';
+    case 'T':
+        return 'A';
+    case 'N':
+        return 'N';
+    case 'R':
+        return 'Y';
+    case 'Y':
+        return 'R';
+    case 'M':
+        return 'K';
+    case 'K':
+        return 'M';
+    case 'S':
+        return 'S';
+    case 'W':
+        return 'W';
+    case 'H':
+        return 'D';
+    case 'D':
+        return 'H';
+    case 'B':
+        return 'V';
+    case 'V':
+        return 'B';
+    default:
+        return '\0';
     }
 }
 
@@ -155,7 +176,8 @@ std::string ComplementaryRna(std::string_view dna) {
 
 bool IsPalindrome(std::string_view site) {
     std::string upper(site);
-    for (char& c : upper) c = Upper(c);
+    for (char& c : upper)
+        c = Upper(c);
     return upper == ReverseComplement(upper);
 }
 
@@ -218,7 +240,8 @@ std::string_view ThreeLetterName(char oneLetter) {
 std::string OneToThree(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
-    for (char c : text) out += ThreeLetterName(c);
+    for (char c : text)
+        out += ThreeLetterName(c);
     return out;
 }
 
@@ -226,12 +249,24 @@ BaseCounts CountBases(std::string_view text) {
     BaseCounts result;
     for (char c : text) {
         switch (Upper(c)) {
-        case 'A': ++result.counts[0]; break;
-        case 'G': ++result.counts[1]; break;
-        case 'C': ++result.counts[2]; break;
-        case 'T': ++result.counts[3]; break;
-        case 'U': ++result.counts[4]; break;
-        default: ++result.counts[5]; break;
+        case 'A':
+            ++result.counts[0];
+            break;
+        case 'G':
+            ++result.counts[1];
+            break;
+        case 'C':
+            ++result.counts[2];
+            break;
+        case 'T':
+            ++result.counts[3];
+            break;
+        case 'U':
+            ++result.counts[4];
+            break;
+        default:
+            ++result.counts[5];
+            break;
         }
     }
     result.length = static_cast<long long>(text.size());
@@ -247,7 +282,8 @@ AminoAcidCounts CountAminoAcids(std::string_view text) {
         slot[static_cast<unsigned char>(std::tolower(table[i].oneLetter))] = static_cast<int>(i);
     }
     AminoAcidCounts result;
-    for (char c : text) ++result.counts[slot[static_cast<unsigned char>(c)]];
+    for (char c : text)
+        ++result.counts[slot[static_cast<unsigned char>(c)]];
     result.length = static_cast<long long>(text.size());
     return result;
 }

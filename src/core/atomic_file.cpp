@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -36,19 +36,30 @@ std::string TemporaryPrefix(const std::filesystem::path& target) {
 // The system's reasons, in the program's language.
 std::string ReasonText(int code) {
     switch (code) {
-    case ENOSPC: return Fr("disque plein");
-    case EDQUOT: return Fr("quota de disque dépassé");
-    case EFBIG: return Fr("fichier trop grand");
+    case ENOSPC:
+        return Fr("disque plein");
+    case EDQUOT:
+        return Fr("quota de disque dépassé");
+    case EFBIG:
+        return Fr("fichier trop grand");
     case EACCES:
-    case EPERM: return Fr("accès refusé");
-    case EROFS: return Fr("support en lecture seule");
+    case EPERM:
+        return Fr("accès refusé");
+    case EROFS:
+        return Fr("support en lecture seule");
     case ENOENT:
-    case ENOTDIR: return Fr("dossier introuvable");
-    case EISDIR: return Fr("c'est un dossier");
-    case ENAMETOOLONG: return Fr("nom trop long");
-    case EIO: return Fr("erreur d'entrée-sortie");
-    case 0: return Fr("erreur d'écriture");
-    default: return std::strerror(code);
+    case ENOTDIR:
+        return Fr("dossier introuvable");
+    case EISDIR:
+        return Fr("c'est un dossier");
+    case ENAMETOOLONG:
+        return Fr("nom trop long");
+    case EIO:
+        return Fr("erreur d'entrée-sortie");
+    case 0:
+        return Fr("erreur d'écriture");
+    default:
+        return std::strerror(code);
     }
 }
 
@@ -114,7 +125,7 @@ std::filesystem::path FinalTarget(std::filesystem::path target) {
 
 // The new file takes the permissions of the one it replaces.
 void KeepPermissions(const std::filesystem::path& target, const std::filesystem::path& temporary) {
-    struct stat old{};
+    struct stat old {};
     if (::stat(target.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);
 }
 
@@ -149,8 +160,7 @@ WriteResult Abandon(const std::filesystem::path& target, const std::filesystem::
 
 } // namespace
 
-WriteResult WriteFileAtomically(const std::filesystem::path& named,
-                                const std::function<bool(std::ostream&)>& write) {
+WriteResult WriteFileAtomically(const std::filesystem::path& named, const std::function<bool(std::ostream&)>& write) {
     const std::filesystem::path target = FinalTarget(named);
     RemoveAbandonedTemporaries(target);
     int createError = 0;

@@ -16,7 +16,8 @@ int ClassOfSymbol(char symbol) {
 TComparaison::TComparaison() : colours{0xFFFF0000, 0xFF00FF00, 0xFFFF0000, 0xFFFF0000} {}
 
 void TComparaison::ClearComparison() {
-    for (auto& list : runs) list.clear();
+    for (auto& list : runs)
+        list.clear();
 }
 
 bool TComparaison::HasComparison() const {
@@ -34,7 +35,8 @@ void TComparaison::BuildComparison(std::string_view aligned, std::string_view cl
 
     const std::size_t lastColumn = aligned.size() - 1;
     std::size_t i = 0;
-    while (i < lastColumn && aligned[i] == '-') ++i;
+    while (i < lastColumn && aligned[i] == '-')
+        ++i;
     if (i == lastColumn) return;
 
     std::int32_t p = 1;

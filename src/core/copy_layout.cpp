@@ -47,8 +47,7 @@ std::string_view Piece(const std::string& text, long start, long count) {
 // acid), or nothing, padded to D + 1 characters.
 std::string NumberField(const Geometry& g, const CopyRow& row, long firstColumn, bool numbered) {
     std::string field;
-    if (g.numbering && numbered)
-        field = std::to_string(row.aminoAcidNumbers ? (firstColumn - 1) / 3 + 1 : firstColumn);
+    if (g.numbering && numbered) field = std::to_string(row.aminoAcidNumbers ? (firstColumn - 1) / 3 + 1 : firstColumn);
     field.resize(std::max<std::size_t>(field.size(), static_cast<std::size_t>(g.numberWidth + 1)), ' ');
     return field;
 }
@@ -94,10 +93,10 @@ void Interleaved(const std::vector<CopySequence>& sequences, const CopyLayoutOpt
             const long count = std::min<long>(g.perLine, stretch.count - offset);
             for (std::size_t s = 0; s < sequences.size(); ++s)
                 for (const CopyRow& row : sequences[s].rows)
-                    lines.push_back(NameField(g, sequences[s].name) +
-                                    NumberField(g, row, stretch.first + offset, s == 0 || row.aminoAcidNumbers) +
-                                    GroupResidues(Piece(row.text, stretch.first - 1 + offset, count), g.perLine,
-                                                  g.groupSize));
+                    lines.push_back(
+                        NameField(g, sequences[s].name) +
+                        NumberField(g, row, stretch.first + offset, s == 0 || row.aminoAcidNumbers) +
+                        GroupResidues(Piece(row.text, stretch.first - 1 + offset, count), g.perLine, g.groupSize));
             if (options.portions.empty()) lines.emplace_back();
         }
         if (!options.portions.empty()) lines.emplace_back();
@@ -114,9 +113,9 @@ void Successive(const std::vector<CopySequence>& sequences, const CopyLayoutOpti
                 for (long b = 0; b <= stretch.count / g.perLine; ++b) {
                     const long offset = b * g.perLine;
                     const long count = std::min<long>(g.perLine, stretch.count - offset);
-                    lines.push_back(NumberField(g, row, stretch.first + offset, true) +
-                                    GroupResidues(Piece(row.text, stretch.first - 1 + offset, count), g.perLine,
-                                                  g.groupSize));
+                    lines.push_back(
+                        NumberField(g, row, stretch.first + offset, true) +
+                        GroupResidues(Piece(row.text, stretch.first - 1 + offset, count), g.perLine, g.groupSize));
                 }
         }
 }
@@ -129,7 +128,8 @@ std::vector<std::string> CopyLayoutLines(const std::vector<CopySequence>& sequen
     std::size_t longestName = 0;
     for (const CopySequence& sequence : sequences) {
         longestName = std::max(longestName, sequence.name.size());
-        for (const CopyRow& row : sequence.rows) longest = std::max(longest, static_cast<long>(row.text.size()));
+        for (const CopyRow& row : sequence.rows)
+            longest = std::max(longest, static_cast<long>(row.text.size()));
     }
     const long numberingLength = options.numberingLength >= 0 ? options.numberingLength : longest;
 

@@ -18,9 +18,9 @@ inline constexpr std::size_t kSiteMax = 50;
 
 // The fixed-size enzyme record (75 bytes in the own binary file).
 struct TEnzymeRest {
-    std::uint16_t Longueur = 0;   // length of the site before any truncation
-    std::string Nom;              // at most 15 characters
-    std::string Site;             // at most 50 characters
+    std::uint16_t Longueur = 0;           // length of the site before any truncation
+    std::string Nom;                      // at most 15 characters
+    std::string Site;                     // at most 50 characters
     std::int8_t CoupAmont = kSansCoupure; // top-strand cut upstream, from the site's first residue
     std::int8_t DecalAmont = 0;           // upstream bottom cut minus top cut
     std::int8_t CoupAval = kSansCoupure;  // top-strand cut from the site's last residue

@@ -16,7 +16,8 @@ TInFoSequence TInFoSequence::From(const TSequenceGen& sequence) {
     info.description = sequence.description;
     info.edits = sequence.edits;
     info.enzymes.resize(sequence.enzymes.size());
-    for (std::size_t i = 0; i < sequence.enzymes.size(); ++i) info.enzymes[i].CopyFrom(sequence.enzymes[i]);
+    for (std::size_t i = 0; i < sequence.enzymes.size(); ++i)
+        info.enzymes[i].CopyFrom(sequence.enzymes[i]);
     info.comparison = sequence.comparison;
     return info;
 }

@@ -21,14 +21,14 @@ enum class ArrowKind : std::uint8_t { None = 0, Forward = 1, Both = 2, Backward 
 
 // An annotated stretch of a sequence, with its display options.
 struct TAnnotation {
-    std::string label;         // at most 25 characters
-    std::int32_t first = 0;    // counted from 1, inclusive
-    std::int32_t last = 0;     // inclusive; on a circular molecule may be < first
+    std::string label;      // at most 25 characters
+    std::int32_t first = 0; // counted from 1, inclusive
+    std::int32_t last = 0;  // inclusive; on a circular molecule may be < first
     std::uint32_t colour = 0xFF000000;
-    std::uint8_t limits = 0;   // limits flag
-    std::uint8_t arrow = 0;    // 0 to 3
+    std::uint8_t limits = 0; // limits flag
+    std::uint8_t arrow = 0;  // 0 to 3
     std::uint8_t spare = 0;
-    std::int32_t offset = 0;   // vertical offset
+    std::int32_t offset = 0; // vertical offset
     std::uint8_t showName = 0;
     std::uint8_t shown = 1;
     bool operator==(const TAnnotation&) const = default;

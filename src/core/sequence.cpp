@@ -52,9 +52,14 @@ std::size_t TSequenceGen::CurrentLength() const {
         if (edit.position < 1) continue;
         const auto index = static_cast<std::size_t>(edit.position - 1);
         switch (static_cast<EditKind>(edit.kind)) {
-        case EditKind::Deletion: length -= index < length; break;
-        case EditKind::Insertion: length += index <= length; break;
-        case EditKind::Substitution: break;
+        case EditKind::Deletion:
+            length -= index < length;
+            break;
+        case EditKind::Insertion:
+            length += index <= length;
+            break;
+        case EditKind::Substitution:
+            break;
         }
     }
     return length;
@@ -62,28 +67,40 @@ std::size_t TSequenceGen::CurrentLength() const {
 
 std::string TSequenceGen::Strand5to3() const {
     switch (type_) {
-    case kDna5to3: return CurrentResidues();
-    case kDna3to5: return Complement(CurrentResidues());
-    case kRna: return ReverseTranscribe(CurrentResidues());
-    default: return {};
+    case kDna5to3:
+        return CurrentResidues();
+    case kDna3to5:
+        return Complement(CurrentResidues());
+    case kRna:
+        return ReverseTranscribe(CurrentResidues());
+    default:
+        return {};
     }
 }
 
 std::string TSequenceGen::Strand3to5() const {
     switch (type_) {
-    case kDna3to5: return CurrentResidues();
-    case kDna5to3: return Complement(CurrentResidues());
-    case kRna: return Complement(ReverseTranscribe(CurrentResidues()));
-    default: return {};
+    case kDna3to5:
+        return CurrentResidues();
+    case kDna5to3:
+        return Complement(CurrentResidues());
+    case kRna:
+        return Complement(ReverseTranscribe(CurrentResidues()));
+    default:
+        return {};
     }
 }
 
 std::string TSequenceGen::RnaString() const {
     switch (type_) {
-    case kRna: return CurrentResidues();
-    case kDna5to3: return Transcribe(CurrentResidues());
-    case kDna3to5: return ComplementaryRna(CurrentResidues());
-    default: return {};
+    case kRna:
+        return CurrentResidues();
+    case kDna5to3:
+        return Transcribe(CurrentResidues());
+    case kDna3to5:
+        return ComplementaryRna(CurrentResidues());
+    default:
+        return {};
     }
 }
 
@@ -128,7 +145,8 @@ void TSequenceGen::Assign(const TSequenceGen& other) {
     description = other.description;
     annotations = other.annotations;
     enzymes.resize(other.enzymes.size());
-    for (std::size_t i = 0; i < other.enzymes.size(); ++i) enzymes[i].CopyFrom(other.enzymes[i]);
+    for (std::size_t i = 0; i < other.enzymes.size(); ++i)
+        enzymes[i].CopyFrom(other.enzymes[i]);
     comparison = other.comparison;
     edits = other.edits;
 }
@@ -139,15 +157,43 @@ int TSequenceGen::GuessType(std::string_view text) {
         switch (c) {
         case 'A':
         case 'C':
-        case 'G': dna += 2; rna += 2; protein += 1; break;
-        case 'T': dna += 2; protein += 1; rna = -10000; break;
-        case 'U': rna += 2; protein += 1; dna = -10000; break;
-        case 'D': case 'H': case 'K': case 'M': case 'N': case 'R': case 'S': case 'V': case 'Y':
+        case 'G':
+            dna += 2;
+            rna += 2;
+            protein += 1;
+            break;
+        case 'T':
+            dna += 2;
+            protein += 1;
+            rna = -10000;
+            break;
+        case 'U':
+            rna += 2;
+            protein += 1;
+            dna = -10000;
+            break;
+        case 'D':
+        case 'H':
+        case 'K':
+        case 'M':
+        case 'N':
+        case 'R':
+        case 'S':
+        case 'V':
+        case 'Y':
             protein += 3;
             break;
-        case 'E': case 'F': case 'I': case 'L': case 'O': case 'P': case 'Q': case 'W':
+        case 'E':
+        case 'F':
+        case 'I':
+        case 'L':
+        case 'O':
+        case 'P':
+        case 'Q':
+        case 'W':
             return kProtein;
-        default: break;
+        default:
+            break;
         }
     }
     if (dna >= rna) return dna >= protein ? kDna5to3 : kProtein;

@@ -26,8 +26,8 @@ public:
     std::uint32_t colour = 0xFFFF0000;
     std::int32_t residueOffset = 0;
     bool circular = false;
-    int geneticCode = 0;      // 0 universal, 1 mitochondrial
-    bool exportFlag = false;  // set only while a writer converts the residues
+    int geneticCode = 0;     // 0 universal, 1 mitochondrial
+    bool exportFlag = false; // set only while a writer converts the residues
     TComparaison comparison;
     std::vector<TAnnotation> annotations;
     std::vector<TEdit> edits;

@@ -6,7 +6,8 @@ void TSequenceSet::Resize(int count) {
     if (count < 0) count = 0;
     const auto wanted = static_cast<std::size_t>(count);
     if (rows_.size() > wanted) rows_.resize(wanted);
-    while (rows_.size() < wanted) rows_.push_back(std::make_unique<TSequenceRow>());
+    while (rows_.size() < wanted)
+        rows_.push_back(std::make_unique<TSequenceRow>());
 }
 
 void TSequenceSet::RemoveRow(int index) {
@@ -23,7 +24,8 @@ void TSequenceSet::Reorder(const std::vector<int>& order) {
     }
     std::vector<std::unique_ptr<TSequenceRow>> reordered;
     reordered.reserve(rows_.size());
-    for (int from : order) reordered.push_back(std::move(rows_[static_cast<std::size_t>(from)]));
+    for (int from : order)
+        reordered.push_back(std::move(rows_[static_cast<std::size_t>(from)]));
     rows_ = std::move(reordered);
 }
 
@@ -56,7 +58,8 @@ int TSequenceSet::CheckedCount() const {
 }
 
 void TSequenceSet::CheckAll(bool checked) {
-    for (auto& row : rows_) row->checked = checked;
+    for (auto& row : rows_)
+        row->checked = checked;
 }
 
 void TSequenceSet::SetTypePresent(int type, bool present) {
@@ -74,7 +77,8 @@ void TSequenceSet::ClearTypeFlags() {
 
 void TSequenceSet::RecountTypesPresent() {
     typePresent_.fill(false);
-    for (const auto& row : rows_) SetTypePresent(row->sequence.Type(), true);
+    for (const auto& row : rows_)
+        SetTypePresent(row->sequence.Type(), true);
 }
 
 } // namespace tavorix

@@ -37,14 +37,14 @@ struct Orf {
 // stop goes on across the origin, in the same frame: its translation fills
 // the blank columns in front of the first start codon.
 struct Wraparound {
-    std::string head;   // text for the columns from 0 (three-letter)
-    std::string tail;   // letters for the last columns (a codon split by the origin)
+    std::string head; // text for the columns from 0 (three-letter)
+    std::string tail; // letters for the last columns (a codon split by the origin)
 };
 
 Wraparound WrapAcrossOrigin(std::string_view rna, const Orf& last, std::size_t firstStart, int code) {
     Wraparound wrap;
     const std::size_t endBases = rna.size() - last.End(); // 0, 1 or 2
-    std::size_t next = 0;                                // first base of the next codon
+    std::size_t next = 0;                                 // first base of the next codon
     if (endBases > 0) {
         const std::size_t fromStart = 3 - endBases;
         if (fromStart > firstStart) return wrap; // the split codon would cover the start codon
@@ -116,10 +116,14 @@ std::string TranslationText(TSequenceGen& sequence) {
     const bool exporting = sequence.exportFlag;
     const int code = sequence.geneticCode;
     switch (mode) {
-    case kFirstOrf: return TranslateOrfs(sequence, rna, false);
-    case kToEnd: return Blanks(static_cast<std::size_t>(shift), exporting) + TranslateToEnd(rna, code);
-    case kSuccessiveOrfs: return TranslateOrfs(sequence, rna, true);
-    default: return Blanks(static_cast<std::size_t>(shift), exporting) + TranslateRna(rna, false, code);
+    case kFirstOrf:
+        return TranslateOrfs(sequence, rna, false);
+    case kToEnd:
+        return Blanks(static_cast<std::size_t>(shift), exporting) + TranslateToEnd(rna, code);
+    case kSuccessiveOrfs:
+        return TranslateOrfs(sequence, rna, true);
+    default:
+        return Blanks(static_cast<std::size_t>(shift), exporting) + TranslateRna(rna, false, code);
     }
 }
 

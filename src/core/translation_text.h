@@ -12,10 +12,10 @@
 namespace tavorix {
 
 enum TranslationModes {
-    kToFirstStop = 0,        // from the start to the first stop codon
-    kFirstOrf = 1,           // from the first open reading frame
-    kToEnd = 2,              // from the start to the end, stops as blanks
-    kSuccessiveOrfs = 3,     // every open reading frame in turn
+    kToFirstStop = 0,    // from the start to the first stop codon
+    kFirstOrf = 1,       // from the first open reading frame
+    kToEnd = 2,          // from the start to the end, stops as blanks
+    kSuccessiveOrfs = 3, // every open reading frame in turn
 };
 
 // Reads the sequence's type, translation mode, frame shift, one-letter

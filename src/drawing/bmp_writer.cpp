@@ -7,9 +7,9 @@
 namespace tavorix {
 namespace {
 
-template <std::size_t N>
-void Put(std::array<char, N>& header, std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) header[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+template <std::size_t N> void Put(std::array<char, N>& header, std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        header[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 } // namespace
@@ -23,14 +23,14 @@ bool WriteBmp(std::ostream& out, const TPixelBuffer& picture) {
     header[0] = 'B';
     header[1] = 'M';
     Put(header, 2, static_cast<std::uint32_t>(54 + imageBytes), 4);
-    Put(header, 10, 54, 4);                // pixel data offset
-    Put(header, 14, 40, 4);                // BITMAPINFOHEADER
+    Put(header, 10, 54, 4); // pixel data offset
+    Put(header, 14, 40, 4); // BITMAPINFOHEADER
     Put(header, 18, static_cast<std::uint32_t>(picture.width), 4);
     Put(header, 22, static_cast<std::uint32_t>(picture.height), 4);
-    Put(header, 26, 1, 2);                 // planes
-    Put(header, 28, 24, 2);                // bits per pixel
+    Put(header, 26, 1, 2);  // planes
+    Put(header, 28, 24, 2); // bits per pixel
     Put(header, 34, static_cast<std::uint32_t>(imageBytes), 4);
-    Put(header, 38, 3780, 4);              // 96 dots per inch
+    Put(header, 38, 3780, 4); // 96 dots per inch
     Put(header, 42, 3780, 4);
     out.write(header.data(), header.size());
     std::vector<char> row(rowBytes, 0);

@@ -51,7 +51,8 @@ bool SplitWidest(std::vector<ColourCount>& colours, std::vector<Box>& boxes) {
         return Channel(a.rgb, box.widestChannel) < Channel(b.rgb, box.widestChannel);
     });
     std::uint64_t total = 0;
-    for (std::size_t i = box.begin; i < box.end; ++i) total += colours[i].count;
+    for (std::size_t i = box.begin; i < box.end; ++i)
+        total += colours[i].count;
     std::uint64_t running = 0;
     std::size_t cut = box.begin + 1;
     for (std::size_t i = box.begin; i < box.end - 1; ++i) {
@@ -100,10 +101,12 @@ std::uint8_t Nearest(const std::vector<std::uint32_t>& palette, std::uint32_t rg
 TIndexedPicture IndexColours(const TPixelBuffer& picture, std::size_t maxColours) {
     maxColours = std::clamp<std::size_t>(maxColours, 1, 256);
     std::unordered_map<std::uint32_t, std::uint64_t> histogram;
-    for (std::uint32_t pixel : picture.pixels) ++histogram[pixel & kRgbMask];
+    for (std::uint32_t pixel : picture.pixels)
+        ++histogram[pixel & kRgbMask];
     std::vector<ColourCount> colours;
     colours.reserve(histogram.size());
-    for (const auto& [rgb, count] : histogram) colours.push_back({rgb, count});
+    for (const auto& [rgb, count] : histogram)
+        colours.push_back({rgb, count});
     std::sort(colours.begin(), colours.end(), [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
 
     TIndexedPicture indexed;
@@ -112,11 +115,14 @@ TIndexedPicture IndexColours(const TPixelBuffer& picture, std::size_t maxColours
         return indexed;
     }
     if (colours.size() <= maxColours) {
-        for (const ColourCount& c : colours) indexed.palette.push_back(c.rgb);
+        for (const ColourCount& c : colours)
+            indexed.palette.push_back(c.rgb);
     } else {
         std::vector<Box> boxes{Measure(colours, 0, colours.size())};
-        while (boxes.size() < maxColours && SplitWidest(colours, boxes)) {}
-        for (const Box& box : boxes) indexed.palette.push_back(Average(colours, box));
+        while (boxes.size() < maxColours && SplitWidest(colours, boxes)) {
+        }
+        for (const Box& box : boxes)
+            indexed.palette.push_back(Average(colours, box));
     }
     std::unordered_map<std::uint32_t, std::uint8_t> lookup;
     indexed.indices.reserve(picture.pixels.size());

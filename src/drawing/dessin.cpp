@@ -27,15 +27,23 @@ std::string DessinName(const TDessin& dessin, int counter) {
     const std::string number = std::to_string(counter);
     std::string name;
     switch (dessin.kind) {
-    case kDessinLine: name = "Ligne_" + number; break;
-    case kDessinRectangle: name = "Rectangle_" + number; break;
-    case kDessinEllipse: name = "Cercle_" + number; break;
+    case kDessinLine:
+        name = "Ligne_" + number;
+        break;
+    case kDessinRectangle:
+        name = "Rectangle_" + number;
+        break;
+    case kDessinEllipse:
+        name = "Cercle_" + number;
+        break;
     case kDessinText: {
         const std::string first = dessin.lines.empty() ? std::string() : dessin.lines.front();
         name = first.substr(0, kTextNamePrefixLength) + "_" + number;
         break;
     }
-    default: name = "Dessin_" + number; break;
+    default:
+        name = "Dessin_" + number;
+        break;
     }
     if (name.size() > kMaxDessinNameLength) name.resize(kMaxDessinNameLength);
     return name;
@@ -107,8 +115,11 @@ void FitToBox(TDessin& dessin, const TRectF& box) {
         dessin.endX = box.width;
         dessin.endY = box.height;
         break;
-    case kDessinEllipse: SetEllipseRadii(dessin, box); break;
-    default: break;
+    case kDessinEllipse:
+        SetEllipseRadii(dessin, box);
+        break;
+    default:
+        break;
     }
 }
 

@@ -18,7 +18,14 @@ enum LineStyle : std::uint8_t { kLineSolid = 0, kLineDashed = 1 };
 // "Vide", "Plein", "Rayures verticales", "Rayures horizontales", "Quadrillage",
 // "Rayures obliques 1", "Rayures obliques 2", "Quadrillage oblique".
 enum FillPattern : std::uint8_t {
-    kFillNone = 0, kFillSolid, kFillVertical, kFillHorizontal, kFillGrid, kFillOblique1, kFillOblique2, kFillObliqueGrid
+    kFillNone = 0,
+    kFillSolid,
+    kFillVertical,
+    kFillHorizontal,
+    kFillGrid,
+    kFillOblique1,
+    kFillOblique2,
+    kFillObliqueGrid
 };
 constexpr int kFillPatternCount = 8;
 // 0 "à gauche", 1 "centré", 2 "à droite".
@@ -31,8 +38,8 @@ constexpr std::size_t kMaxDessinNameLength = 20;
 constexpr std::size_t kTextNamePrefixLength = 15;
 
 struct TFontChoice {
-    double size = 10;                 // points
-    std::uint8_t style = kFontBold;   // FontStyleBit set
+    double size = 10;               // points
+    std::uint8_t style = kFontBold; // FontStyleBit set
     std::string name = "Courier";
     bool operator==(const TFontChoice&) const = default;
 };

@@ -25,14 +25,22 @@ int HatchStepFor(int pattern, int step) {
 
 bool PatternSelects(int pattern, int x, int y, int step) {
     switch (pattern) {
-    case kFillSolid: return true;
-    case kFillVertical: return Mod(x, step) == 0;
-    case kFillHorizontal: return Mod(y, step) == 0;
-    case kFillGrid: return Mod(x, step) == 0 || Mod(y, step) == 0;
-    case kFillOblique1: return Mod(x - y, step) == 0;
-    case kFillOblique2: return Mod(x + y, step) == 0;
-    case kFillObliqueGrid: return Mod(x - y, step) == 0 || Mod(x + y, step) == 0;
-    default: return false;
+    case kFillSolid:
+        return true;
+    case kFillVertical:
+        return Mod(x, step) == 0;
+    case kFillHorizontal:
+        return Mod(y, step) == 0;
+    case kFillGrid:
+        return Mod(x, step) == 0 || Mod(y, step) == 0;
+    case kFillOblique1:
+        return Mod(x - y, step) == 0;
+    case kFillOblique2:
+        return Mod(x + y, step) == 0;
+    case kFillObliqueGrid:
+        return Mod(x - y, step) == 0 || Mod(x + y, step) == 0;
+    default:
+        return false;
     }
 }
 
@@ -62,8 +70,8 @@ int FloodFill(TPixelBuffer& picture, int x, int y, int pattern, std::uint32_t co
     return reached;
 }
 
-int FloodFillWithin(TPixelBuffer& target, const TPixelBuffer& boundary, int x, int y, int pattern,
-                    std::uint32_t colour, int step) {
+int FloodFillWithin(TPixelBuffer& target, const TPixelBuffer& boundary, int x, int y, int pattern, std::uint32_t colour,
+                    int step) {
     if (target.width != boundary.width || target.height != boundary.height) return 0;
     TPixelBuffer flooded = boundary;
     const int reached = FloodFill(flooded, x, y, pattern, colour, step);

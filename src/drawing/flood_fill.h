@@ -30,7 +30,7 @@ int FloodFill(TPixelBuffer& picture, int x, int y, int pattern, std::uint32_t co
 // Fills target with the flood that boundary's outline bounds: used when the
 // outline drawn on target has gaps (dashes) through which a flood would leak.
 // Both pictures have the same size.
-int FloodFillWithin(TPixelBuffer& target, const TPixelBuffer& boundary, int x, int y, int pattern,
-                    std::uint32_t colour, int step = kHatchStep);
+int FloodFillWithin(TPixelBuffer& target, const TPixelBuffer& boundary, int x, int y, int pattern, std::uint32_t colour,
+                    int step = kHatchStep);
 
 } // namespace tavorix

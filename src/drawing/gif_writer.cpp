@@ -18,7 +18,8 @@ int WriteToStream(GifFileType* gif, const GifByteType* data, int length) {
 // giflib wants a power of two from 2 to 256 entries.
 int PaletteSize(std::size_t colours) {
     int size = 2;
-    while (static_cast<std::size_t>(size) < colours) size *= 2;
+    while (static_cast<std::size_t>(size) < colours)
+        size *= 2;
     return size;
 }
 
@@ -30,7 +31,8 @@ bool WriteGif(std::ostream& out, const TPixelBuffer& picture) {
     const int size = PaletteSize(indexed.palette.size());
     std::vector<GifColorType> entries(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < indexed.palette.size(); ++i)
-        entries[i] = {static_cast<GifByteType>(Red(indexed.palette[i])), static_cast<GifByteType>(Green(indexed.palette[i])),
+        entries[i] = {static_cast<GifByteType>(Red(indexed.palette[i])),
+                      static_cast<GifByteType>(Green(indexed.palette[i])),
                       static_cast<GifByteType>(Blue(indexed.palette[i]))};
     int error = 0;
     GifFileType* gif = EGifOpen(&out, WriteToStream, &error);

@@ -50,10 +50,9 @@ struct LinearFrame {
 
 void AddLinear(const TInFoSequence& sequence, const TRectI& rect, std::vector<TMapPrimitive>& out) {
     const double d = kMapSpacing;
-    const LinearFrame f{rect.left, rect.top + rect.Height() / 2.0,
-                        static_cast<double>(rect.Width()) / sequence.length};
-    out.push_back(Line(MapRole::Molecule, {double(rect.left), f.middle}, {double(rect.right), f.middle},
-                       sequence.colour));
+    const LinearFrame f{rect.left, rect.top + rect.Height() / 2.0, static_cast<double>(rect.Width()) / sequence.length};
+    out.push_back(
+        Line(MapRole::Molecule, {double(rect.left), f.middle}, {double(rect.right), f.middle}, sequence.colour));
     if (ComparisonShown(sequence))
         for (int kind = 0; kind < kClassCount; ++kind)
             for (const TRun& run : sequence.comparison.runs[kind])
@@ -125,8 +124,8 @@ void AddCircular(const TInFoSequence& sequence, const TRectI& rect, std::vector<
         if (!enzyme.Affichee) continue;
         for (int cut : enzyme.PosCoupures) {
             const double angle = (std::abs(cut) - 0.5) * alpha;
-            out.push_back(Line(MapRole::Cut, PolarPoint(c, R - 2 * d, angle), PolarPoint(c, R + 2 * d, angle),
-                               enzyme.Couleur));
+            out.push_back(
+                Line(MapRole::Cut, PolarPoint(c, R - 2 * d, angle), PolarPoint(c, R + 2 * d, angle), enzyme.Couleur));
         }
     }
 }
@@ -143,9 +142,7 @@ void AddOutlineSide(std::vector<TMapPrimitive>& out, TMapPrimitive p) {
 bool ArrowAtEnd(int arrowCode) { return arrowCode == 1 || arrowCode == 2; }
 bool ArrowAtStart(int arrowCode) { return arrowCode == 2 || arrowCode == 3; }
 
-TPointF PolarPoint(TPointF c, double r, double theta) {
-    return {c.x + r * std::sin(theta), c.y - r * std::cos(theta)};
-}
+TPointF PolarPoint(TPointF c, double r, double theta) { return {c.x + r * std::sin(theta), c.y - r * std::cos(theta)}; }
 
 double CircularMapRadius(const TRectI& rect) {
     const double half = std::min(rect.Width(), rect.Height()) / 2.0;
@@ -173,7 +170,8 @@ std::vector<TMapPrimitive> BuildViewOutline(const TRectI& rect, int length, bool
         const TPointF c{rect.left + rect.Width() / 2.0, rect.top + rect.Height() / 2.0};
         const double R = CircularMapRadius(rect);
         const double from = kTwoPi * firstVisible / length, to = kTwoPi * last / length;
-        for (double r : {R - 2 * d, R + 2 * d}) AddOutlineSide(outline, Arc(MapRole::ViewOutline, c, r, from, to, 0));
+        for (double r : {R - 2 * d, R + 2 * d})
+            AddOutlineSide(outline, Arc(MapRole::ViewOutline, c, r, from, to, 0));
         for (double angle : {from, to})
             AddOutlineSide(outline, Line(MapRole::ViewOutline, PolarPoint(c, R - 2 * d, angle),
                                          PolarPoint(c, R + 2 * d, angle), 0));
@@ -182,7 +180,8 @@ std::vector<TMapPrimitive> BuildViewOutline(const TRectI& rect, int length, bool
     const double scale = static_cast<double>(rect.Width()) / length;
     const double x1 = rect.left + std::lround(firstVisible * scale), x2 = rect.left + std::lround(last * scale);
     const double m = rect.top + rect.Height() / 2.0;
-    for (double y : {m - 2 * d, m + 2 * d}) AddOutlineSide(outline, Line(MapRole::ViewOutline, {x1, y}, {x2, y}, 0));
+    for (double y : {m - 2 * d, m + 2 * d})
+        AddOutlineSide(outline, Line(MapRole::ViewOutline, {x1, y}, {x2, y}, 0));
     for (double x : {x1, x2})
         AddOutlineSide(outline, Line(MapRole::ViewOutline, {x, m - 2 * d}, {x, m + 2 * d}, 0));
     return outline;

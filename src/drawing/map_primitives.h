@@ -26,14 +26,14 @@ bool ArrowAtStart(int arrowCode);
 struct TMapPrimitive {
     MapPrimitiveKind kind = MapPrimitiveKind::Line;
     MapRole role = MapRole::Molecule;
-    TPointF from, to;        // Line
-    TPointF centre;          // Circle, Arc
-    double radius = 0;       // Circle, Arc
-    double startAngle = 0;   // Arc: radians clockwise from the top
-    double endAngle = 0;     // Arc: greater than startAngle, the arc runs clockwise
+    TPointF from, to;      // Line
+    TPointF centre;        // Circle, Arc
+    double radius = 0;     // Circle, Arc
+    double startAngle = 0; // Arc: radians clockwise from the top
+    double endAngle = 0;   // Arc: greater than startAngle, the arc runs clockwise
     std::uint32_t colour = 0xFF000000;
     int penWidth = kMapPenWidth;
-    std::uint8_t arrow = 0;  // annotation arrow code
+    std::uint8_t arrow = 0; // annotation arrow code
 };
 
 // The point at angle theta (clockwise from the top) and radius r around c.

@@ -36,11 +36,21 @@ const Tag* TagAt(std::string_view line, std::size_t position) {
 
 void Apply(const Tag& tag, TMarkupState& state) {
     switch (tag.effect) {
-    case TagEffect::SetStyle: state.style |= tag.bit; break;
-    case TagEffect::ClearStyle: state.style &= static_cast<std::uint8_t>(~tag.bit); break;
-    case TagEffect::Raise: state.script = ScriptPosition::Superscript; break;
-    case TagEffect::Lower: state.script = ScriptPosition::Subscript; break;
-    case TagEffect::Restore: state.script = ScriptPosition::Normal; break;
+    case TagEffect::SetStyle:
+        state.style |= tag.bit;
+        break;
+    case TagEffect::ClearStyle:
+        state.style &= static_cast<std::uint8_t>(~tag.bit);
+        break;
+    case TagEffect::Raise:
+        state.script = ScriptPosition::Superscript;
+        break;
+    case TagEffect::Lower:
+        state.script = ScriptPosition::Subscript;
+        break;
+    case TagEffect::Restore:
+        state.script = ScriptPosition::Normal;
+        break;
     }
 }
 
@@ -70,7 +80,8 @@ std::vector<TTextRun> ParseMarkupLine(std::string_view line, TMarkupState& state
 std::string StripMarkup(std::string_view line) {
     TMarkupState state;
     std::string text;
-    for (const TTextRun& run : ParseMarkupLine(line, state)) text += run.text;
+    for (const TTextRun& run : ParseMarkupLine(line, state))
+        text += run.text;
     return text;
 }
 

@@ -35,10 +35,14 @@ WriteResult SavePicture(const std::filesystem::path& path, const TPixelBuffer& p
     const PictureFormat format = FormatForPath(path);
     return WriteFileAtomically(path, [&](std::ostream& out) {
         switch (format) {
-        case PictureFormat::Png: return WritePng(out, picture);
-        case PictureFormat::Gif: return WriteGif(out, picture);
-        case PictureFormat::Jpeg: return WriteJpeg(out, picture);
-        case PictureFormat::Bmp: return WriteBmp(out, picture);
+        case PictureFormat::Png:
+            return WritePng(out, picture);
+        case PictureFormat::Gif:
+            return WriteGif(out, picture);
+        case PictureFormat::Jpeg:
+            return WriteJpeg(out, picture);
+        case PictureFormat::Bmp:
+            return WriteBmp(out, picture);
         }
         return false;
     });

@@ -19,9 +19,9 @@ PictureFormat FormatForPath(const std::filesystem::path& path);
 [[nodiscard]] WriteResult SavePicture(const std::filesystem::path& path, const TPixelBuffer& picture);
 
 // The writers on a stream; false when the picture cannot be written.
-bool WritePng(std::ostream& out, const TPixelBuffer& picture);   // RGBA, 8 bits a channel
-bool WriteGif(std::ostream& out, const TPixelBuffer& picture);   // 256-colour palette, alpha ignored
+bool WritePng(std::ostream& out, const TPixelBuffer& picture); // RGBA, 8 bits a channel
+bool WriteGif(std::ostream& out, const TPixelBuffer& picture); // 256-colour palette, alpha ignored
 bool WriteJpeg(std::ostream& out, const TPixelBuffer& picture, int quality = 90);
-bool WriteBmp(std::ostream& out, const TPixelBuffer& picture);   // 24 bits, bottom-up
+bool WriteBmp(std::ostream& out, const TPixelBuffer& picture); // 24 bits, bottom-up
 
 } // namespace tavorix

@@ -54,7 +54,8 @@ bool WritePng(std::ostream& out, const TPixelBuffer& picture) {
     if (picture.Empty()) return false;
     std::vector<png_byte> bytes = RgbaRows(picture);
     std::vector<png_bytep> rows(static_cast<std::size_t>(picture.height));
-    for (int y = 0; y < picture.height; ++y) rows[y] = bytes.data() + static_cast<std::size_t>(y) * picture.width * 4;
+    for (int y = 0; y < picture.height; ++y)
+        rows[y] = bytes.data() + static_cast<std::size_t>(y) * picture.width * 4;
     return Encode(out, picture, rows) && static_cast<bool>(out);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace tavorix {
 namespace {
 
@@ -73,9 +72,7 @@ std::vector<TCopyCell> TPrintPage::CopyCells() const {
     return cells;
 }
 
-std::string TPrintPage::SizeText() const {
-    return std::to_string(copyWidth_) + " x " + std::to_string(copyHeight_);
-}
+std::string TPrintPage::SizeText() const { return std::to_string(copyWidth_) + " x " + std::to_string(copyHeight_); }
 
 void TPrintPage::SetMargins(int top, int bottom, int left, int right) {
     top_ = std::max(0, top);

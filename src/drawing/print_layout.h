@@ -12,7 +12,7 @@ constexpr int kA4Width = 210, kA4Height = 297;
 constexpr int kDefaultMargin = 10;
 constexpr int kDefaultSpacing = 5;
 constexpr int kMaxSpacing = 200;
-constexpr int kMaxGrid = 10;    // rows and columns
+constexpr int kMaxGrid = 10; // rows and columns
 constexpr int kMaxCopies = 100;
 constexpr int kMinPicturePixels = 5;
 constexpr double kPreviewScale = 0.6; // preview pixels per millimetre
@@ -38,14 +38,14 @@ public:
     bool Layout();
 
     void SetMargins(int top, int bottom, int left, int right);
-    void SetSpacing(int millimetres);           // 0 to 200
-    void SetRows(int rows);                     // 1 to 10, then "RAZ"
-    void SetColumns(int columns);               // 1 to 10, then "RAZ"
-    void SetLandscape(bool landscape);          // swaps the page, then "RAZ"
-    void SetCopies(int copies);                 // 1 to 100
-    void CentreVertically();                    // "Centrer verticalement"
-    void CentreHorizontally();                  // "Centrer horizontalement"
-    void Reset();                               // "RAZ": margins back to 10, then the layout
+    void SetSpacing(int millimetres);  // 0 to 200
+    void SetRows(int rows);            // 1 to 10, then "RAZ"
+    void SetColumns(int columns);      // 1 to 10, then "RAZ"
+    void SetLandscape(bool landscape); // swaps the page, then "RAZ"
+    void SetCopies(int copies);        // 1 to 100
+    void CentreVertically();           // "Centrer verticalement"
+    void CentreHorizontally();         // "Centrer horizontalement"
+    void Reset();                      // "RAZ": margins back to 10, then the layout
 
     int PageWidth() const { return pageWidth_; }
     int PageHeight() const { return pageHeight_; }
@@ -59,11 +59,11 @@ public:
     int Columns() const { return columns_; }
     int Copies() const { return copies_; }
     double Aspect() const { return aspect_; }
-    int CopyWidth() const { return copyWidth_; }   // millimetres, valid after a successful layout
+    int CopyWidth() const { return copyWidth_; } // millimetres, valid after a successful layout
     int CopyHeight() const { return copyHeight_; }
     bool Valid() const { return valid_; }
     const std::string& Warning() const { return warning_; } // Windows-1252, empty when none
-    TPreviewFrame Preview() const;                // the frame "document(s)" in the page preview
+    TPreviewFrame Preview() const;                          // the frame "document(s)" in the page preview
     int PreviewWidth() const { return landscape_ ? 182 : 130; }
     int PreviewHeight() const { return landscape_ ? 130 : 182; }
     // The grid's cells row by row, each row left to right; empty unless Valid().

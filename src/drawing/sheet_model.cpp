@@ -12,20 +12,28 @@ namespace tavorix {
 
 TPropertyButtons PropertiesForTool(SheetTool tool) {
     switch (tool) {
-    case SheetTool::Line: return {.lineStyle = true, .arrows = true};
-    case SheetTool::Shape: return {.lineStyle = true, .shape = true, .fill = true};
-    case SheetTool::Text: return {.font = true};
-    default: return {};
+    case SheetTool::Line:
+        return {.lineStyle = true, .arrows = true};
+    case SheetTool::Shape:
+        return {.lineStyle = true, .shape = true, .fill = true};
+    case SheetTool::Text:
+        return {.font = true};
+    default:
+        return {};
     }
 }
 
 TPropertyButtons PropertiesForKind(int dessinKind) {
     switch (dessinKind) {
-    case kDessinLine: return PropertiesForTool(SheetTool::Line);
+    case kDessinLine:
+        return PropertiesForTool(SheetTool::Line);
     case kDessinRectangle:
-    case kDessinEllipse: return PropertiesForTool(SheetTool::Shape);
-    case kDessinText: return PropertiesForTool(SheetTool::Text);
-    default: return {};
+    case kDessinEllipse:
+        return PropertiesForTool(SheetTool::Shape);
+    case kDessinText:
+        return PropertiesForTool(SheetTool::Text);
+    default:
+        return {};
     }
 }
 
@@ -199,7 +207,8 @@ void TFeuilleModele::AddToSelection(int frameIndex) {
 }
 
 void TFeuilleModele::DeselectAll() {
-    for (TSheetItem& item : items_) item.frame.selected = false;
+    for (TSheetItem& item : items_)
+        item.frame.selected = false;
     selected_ = -1;
 }
 
@@ -360,7 +369,8 @@ bool TFeuilleModele::DeleteSelectedAsked(UserMessages& messages) {
     const std::vector<int> frames = SelectedFrames();
     if (frames.empty() || !messages.Ask(Fr("Effacer tous les tracés et séquences sélectionnés ?"))) return false;
     std::vector<ItemId> ids;
-    for (auto it = frames.rbegin(); it != frames.rend(); ++it) ids.push_back(Item(*it).id);
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        ids.push_back(Item(*it).id);
     DeleteIds(ids);
     return true;
 }
@@ -412,9 +422,9 @@ int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot,
         if (labels[i].text.empty() || LabelShown(*Find(mapId), labels[i].text)) continue;
         const double offset = kLabelCascade * static_cast<double>(i);
         choices_.colour = labels[i].colour;
-        TPlacedDessin placed = MakeText({labels[i].text},
-                                        {std::round(origin.left) + offset, std::round(origin.top) + offset}, 0, 0,
-                                        choices_, counter_);
+        TPlacedDessin placed =
+            MakeText({labels[i].text}, {std::round(origin.left) + offset, std::round(origin.top) + offset}, 0, 0,
+                     choices_, counter_);
         placed.dessin.name = (labels[i].prefix + labels[i].text).substr(0, kMaxDessinNameLength);
         const TTextSize size = measure(placed.dessin);
         placed.box.width = size.width;

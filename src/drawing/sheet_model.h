@@ -36,9 +36,9 @@ struct TTextSize {
 };
 using TextMeasure = std::function<TTextSize(const TDessin& text)>;
 
-constexpr double kMinLegendSize = 40;  // a map or a picture is never smaller
-constexpr double kSurfaceSlack = 10;   // frames stay this much smaller than the surface
-constexpr double kLabelCascade = 20;   // each map label below and right of the previous one
+constexpr double kMinLegendSize = 40; // a map or a picture is never smaller
+constexpr double kSurfaceSlack = 10;  // frames stay this much smaller than the surface
+constexpr double kLabelCascade = 20;  // each map label below and right of the previous one
 
 class TFeuilleModele {
 public:
@@ -64,8 +64,8 @@ public:
     const TSheetItem& Item(int frameIndex) const;
     const TLayer& LayerOf(int frameIndex) const { return *Item(frameIndex).layer; }
     const TRectF& FrameRect(int frameIndex) const { return Item(frameIndex).frame.rect; }
-    const TDessin* DessinAt(int frameIndex) const;          // null for a legend
-    const TSeqGenLayer* MapAt(int frameIndex) const;        // null unless a sequence map
+    const TDessin* DessinAt(int frameIndex) const;   // null for a legend
+    const TSeqGenLayer* MapAt(int frameIndex) const; // null unless a sequence map
     const std::vector<TSheetItem>& Items() const { return items_; }
 
     // Creating items; each returns the new frame index, or -1 when the press
@@ -82,13 +82,13 @@ public:
                   std::int32_t alignment, const TextMeasure& measure);
 
     // Selection.
-    int Selected() const { return selected_; }      // frame index, -1 for none
-    int FrameAt(TPointF point) const;               // the topmost item under the point, or -1
-    void Select(int frameIndex);                    // only this one
+    int Selected() const { return selected_; } // frame index, -1 for none
+    int FrameAt(TPointF point) const;          // the topmost item under the point, or -1
+    void Select(int frameIndex);               // only this one
     void AddToSelection(int frameIndex);
     void DeselectAll();
     std::vector<int> SelectedFrames() const;
-    std::string StatusText() const;                 // the selected item's name
+    std::string StatusText() const; // the selected item's name
 
     // Moving and resizing.
     void MoveBy(int frameIndex, double dx, double dy);
@@ -111,16 +111,16 @@ public:
     std::vector<int> LegendFrames() const;
     bool Attach(int drawingFrame, int legendFrame);
     std::vector<int> AttachedFrames(int legendFrame) const;
-    int LegendOf(int drawingFrame) const;           // -1 when not attached
+    int LegendOf(int drawingFrame) const; // -1 when not attached
 
     // Deleting. Each question is asked through messages; false when refused
     // or when there was nothing to delete.
-    bool DeleteItemAsked(int frameIndex, UserMessages& messages);  // "Supprimer le tracé"
-    bool DeleteSelectedAsked(UserMessages& messages);              // the Delete key
+    bool DeleteItemAsked(int frameIndex, UserMessages& messages); // "Supprimer le tracé"
+    bool DeleteSelectedAsked(UserMessages& messages);             // the Delete key
     bool CanUndo() const { return ItemCount() > 1; }
-    bool UndoAsked(UserMessages& messages);                        // "Annulation"
-    bool ClearAllAsked(UserMessages& messages);                    // "Tout effacer"
-    void DeleteItem(int frameIndex); // with the drawings attached to a legend
+    bool UndoAsked(UserMessages& messages);     // "Annulation"
+    bool ClearAllAsked(UserMessages& messages); // "Tout effacer"
+    void DeleteItem(int frameIndex);            // with the drawings attached to a legend
     bool Empty() const { return items_.empty(); }
 
     // "choix d'affichage": the edited snapshot goes back into the map, then

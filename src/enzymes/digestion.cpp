@@ -14,7 +14,8 @@ constexpr int kMarge = 5;
 
 std::string Join(std::initializer_list<std::string> parts) {
     std::string out;
-    for (const std::string& part : parts) out += part;
+    for (const std::string& part : parts)
+        out += part;
     return out;
 }
 
@@ -70,8 +71,8 @@ std::vector<std::string> TexteInfos(const TSequenceGen& sequence, const std::str
     lines.push_back("Fragments :");
     std::int64_t total = 0;
     for (const Fragment& f : fragments) {
-        lines.push_back(Join({std::to_string(f.debut), "-", std::to_string(f.fin), " longueur : ",
-                              std::to_string(f.longueur)}));
+        lines.push_back(
+            Join({std::to_string(f.debut), "-", std::to_string(f.fin), " longueur : ", std::to_string(f.longueur)}));
         total += f.longueur;
     }
     lines.push_back("total : " + std::to_string(total));
@@ -80,7 +81,8 @@ std::vector<std::string> TexteInfos(const TSequenceGen& sequence, const std::str
 
 TableauCoupures RemplirTableau(const std::vector<TSequenceGen*>& sequences, const TListeEnz& enzymes) {
     TableauCoupures tableau;
-    for (const TEnzymeRest& enzyme : enzymes) tableau.enzymes.push_back(enzyme.Nom);
+    for (const TEnzymeRest& enzyme : enzymes)
+        tableau.enzymes.push_back(enzyme.Nom);
     for (TSequenceGen* sequence : sequences) {
         tableau.sequences.push_back(sequence->name);
         std::vector<int>& row = tableau.nombres.emplace_back();
@@ -93,11 +95,13 @@ TableauCoupures RemplirTableau(const std::vector<TSequenceGen*>& sequences, cons
 std::vector<std::string> LignesTableau(const TableauCoupures& tableau) {
     std::vector<std::string> lines{Fr("Nombre de coupures des séquences par les différentes enzymes")};
     std::string header;
-    for (const std::string& enzyme : tableau.enzymes) header += "\t" + enzyme;
+    for (const std::string& enzyme : tableau.enzymes)
+        header += "\t" + enzyme;
     lines.push_back(header);
     for (std::size_t s = 0; s < tableau.sequences.size(); ++s) {
         std::string row = tableau.sequences[s];
-        for (int count : tableau.nombres[s]) row += "\t" + std::to_string(count);
+        for (int count : tableau.nombres[s])
+            row += "\t" + std::to_string(count);
         lines.push_back(row);
     }
     return lines;
@@ -115,8 +119,8 @@ ContourLineaire ContourVisibleLineaire(double width, double middle, double spaci
                                        std::int64_t columns, std::int64_t length) {
     const double scale = width / static_cast<double>(std::max<std::int64_t>(length, 1));
     return {kMarge + static_cast<int>(std::lround(static_cast<double>(first) * scale)),
-            kMarge + static_cast<int>(std::lround(static_cast<double>(first + columns) * scale)),
-            middle - 2 * spacing, middle + 2 * spacing};
+            kMarge + static_cast<int>(std::lround(static_cast<double>(first + columns) * scale)), middle - 2 * spacing,
+            middle + 2 * spacing};
 }
 
 } // namespace tavorix

@@ -5,7 +5,8 @@
 namespace tavorix {
 
 ChoixEnzymes::ChoixEnzymes(TListeEnz liste) : complete_(std::move(liste)) {
-    for (TEnzymeRest& record : complete_) record.Cochee = 0;
+    for (TEnzymeRest& record : complete_)
+        record.Cochee = 0;
     Filtrer();
 }
 
@@ -22,7 +23,8 @@ void ChoixEnzymes::BasculerLongueur(std::uint16_t bit) {
 void ChoixEnzymes::Filtrer() {
     // Entries are tied to the full list by index, so enzymes of the same name
     // (two sites of one REBASE line) keep their own check marks.
-    for (std::size_t i = 0; i < affichee_.size(); ++i) complete_[origine_[i]].Cochee = affichee_[i].Cochee;
+    for (std::size_t i = 0; i < affichee_.size(); ++i)
+        complete_[origine_[i]].Cochee = affichee_[i].Cochee;
     affichee_.clear();
     origine_.clear();
     if (!filtre_.AuMoinsUnParGroupe()) return;
@@ -40,7 +42,8 @@ void ChoixEnzymes::Cocher(std::size_t index, bool coche) {
 }
 
 void ChoixEnzymes::ToutCocher(bool coche) {
-    for (std::size_t i = 0; i < affichee_.size(); ++i) Cocher(i, coche);
+    for (std::size_t i = 0; i < affichee_.size(); ++i)
+        Cocher(i, coche);
 }
 
 TListeEnz ChoixEnzymes::ListeCochee() const {
@@ -65,9 +68,11 @@ EnzymeFileResult ChoixEnzymes::Charger(const std::filesystem::path& fichier) {
 
 void ChoixEnzymes::AppliquerRecherche(const std::vector<bool>& qualifies, ModeRecherche mode) {
     std::vector<bool> coches;
-    for (const TEnzymeRest& record : affichee_) coches.push_back(record.Cochee != 0);
+    for (const TEnzymeRest& record : affichee_)
+        coches.push_back(record.Cochee != 0);
     tavorix::AppliquerRecherche(coches, qualifies, mode);
-    for (std::size_t i = 0; i < coches.size(); ++i) Cocher(i, coches[i]);
+    for (std::size_t i = 0; i < coches.size(); ++i)
+        Cocher(i, coches[i]);
 }
 
 } // namespace tavorix

@@ -87,10 +87,12 @@ std::vector<std::string> TexteInformation(const TEnzymeRest& record) {
     std::vector<std::string> lines;
     lines.push_back(SplitAtCr(DescriptionEnzyme(record), lines));
     lines.emplace_back();
-    for (std::string& line : ImageEnTexte(ImageDeCoupure(record))) lines.push_back(std::move(line));
+    for (std::string& line : ImageEnTexte(ImageDeCoupure(record)))
+        lines.push_back(std::move(line));
     lines.emplace_back();
     lines.push_back("^ : emplacement de la coupure");
-    for (std::string& line : LegendeCodes()) lines.push_back(std::move(line));
+    for (std::string& line : LegendeCodes())
+        lines.push_back(std::move(line));
     return lines;
 }
 

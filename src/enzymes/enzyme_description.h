@@ -16,9 +16,9 @@ std::string DescriptionEnzyme(const TEnzymeRest& record);
 // The two lines of the cut picture and where the cuts fall in them
 // (character positions, 0 = before the first character).
 struct ImageCoupure {
-    std::string haut; // 5'...NNSITENN...3'
-    std::string bas;  // 3'...NNCOMPLEMENTNN...5'
-    int debutSite = 0;  // first character of the site in both lines
+    std::string haut;  // 5'...NNSITENN...3'
+    std::string bas;   // 3'...NNCOMPLEMENTNN...5'
+    int debutSite = 0; // first character of the site in both lines
     int longueurSite = 0;
     int coupeHaut = 0, coupeBas = 0;
     bool amont = false; // the enzyme also cuts upstream

@@ -22,19 +22,25 @@ EnzymeFileResult LireListeEnzymes(const std::filesystem::path& path, TListeEnz& 
     case EnzymeFileFormat::Own:
         list.clear();
         return LireListeTvr(path, list);
-    case EnzymeFileFormat::Seqaid: return LireListeSeqaid(path, list, checked);
-    case EnzymeFileFormat::Rebase: return LireListeRebase(path, list, checked);
-    case EnzymeFileFormat::Unknown: break;
+    case EnzymeFileFormat::Seqaid:
+        return LireListeSeqaid(path, list, checked);
+    case EnzymeFileFormat::Rebase:
+        return LireListeRebase(path, list, checked);
+    case EnzymeFileFormat::Unknown:
+        break;
     }
     return EnzymeFileResult::Failure(Fr("Extension inconnue : fichier d'enzymes .tvr, .zym ou .txt attendu"));
 }
 
 EnzymeFileResult EcrireListeEnzymes(const std::filesystem::path& path, const TListeEnz& list) {
     switch (FormatOfEnzymeFile(path)) {
-    case EnzymeFileFormat::Own: return EcrireListeTvr(path, list);
-    case EnzymeFileFormat::Seqaid: return EcrireListeSeqaid(path, list);
+    case EnzymeFileFormat::Own:
+        return EcrireListeTvr(path, list);
+    case EnzymeFileFormat::Seqaid:
+        return EcrireListeSeqaid(path, list);
     case EnzymeFileFormat::Rebase:
-    case EnzymeFileFormat::Unknown: break;
+    case EnzymeFileFormat::Unknown:
+        break;
     }
     return EnzymeFileResult::Failure(Fr("Format d'enregistrement inconnu : fichier .tvr ou .zym attendu"));
 }
@@ -44,7 +50,8 @@ EnzymeFileResult LireListeDefaut(TListeEnz& list) {
     const std::filesystem::path path = FindDataFile(kListeEnzymesDefaut);
     if (path.empty()) return EnzymeFileResult::Failure(Fr("Liste d'enzymes par défaut ER_defaut.tvr introuvable"));
     EnzymeFileResult result = LireListeTvr(path, list);
-    for (TEnzymeRest& record : list) record.Cochee = 0;
+    for (TEnzymeRest& record : list)
+        record.Cochee = 0;
     return result;
 }
 

@@ -11,12 +11,15 @@ namespace {
 
 std::vector<TTableauEntiers> SitesOf(const TListeEnz& records, std::string_view text, bool circular) {
     std::vector<std::string> sites;
-    for (const TEnzymeRest& record : records) sites.push_back(record.Site);
+    for (const TEnzymeRest& record : records)
+        sites.push_back(record.Site);
     return SiteScanner(sites, true).Scan(text, circular);
 }
 
 // Position brought into 1..length on a circular molecule.
-std::int64_t Fold(std::int64_t position, std::int64_t length) { return ((position - 1) % length + length) % length + 1; }
+std::int64_t Fold(std::int64_t position, std::int64_t length) {
+    return ((position - 1) % length + length) % length + 1;
+}
 
 bool Covers(std::int32_t site, std::size_t siteLength, std::int64_t position, std::int64_t length, bool circular) {
     const std::int64_t first = std::abs(std::int64_t{site});
@@ -61,10 +64,18 @@ std::vector<bool> CoupentEntre(const TListeEnz& records, std::string_view text, 
 void AppliquerRecherche(std::vector<bool>& coches, const std::vector<bool>& qualifies, ModeRecherche mode) {
     for (std::size_t i = 0; i < coches.size() && i < qualifies.size(); ++i) {
         switch (mode) {
-        case ModeRecherche::Remplacer: coches[i] = qualifies[i]; break;
-        case ModeRecherche::Ajouter: coches[i] = coches[i] || qualifies[i]; break;
-        case ModeRecherche::ChoisirParmi: coches[i] = coches[i] && qualifies[i]; break;
-        case ModeRecherche::Retirer: coches[i] = coches[i] && !qualifies[i]; break;
+        case ModeRecherche::Remplacer:
+            coches[i] = qualifies[i];
+            break;
+        case ModeRecherche::Ajouter:
+            coches[i] = coches[i] || qualifies[i];
+            break;
+        case ModeRecherche::ChoisirParmi:
+            coches[i] = coches[i] && qualifies[i];
+            break;
+        case ModeRecherche::Retirer:
+            coches[i] = coches[i] && !qualifies[i];
+            break;
         }
     }
 }

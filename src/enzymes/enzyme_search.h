@@ -10,10 +10,10 @@
 namespace tavorix {
 
 enum class ModeRecherche : int {
-    Remplacer = 0,  // "Remplacer la sélection par..."
-    Ajouter = 1,    // "Ajouter à la sélection..."
+    Remplacer = 0,    // "Remplacer la sélection par..."
+    Ajouter = 1,      // "Ajouter à la sélection..."
     ChoisirParmi = 2, // "Choisir parmi la sélection..."
-    Retirer = 3,    // "Retirer de la sélection..."
+    Retirer = 3,      // "Retirer de la sélection..."
 };
 
 // For each record, whether one of its sites (either strand) covers residue

@@ -106,7 +106,8 @@ EnzymeFileResult EcrireListeTvr(std::ostream& out, const TListeEnz& list) {
     out.write(kSignature.data(), kSignature.size());
     out.put(static_cast<char>(list.size() & 0xFF));
     out.put(static_cast<char>(list.size() >> 8));
-    for (const TEnzymeRest& record : list) out << EncodeRecord(record);
+    for (const TEnzymeRest& record : list)
+        out << EncodeRecord(record);
     if (!out) return EnzymeFileResult::Failure(Fr("Erreur d'écriture du fichier d'enzymes"));
     return {};
 }

@@ -106,9 +106,11 @@ EnzymeFileResult LireListeRebase(std::istream& in, TListeEnz& list, std::uint8_t
         return line;
     };
     std::optional<std::string> line = next();
-    while (line && !Contains(*line, "TYPE II ENZYMES")) line = next();
+    while (line && !Contains(*line, "TYPE II ENZYMES"))
+        line = next();
     if (line) line = next();
-    while (line && (line->empty() || line->front() == ' ')) line = next();
+    while (line && (line->empty() || line->front() == ' '))
+        line = next();
 
     ParseState state{list, checked};
     for (; line && !Contains(*line, "TYPE"); line = next()) {

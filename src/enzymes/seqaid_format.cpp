@@ -82,8 +82,11 @@ EnzymeFileResult LireListeSeqaid(std::istream& in, TListeEnz& list, std::uint8_t
         TEnzymeRest record;
         record.Cochee = checked;
         switch (ParseSeqaidLine(*line, record)) {
-        case LineOutcome::Record: list.push_back(std::move(record)); break;
-        case LineOutcome::Skipped: break;
+        case LineOutcome::Record:
+            list.push_back(std::move(record));
+            break;
+        case LineOutcome::Skipped:
+            break;
         case LineOutcome::BadNumber:
             if (result) result = EnzymeFileResult::Failure(Fr("Nombre illisible dans la liste d'enzymes"), lineNumber);
             break;
@@ -110,10 +113,10 @@ std::string LigneSeqaid(const TEnzymeRest& record) {
     return line;
 }
 
-void EcrireListeSeqaid(std::ostream& out, const std::string& header, const TListeEnz& list,
-                       const std::string& date) {
+void EcrireListeSeqaid(std::ostream& out, const std::string& header, const TListeEnz& list, const std::string& date) {
     std::istringstream headerLines(header);
-    while (std::optional<std::string> line = ReadEnzymeLine(headerLines, KeepTabs::Yes)) out << *line << "\r\n";
+    while (std::optional<std::string> line = ReadEnzymeLine(headerLines, KeepTabs::Yes))
+        out << *line << "\r\n";
     out << ';' << Fr("Fichier édité par le logiciel Tavorix") << ' ' << date << "\r\n";
     out << ";\r\n";
     for (const TEnzymeRest& record : list)

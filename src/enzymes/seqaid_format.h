@@ -27,8 +27,7 @@ EnzymeFileResult LireListeSeqaid(const std::filesystem::path& path, TListeEnz& l
 // without Cochee are left out whatever list is passed); CR LF line ends.
 // Upstream cuts cannot be written in this format. date is the short date
 // shown in the dated line (dd/mm/yyyy).
-void EcrireListeSeqaid(std::ostream& out, const std::string& header, const TListeEnz& list,
-                       const std::string& date);
+void EcrireListeSeqaid(std::ostream& out, const std::string& header, const TListeEnz& list, const std::string& date);
 // The same, with the header file "EnTeteSequaid.TXT" from the data folders
 // and today's date; fails without writing when the header is missing.
 EnzymeFileResult EcrireListeSeqaid(const std::filesystem::path& path, const TListeEnz& list);

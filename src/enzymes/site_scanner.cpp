@@ -31,15 +31,16 @@ bool Compatible(unsigned char pattern, unsigned char text) {
 
 } // namespace
 
-std::vector<std::int32_t> ScanPatternLetterByLetter(std::string_view text, std::string_view pattern,
-                                                    std::size_t wrap, bool circular) {
+std::vector<std::int32_t> ScanPatternLetterByLetter(std::string_view text, std::string_view pattern, std::size_t wrap,
+                                                    bool circular) {
     std::vector<std::int32_t> starts;
     if (pattern.empty()) return starts;
     std::string scanned(text);
     if (circular) scanned.append(text.substr(0, WrapLength(wrap, text.size())));
     for (std::size_t k = 0; k + pattern.size() <= scanned.size(); ++k) {
         std::size_t i = 0;
-        while (i < pattern.size() && BaseCompatible(pattern[i], scanned[k + i])) ++i;
+        while (i < pattern.size() && BaseCompatible(pattern[i], scanned[k + i]))
+            ++i;
         if (i == pattern.size()) starts.push_back(static_cast<std::int32_t>(k + 1));
     }
     return starts;
@@ -142,7 +143,8 @@ std::vector<TTableauEntiers> SiteScanner::Scan(std::string_view text, bool circu
         const std::vector<std::int32_t>& forward = hits[sites_[s].forward];
         positions = forward;
         if (sites_[s].reverse >= 0)
-            for (std::int32_t k : hits[sites_[s].reverse]) positions.push_back(-k);
+            for (std::int32_t k : hits[sites_[s].reverse])
+                positions.push_back(-k);
     }
     return result;
 }

@@ -30,8 +30,8 @@ public:
 
 private:
     struct Pattern {
-        std::string letters;   // upper case
-        std::size_t wrap = 0;  // residues of the molecule's start scanned again when circular
+        std::string letters;  // upper case
+        std::size_t wrap = 0; // residues of the molecule's start scanned again when circular
     };
     struct SiteIds {
         int forward = -1;
@@ -44,19 +44,19 @@ private:
 
     std::vector<Pattern> patterns_;
     std::vector<SiteIds> sites_;
-    std::vector<int> longPatterns_;            // scanned letter by letter
+    std::vector<int> longPatterns_; // scanned letter by letter
     std::size_t words_ = 0;
-    std::vector<std::uint64_t> startBits_;     // per word
-    std::vector<std::uint64_t> endBits_;       // per word
-    std::vector<std::uint64_t> letterMasks_;   // [byte][word]
-    std::vector<std::int32_t> patternAtEnd_;   // [word * 64 + bit] -> pattern whose last letter is there
+    std::vector<std::uint64_t> startBits_;   // per word
+    std::vector<std::uint64_t> endBits_;     // per word
+    std::vector<std::uint64_t> letterMasks_; // [byte][word]
+    std::vector<std::int32_t> patternAtEnd_; // [word * 64 + bit] -> pattern whose last letter is there
     std::size_t maxWrap_ = 0;
 };
 
 // Start positions (1-based) where pattern occurs in text, as the
 // letter-by-letter scan finds them; circular texts are extended by their
 // first `wrap` residues (at most the whole text).
-std::vector<std::int32_t> ScanPatternLetterByLetter(std::string_view text, std::string_view pattern,
-                                                    std::size_t wrap, bool circular);
+std::vector<std::int32_t> ScanPatternLetterByLetter(std::string_view text, std::string_view pattern, std::size_t wrap,
+                                                    bool circular);
 
 } // namespace tavorix

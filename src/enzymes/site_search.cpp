@@ -18,7 +18,8 @@ bool SiteOrder(std::int32_t a, std::int32_t b) {
 void SortSites(TTableauEntiers& sites) {
     // The search leaves two sorted runs (stored strand, then complementary).
     const auto complementary = std::find_if(sites.begin(), sites.end(), [](std::int32_t p) { return p < 0; });
-    if (std::is_sorted(complementary, sites.end(), SiteOrder) && std::is_sorted(sites.begin(), complementary, SiteOrder))
+    if (std::is_sorted(complementary, sites.end(), SiteOrder) &&
+        std::is_sorted(sites.begin(), complementary, SiteOrder))
         std::inplace_merge(sites.begin(), complementary, sites.end(), SiteOrder);
     else
         std::sort(sites.begin(), sites.end(), SiteOrder);
@@ -76,8 +77,7 @@ std::vector<int> AddEnzymes(TSequenceGen& sequence, const TListeEnz& records) {
         sites.push_back(records[i].Site);
     }
     std::vector<TTableauEntiers> found;
-    if (!toSearch.empty())
-        found = SiteScanner(sites, true).Scan(sequence.CurrentResidues(), sequence.circular);
+    if (!toSearch.empty()) found = SiteScanner(sites, true).Scan(sequence.CurrentResidues(), sequence.circular);
 
     std::size_t next = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {

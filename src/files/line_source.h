@@ -52,8 +52,8 @@ private:
         const auto* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(limit - start)));
         return cr ? cr : limit;
     }
-    bool Fill();               // loads the next block; false at the end
-    void SkipPendingLf();      // drops the LF of a CR LF split across blocks
+    bool Fill();          // loads the next block; false at the end
+    void SkipPendingLf(); // drops the LF of a CR LF split across blocks
 
     std::istream& in_;
     std::vector<char> block_;
@@ -62,7 +62,7 @@ private:
     long long totalSize_ = -1; // stream size when known
     long long consumed_ = 0;   // bytes taken from the stream before block_
     long linesRead_ = 0;
-    bool lfPending_ = false;   // the last line ended with CR at a block's end
+    bool lfPending_ = false; // the last line ended with CR at a block's end
     bool eof_ = false;
     bool sawNul_ = false;
     bool failed_ = false;

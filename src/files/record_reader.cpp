@@ -13,7 +13,8 @@ char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 
 std::string Upper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = AsciiUpper(c);
+    for (char& c : out)
+        c = AsciiUpper(c);
     return out;
 }
 
@@ -24,7 +25,8 @@ constexpr std::size_t kHeldLineMax = std::size_t{1} << 20;
 // Drops a first ";" or ">" and the leading blanks.
 std::string_view TitleText(std::string_view line) {
     if (!line.empty() && (line.front() == ';' || line.front() == '>')) line.remove_prefix(1);
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.front() == ' ')
+        line.remove_prefix(1);
     return line;
 }
 
@@ -71,7 +73,8 @@ bool TakeAll(std::string& text, std::string_view marker) {
 // hold ">" ("c.76A>T") or end like a flag ("clone <Circ"). Other text after
 // it means an older file whose name stops at the first ">".
 std::size_t NameMarkerClose(std::string_view rest, bool flagsMayFollow) {
-    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    while (!rest.empty() && rest.back() == ' ')
+        rest.remove_suffix(1);
     static constexpr std::string_view kTails[] = {"> <Circ> <MitM>", "> <Circ>", "> <MitM>", ">"};
     for (std::string_view tail : flagsMayFollow ? std::span(kTails) : std::span(kTails).last(1)) {
         if (rest.ends_with(tail)) return rest.size() - tail.size();
@@ -183,9 +186,12 @@ void RecordReader::ReadTypeLine(TSequenceGen& sequence) {
     if (pending_ || text_.size() != 8) return;
     const std::string upper = Upper(text_);
     int code = 0;
-    if (upper == "; TYPE 1") code = 1;
-    else if (upper == "; TYPE 2") code = 3;
-    else if (upper == "; TYPE 3") code = 4;
+    if (upper == "; TYPE 1")
+        code = 1;
+    else if (upper == "; TYPE 2")
+        code = 3;
+    else if (upper == "; TYPE 3")
+        code = 4;
     if (code == 0) return;
     typeCode_ = code;
     sequence.SetType(code - 1);
@@ -230,7 +236,8 @@ void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
             lastType = type;
         }
     }
-    for (std::string_view marker : kTypeMarkers) TakeAll(text, marker);
+    for (std::string_view marker : kTypeMarkers)
+        TakeAll(text, marker);
     if (lastType >= 0) {
         typeCode_ = lastType + 1;
         sequence.SetType(lastType);

@@ -44,8 +44,7 @@ SequenceReadResult OpenFailure(const std::filesystem::path& path, int error) {
         return Failure(ReadStatus::CannotOpen, FileLabel(path) + Fr(" est un dossier, pas un fichier"));
     if (error == ENOENT || !std::filesystem::exists(path, ignored))
         return Failure(ReadStatus::CannotOpen, Fr("Fichier non trouvé : ") + FileLabel(path));
-    if (error == EACCES)
-        return Failure(ReadStatus::CannotOpen, Fr("Lecture non autorisée : ") + FileLabel(path));
+    if (error == EACCES) return Failure(ReadStatus::CannotOpen, Fr("Lecture non autorisée : ") + FileLabel(path));
     return Failure(ReadStatus::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + FileLabel(path));
 }
 
@@ -68,8 +67,10 @@ char FilterResidue(char upper, int typeCode, int sequenceType) {
         return upper == 'A' || upper == 'C' || upper == 'G' || upper == 'T' || IsAmbiguityCode(upper) ? upper : '\0';
     case kRna:
         return upper == 'A' || upper == 'C' || upper == 'G' || upper == 'U' || IsAmbiguityCode(upper) ? upper : '\0';
-    case kProtein: return IsAminoAcid(upper) ? upper : '\0';
-    default: return '\0';
+    case kProtein:
+        return IsAminoAcid(upper) ? upper : '\0';
+    default:
+        return '\0';
     }
 }
 
@@ -105,12 +106,12 @@ SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileN
         if (auto failure = fault()) return *failure;
     }
     if (auto failure = fault()) return *failure;
-    if (read.empty())
-        return Failure(ReadStatus::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
+    if (read.empty()) return Failure(ReadStatus::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
     SequenceReadResult result;
     result.records = static_cast<int>(read.size());
     records.reserve(records.size() + read.size());
-    for (TSequenceGen& s : read) records.push_back(std::move(s));
+    for (TSequenceGen& s : read)
+        records.push_back(std::move(s));
     return result;
 }
 

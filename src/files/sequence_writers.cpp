@@ -53,7 +53,8 @@ void WriteResidueLines(std::ostream& out, std::string_view residues, std::size_t
 // be cut there.
 std::string NameInMarker(std::string_view name) {
     std::string out(name);
-    for (auto at = out.find("<Nom:"); at != std::string::npos; at = out.find("<Nom:", at)) out.insert(at + 4, 1, ' ');
+    for (auto at = out.find("<Nom:"); at != std::string::npos; at = out.find("<Nom:", at))
+        out.insert(at + 4, 1, ' ');
     return out;
 }
 
@@ -78,22 +79,32 @@ bool AnyChecked(const TSequenceSet& set) { return set.CheckedCount() > 0; }
 
 std::string RowText(TSequenceGen& sequence, ResidueChoice choice) {
     switch (choice) {
-    case ResidueChoice::Strand5to3: return sequence.Strand5to3();
-    case ResidueChoice::Strand3to5: return sequence.Strand3to5();
-    case ResidueChoice::Rna: return sequence.RnaString();
-    case ResidueChoice::Translation: return ThreeToOne(TranslationText(sequence));
-    case ResidueChoice::Current: break;
+    case ResidueChoice::Strand5to3:
+        return sequence.Strand5to3();
+    case ResidueChoice::Strand3to5:
+        return sequence.Strand3to5();
+    case ResidueChoice::Rna:
+        return sequence.RnaString();
+    case ResidueChoice::Translation:
+        return ThreeToOne(TranslationText(sequence));
+    case ResidueChoice::Current:
+        break;
     }
     return sequence.CurrentResidues();
 }
 
 const char* HeaderTypeMarker(const TSequenceGen& sequence, ResidueChoice choice) {
     switch (choice) {
-    case ResidueChoice::Strand5to3: return TypeMarker(kDna5to3);
-    case ResidueChoice::Strand3to5: return TypeMarker(kDna3to5);
-    case ResidueChoice::Rna: return TypeMarker(kRna);
-    case ResidueChoice::Translation: return TypeMarker(kProtein);
-    case ResidueChoice::Current: break;
+    case ResidueChoice::Strand5to3:
+        return TypeMarker(kDna5to3);
+    case ResidueChoice::Strand3to5:
+        return TypeMarker(kDna3to5);
+    case ResidueChoice::Rna:
+        return TypeMarker(kRna);
+    case ResidueChoice::Translation:
+        return TypeMarker(kProtein);
+    case ResidueChoice::Current:
+        break;
     }
     return TypeMarker(sequence.Type());
 }
@@ -162,7 +173,8 @@ std::vector<std::string> FastaWrittenNames(const TSequenceSet& set) {
         const std::string& own = set.Sequence(i).name;
         std::string written = own;
         const std::string suffix = "_" + std::to_string(i);
-        for (int earlier = earlierRows[own]++; earlier > 0; --earlier) written += suffix;
+        for (int earlier = earlierRows[own]++; earlier > 0; --earlier)
+            written += suffix;
         for (std::size_t c = 2; c < written.size(); ++c)
             if (written[c] == ' ') written[c] = '_';
         names.push_back(std::move(written));

@@ -7,9 +7,7 @@
 namespace tavorix {
 namespace {
 
-std::int32_t LengthOf(const TSequenceGen& sequence) {
-    return static_cast<std::int32_t>(sequence.CurrentLength());
-}
+std::int32_t LengthOf(const TSequenceGen& sequence) { return static_cast<std::int32_t>(sequence.CurrentLength()); }
 
 } // namespace
 
@@ -73,7 +71,8 @@ std::string TAnnotationEditor::SequenceLine() const {
 
 std::vector<std::string> TAnnotationEditor::SequenceNames() const {
     std::vector<std::string> names;
-    for (const TSequenceGen* sequence : candidates_) names.push_back(sequence->name);
+    for (const TSequenceGen* sequence : candidates_)
+        names.push_back(sequence->name);
     return names;
 }
 

@@ -38,7 +38,8 @@ std::vector<Span> DisplayedColumns(const std::vector<Span>& covered, const TRowV
     std::vector<Span> shown;
     const std::int64_t length = view.rowLength;
     if (!view.circularDisplay) {
-        for (const Span& span : covered) shown.push_back({span.begin + view.shiftColumns, span.end + view.shiftColumns});
+        for (const Span& span : covered)
+            shown.push_back({span.begin + view.shiftColumns, span.end + view.shiftColumns});
         return shown;
     }
     if (length == 0) return shown;

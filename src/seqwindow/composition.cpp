@@ -51,8 +51,7 @@ std::string Title(CompositionKind kind, bool percentages) {
 } // namespace
 
 CompositionKind ChooseCompositionKind(bool dna5to3RowShown, const TSequenceGen* firstSequence) {
-    if (dna5to3RowShown && firstSequence != nullptr && firstSequence->Type() != kProtein)
-        return CompositionKind::Bases;
+    if (dna5to3RowShown && firstSequence != nullptr && firstSequence->Type() != kProtein) return CompositionKind::Bases;
     return CompositionKind::AminoAcids;
 }
 
@@ -66,7 +65,8 @@ TCompositionTable BuildCompositionTable(const std::vector<const TSequenceGen*>& 
     for (const TSequenceGen* sequence : sequences) {
         std::array<long long, 256> counts{};
         const std::string residues = sequence->CurrentResidues();
-        for (unsigned char c : residues) ++counts[static_cast<unsigned char>(std::toupper(c))];
+        for (unsigned char c : residues)
+            ++counts[static_cast<unsigned char>(std::toupper(c))];
         const auto total = static_cast<long long>(residues.size());
         std::vector<std::string> row{sequence->name};
         for (char letter : letters) {

@@ -12,9 +12,12 @@ namespace {
 
 std::string RowText(TSequenceGen& sequence, int kind, bool oneLetter) {
     switch (kind) {
-    case 0: return sequence.Strand5to3();
-    case 1: return sequence.Strand3to5();
-    case 2: return sequence.RnaString();
+    case 0:
+        return sequence.Strand5to3();
+    case 1:
+        return sequence.Strand3to5();
+    case 2:
+        return sequence.RnaString();
     default: {
         sequence.SetLetterCode(oneLetter ? 1 : 0);
         std::string text = TranslationText(sequence);

@@ -40,7 +40,8 @@ bool TMotifSearch::Search(const std::string& typed, const std::vector<TSequenceG
     hits_ = ChercherSites(strand, motif, false, sequence.circular);
     resultLines_.clear();
     resultLines_.push_back(std::to_string(hits_.size()) + " " + Fr("positions trouvées :"));
-    for (std::int32_t position : hits_) resultLines_.push_back(std::to_string(position));
+    for (std::int32_t position : hits_)
+        resultLines_.push_back(std::to_string(position));
     if (!hits_.empty()) {
         searched_ = &sequence;
         searchedStrand_ = strand;

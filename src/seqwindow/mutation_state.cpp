@@ -39,15 +39,20 @@ void TMutationState::SelectNext() {
 MutationKeyAction TMutationState::ActionOf(int key) const {
     if (!mode) return MutationKeyAction::None;
     switch (key) {
-    case kKeyUp: return MutationKeyAction::SelectPrevious;
-    case kKeyDown: return MutationKeyAction::SelectNext;
-    case kKeyInsert: return MutationKeyAction::ArmInsertion;
+    case kKeyUp:
+        return MutationKeyAction::SelectPrevious;
+    case kKeyDown:
+        return MutationKeyAction::SelectNext;
+    case kKeyInsert:
+        return MutationKeyAction::ArmInsertion;
     case kKeyDelete:
     case kKeyA:
     case kKeyC:
     case kKeyG:
-    case kKeyT: return MutationKeyAction::RecordEdit;
-    default: return MutationKeyAction::None;
+    case kKeyT:
+        return MutationKeyAction::RecordEdit;
+    default:
+        return MutationKeyAction::None;
     }
 }
 
@@ -73,7 +78,8 @@ void TMutationState::UndoLast() {
 }
 
 void UndoAllMutations(const std::vector<TSequenceGen*>& sequences) {
-    for (TSequenceGen* sequence : sequences) sequence->ClearEdits();
+    for (TSequenceGen* sequence : sequences)
+        sequence->ClearEdits();
 }
 
 std::int32_t ResidueUnderColumn(std::int32_t column, std::int32_t shift, std::int32_t length, bool circularDisplay) {

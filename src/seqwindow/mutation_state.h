@@ -39,10 +39,10 @@ enum class MutationKeyAction { None, SelectPrevious, SelectNext, ArmInsertion, R
 
 class TMutationState {
 public:
-    bool mode = false;        // MutationMode
-    bool insertArmed = false; // InsertArmed
+    bool mode = false;              // MutationMode
+    bool insertArmed = false;       // InsertArmed
     std::vector<TMutationRow> rows; // MutationRows
-    int selectedRow = -1;     // SelectedMutationRow
+    int selectedRow = -1;           // SelectedMutationRow
 
     // Rebuilds the rows from the sequences in display order and the four
     // ShowRow flags. The selected sequence stays selected when it still has

@@ -27,7 +27,8 @@ std::vector<int> MoveUp(const std::vector<bool>& checked) {
     // row at the top is that same run.
     std::vector<bool> state = checked;
     int j = 0;
-    while (j < count && state[static_cast<std::size_t>(j)]) ++j;
+    while (j < count && state[static_cast<std::size_t>(j)])
+        ++j;
     for (; j < count; ++j) {
         if (!state[static_cast<std::size_t>(j)]) continue;
         std::swap(order[static_cast<std::size_t>(j)], order[static_cast<std::size_t>(j - 1)]);
@@ -45,7 +46,8 @@ std::vector<int> MoveCheckedDown(const std::vector<bool>& checked) {
     std::vector<int> order = MoveUp(reversed);
     const int last = static_cast<int>(checked.size()) - 1;
     std::reverse(order.begin(), order.end());
-    for (int& from : order) from = last - from;
+    for (int& from : order)
+        from = last - from;
     return order;
 }
 

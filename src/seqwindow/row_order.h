@@ -15,11 +15,11 @@ std::vector<int> MoveCheckedUp(const std::vector<bool>& checked);
 std::vector<int> MoveCheckedDown(const std::vector<bool>& checked);
 
 // Applies a permutation from the functions above to any per-row list.
-template <typename T>
-std::vector<T> Permuted(const std::vector<T>& rows, const std::vector<int>& order) {
+template <typename T> std::vector<T> Permuted(const std::vector<T>& rows, const std::vector<int>& order) {
     std::vector<T> out;
     out.reserve(rows.size());
-    for (int from : order) out.push_back(rows[static_cast<std::size_t>(from)]);
+    for (int from : order)
+        out.push_back(rows[static_cast<std::size_t>(from)]);
     return out;
 }
 

@@ -53,7 +53,8 @@ public:
         std::int64_t shown = codons;
         if (!toEnd) {
             shown = 0;
-            while (shown < codons && !Codon(shown).empty()) ++shown;
+            while (shown < codons && !Codon(shown).empty())
+                ++shown;
         }
         length_ = shift_ + 3 * shown;
     }
@@ -95,9 +96,12 @@ bool OnlyBlanksFrom(const TRowText& rna, std::int64_t first) {
 // The conversion from current residues to a strand row, by sequence type.
 CharMap StrandMap(int type, int kind) {
     switch (kind) {
-    case kRowDna5to3: return type == kDna5to3 ? Same : type == kDna3to5 ? Complemented : ToDna;
-    case kRowDna3to5: return type == kDna3to5 ? Same : type == kDna5to3 ? Complemented : DnaComplemented;
-    default: return type == kRna ? Same : type == kDna5to3 ? ToRna : ComplementedRna;
+    case kRowDna5to3:
+        return type == kDna5to3 ? Same : type == kDna3to5 ? Complemented : ToDna;
+    case kRowDna3to5:
+        return type == kDna3to5 ? Same : type == kDna5to3 ? Complemented : DnaComplemented;
+    default:
+        return type == kRna ? Same : type == kDna5to3 ? ToRna : ComplementedRna;
     }
 }
 
@@ -107,23 +111,28 @@ bool MapsEveryCharacter(std::string_view residues, CharMap map) {
     if (map == Same || map == ToRna || map == ToDna) return true;
     // Which of the 256 byte values the map keeps, then one pass over the text.
     bool kept[256];
-    for (int c = 0; c < 256; ++c) kept[c] = map(static_cast<char>(c)) != '\0';
+    for (int c = 0; c < 256; ++c)
+        kept[c] = map(static_cast<char>(c)) != '\0';
     return std::all_of(residues.begin(), residues.end(),
                        [&kept](char c) { return kept[static_cast<unsigned char>(c)]; });
 }
 
 bool EveryResidueHasAName(std::string_view residues) {
     bool named[256];
-    for (int c = 0; c < 256; ++c) named[c] = ThreeLetterName(static_cast<char>(c)).size() == 3;
+    for (int c = 0; c < 256; ++c)
+        named[c] = ThreeLetterName(static_cast<char>(c)).size() == 3;
     return std::all_of(residues.begin(), residues.end(),
                        [&named](char c) { return named[static_cast<unsigned char>(c)]; });
 }
 
 std::string StrandString(const TSequenceGen& sequence, int kind) {
     switch (kind) {
-    case kRowDna5to3: return sequence.Strand5to3();
-    case kRowDna3to5: return sequence.Strand3to5();
-    default: return sequence.RnaString();
+    case kRowDna5to3:
+        return sequence.Strand5to3();
+    case kRowDna3to5:
+        return sequence.Strand3to5();
+    default:
+        return sequence.RnaString();
     }
 }
 
@@ -134,7 +143,8 @@ void TRowSources::Invalidate() {
     translationKey_ = TranslationKey{};
     residues_.reset();
     translationRow_.reset();
-    for (auto& row : rows_) row.reset();
+    for (auto& row : rows_)
+        row.reset();
 }
 
 void TRowSources::Refresh(const TSequenceGen& sequence) {
@@ -212,7 +222,8 @@ const TRowText& TRowSources::Translation(TSequenceGen& sequence) {
         if (OnlyBlanksFrom(rna, shift))
             translationRow_ = std::make_unique<TStringRowText>(translation_);
         else
-            translationRow_ = std::make_unique<TFramedTranslationRowText>(rna, shift, mode == kToEnd, sequence.geneticCode);
+            translationRow_ =
+                std::make_unique<TFramedTranslationRowText>(rna, shift, mode == kToEnd, sequence.geneticCode);
     } else {
         translation_ = TranslationText(sequence);
         translationRow_ = std::make_unique<TStringRowText>(translation_);

@@ -54,10 +54,10 @@ private:
     const TRowText& Translation(TSequenceGen& sequence);
 
     Key key_;
-    std::string edited_;                // current residues when there are edits
+    std::string edited_; // current residues when there are edits
     std::unique_ptr<TRowText> residues_;
     std::unique_ptr<TRowText> rows_[4];
-    std::string materialized_[4];       // rows whose conversion changes lengths
+    std::string materialized_[4]; // rows whose conversion changes lengths
     TranslationKey translationKey_;
     std::string translation_;
     int frameShiftAfter_ = 0;

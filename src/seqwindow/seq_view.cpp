@@ -13,7 +13,8 @@ TSeqView::TSeqView(TSequenceSet& set) : set_(set) {
 }
 
 TRowSources& TSeqView::Sources(int index) {
-    while (static_cast<int>(sources_.size()) < set_.Count()) sources_.push_back(std::make_unique<TRowSources>());
+    while (static_cast<int>(sources_.size()) < set_.Count())
+        sources_.push_back(std::make_unique<TRowSources>());
     return *sources_[static_cast<std::size_t>(index)];
 }
 
@@ -37,19 +38,23 @@ void TSeqView::RowsChanged() {
 
 void TSeqView::RefreshMutationRows() {
     std::vector<TSequenceGen*> sequences;
-    for (int i = 0; i < set_.Count(); ++i) sequences.push_back(&set_.Sequence(i));
+    for (int i = 0; i < set_.Count(); ++i)
+        sequences.push_back(&set_.Sequence(i));
     std::array<bool, 4> shown{};
-    for (int k = 0; k < 4; ++k) shown[static_cast<std::size_t>(k)] = ShowRow(k);
+    for (int k = 0; k < 4; ++k)
+        shown[static_cast<std::size_t>(k)] = ShowRow(k);
     mutation_.Refresh(sequences, shown);
 }
 
 void TSeqView::RefreshDisplayMode() {
     if (set_.Empty()) return;
     allProtein_ = true;
-    for (int i = 0; i < set_.Count(); ++i) allProtein_ = allProtein_ && set_.Sequence(i).Type() == kProtein;
+    for (int i = 0; i < set_.Count(); ++i)
+        allProtein_ = allProtein_ && set_.Sequence(i).Type() == kProtein;
     menu_.oneLetterVisible = allProtein_;
     if (allProtein_) {
-        for (int k = 0; k < 3; ++k) SetShowRow(k, false);
+        for (int k = 0; k < 3; ++k)
+            SetShowRow(k, false);
         SetShowRow(kRowProtein, true);
     } else {
         menu_.oneLetterChecked = false;
@@ -115,7 +120,8 @@ void TSeqView::ChooseTranslationMode(int mode) {
 
 void TSeqView::Transcription() {
     bool anyDna = false;
-    for (int i = 0; i < set_.Count(); ++i) anyDna = anyDna || IsDna(set_.Sequence(i).Type());
+    for (int i = 0; i < set_.Count(); ++i)
+        anyDna = anyDna || IsDna(set_.Sequence(i).Type());
     if (!anyDna) return;
     SetShowRow(kRowRna, true);
     RefreshMutationRows();
@@ -147,9 +153,11 @@ void TSeqView::ReorderRows(const std::vector<int>& order) {
     // which the mutation selection and the PDB molecules hold; shifts stay
     // with the places.
     std::vector<int> shifts;
-    for (int i = 0; i < set_.Count(); ++i) shifts.push_back(set_.Row(i).shift);
+    for (int i = 0; i < set_.Count(); ++i)
+        shifts.push_back(set_.Row(i).shift);
     set_.Reorder(order);
-    for (int i = 0; i < set_.Count(); ++i) set_.Row(i).shift = shifts[static_cast<std::size_t>(i)];
+    for (int i = 0; i < set_.Count(); ++i)
+        set_.Row(i).shift = shifts[static_cast<std::size_t>(i)];
     sources_.clear();
     RefreshMutationRows();
     RefreshDisplayMode();
@@ -157,13 +165,15 @@ void TSeqView::ReorderRows(const std::vector<int>& order) {
 
 void TSeqView::MoveCheckedUp() {
     std::vector<bool> checked;
-    for (int i = 0; i < set_.Count(); ++i) checked.push_back(set_.Row(i).checked);
+    for (int i = 0; i < set_.Count(); ++i)
+        checked.push_back(set_.Row(i).checked);
     ReorderRows(tavorix::MoveCheckedUp(checked));
 }
 
 void TSeqView::MoveCheckedDown() {
     std::vector<bool> checked;
-    for (int i = 0; i < set_.Count(); ++i) checked.push_back(set_.Row(i).checked);
+    for (int i = 0; i < set_.Count(); ++i)
+        checked.push_back(set_.Row(i).checked);
     ReorderRows(tavorix::MoveCheckedDown(checked));
 }
 
@@ -172,7 +182,8 @@ bool TSeqView::DeleteChecked(UserMessages& messages) {
     for (int i = set_.Count() - 1; i >= 0; --i)
         if (set_.Row(i).checked) set_.RemoveRow(i);
     sources_.clear();
-    for (int k = 0; k < 4; ++k) SetShowRow(k, false);
+    for (int k = 0; k < 4; ++k)
+        SetShowRow(k, false);
     if (!set_.Empty()) SetShowRow(set_.Sequence(0).Type(), true);
     set_.RecountTypesPresent();
     RefreshMutationRows();

@@ -21,8 +21,17 @@ namespace tavorix {
 
 // Windows virtual-key codes of the window's key table.
 enum SeqKey : int {
-    kVkTab = 9, kVkPageUp = 33, kVkPageDown = 34, kVkEnd = 35, kVkHome = 36,
-    kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40, kVkInsert = 45, kVkDelete = 46,
+    kVkTab = 9,
+    kVkPageUp = 33,
+    kVkPageDown = 34,
+    kVkEnd = 35,
+    kVkHome = 36,
+    kVkLeft = 37,
+    kVkUp = 38,
+    kVkRight = 39,
+    kVkDown = 40,
+    kVkInsert = 45,
+    kVkDelete = 46,
 };
 
 // One painted row.
@@ -42,23 +51,23 @@ struct TRulerTick {
 
 // Everything a repaint needs, computed by TSeqView::Prepare().
 struct TSeqFrame {
-    int charWidth = 0;             // CharWidth and LineHeight the rows were laid out with
+    int charWidth = 0; // CharWidth and LineHeight the rows were laid out with
     int lineHeight = 0;
-    std::int64_t scroll = 0;       // scroll position: column scroll + 1 is the first shown
+    std::int64_t scroll = 0; // scroll position: column scroll + 1 is the first shown
     std::vector<TSeqRowPaint> rows;
-    std::vector<int> separators;   // y of the line drawn under each block but the last
-    std::vector<int> controlTops;  // per sequence: top of its check box, name and shift label
-    int contentHeight = 0;         // the final y
+    std::vector<int> separators;  // y of the line drawn under each block but the last
+    std::vector<int> controlTops; // per sequence: top of its check box, name and shift label
+    int contentHeight = 0;        // the final y
     bool cursorVisible = false;
     int cursorLeft = 0, cursorTop = 0, cursorWidth = 0, cursorHeight = 0;
-    bool cursorRed = false;        // mutation mode (red) or not (blue)
-    std::string baseCaption;       // Windows-1252
+    bool cursorRed = false;  // mutation mode (red) or not (blue)
+    std::string baseCaption; // Windows-1252
     std::string aminoAcidCaption;
 };
 
 // Where the information panel puts its parts (refresh display mode).
 struct TSeqInfoLayout {
-    int panelHeight = 40;        // PanelInfo and PanIdent
+    int panelHeight = 40; // PanelInfo and PanIdent
     bool baseCaptionVisible = true;
     int baseCaptionTop = 2;
     bool aminoAcidCaptionVisible = false;
@@ -69,7 +78,7 @@ struct TSeqInfoLayout {
 
 // Visibility and check marks of the "Affichage" items the rules change.
 struct TSeqMenuState {
-    bool oneLetterChecked = false;   // "Code 1 lettre"
+    bool oneLetterChecked = false; // "Code 1 lettre"
     bool oneLetterVisible = false;
     bool nucleicItemsVisible = true; // "ADN 5' - 3'", "ADN 3' - 5'", "ARN"
     bool proteinEnabled = true;      // "Protéine"
@@ -124,17 +133,17 @@ public:
     // After rows were filled, replaced or edited from outside.
     void RowsChanged();
     void RefreshDisplayMode();
-    void ToggleRow(int kind);        // "ADN 5' - 3'", "ADN 3' - 5'", "ARN", "Protéine"
-    void ToggleComparison();         // "Comparaison"
-    void ToggleOneLetter();          // "Code 1 lettre"
-    void CheckAll(bool checked);     // "Tout cocher" / "Tout décocher"
-    void ToggleShifts();             // "Afficher le décalage"
+    void ToggleRow(int kind);             // "ADN 5' - 3'", "ADN 3' - 5'", "ARN", "Protéine"
+    void ToggleComparison();              // "Comparaison"
+    void ToggleOneLetter();               // "Code 1 lettre"
+    void CheckAll(bool checked);          // "Tout cocher" / "Tout décocher"
+    void ToggleShifts();                  // "Afficher le décalage"
     void ChooseTranslationMode(int mode); // "Traduction" sub-menu
-    void Transcription();            // "Transcription"
-    void ChooseFrame(int number);    // buttons "1", "2", "3"
-    void ShiftRow(int index, int delta); // a row's shift arrows
-    void MoveCheckedUp();            // BHaut
-    void MoveCheckedDown();          // BBas
+    void Transcription();                 // "Transcription"
+    void ChooseFrame(int number);         // buttons "1", "2", "3"
+    void ShiftRow(int index, int delta);  // a row's shift arrows
+    void MoveCheckedUp();                 // BHaut
+    void MoveCheckedDown();               // BBas
     // Asks "Supprimer les séquences cochées ?"; true when rows were deleted.
     bool DeleteChecked(UserMessages& messages);
     // The checked sequences in display order (the program-wide list).

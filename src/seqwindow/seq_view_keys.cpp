@@ -18,8 +18,10 @@ int TSeqView::ScreenStep() const { return visibleColumns_ / cursorStep_ * cursor
 void TSeqView::SetScroll(std::int64_t position) {
     position = std::clamp(position, scrollMin_, std::max(scrollMin_, scrollMax_));
     if (circularDisplay_) {
-        if (position == scrollMin_ && scrollMin_ < 0) position = scrollMax_ - 1;
-        else if (position == scrollMax_) position = 0;
+        if (position == scrollMin_ && scrollMin_ < 0)
+            position = scrollMax_ - 1;
+        else if (position == scrollMax_)
+            position = 0;
     }
     scroll_ = std::max<std::int64_t>(0, FloorToStep(position, cursorStep_));
 }
@@ -55,9 +57,12 @@ void TSeqView::InstallKeys() {
         const std::int64_t column = view.scroll_ + view.cursorColumn_;
         std::int32_t position = 0;
         const int selectedIndex =
-            view.mutation_.SelectedSequence() ? view.mutation_.rows[static_cast<std::size_t>(view.mutation_.selectedRow)].sequenceIndex : -1;
+            view.mutation_.SelectedSequence()
+                ? view.mutation_.rows[static_cast<std::size_t>(view.mutation_.selectedRow)].sequenceIndex
+                : -1;
         if (selectedIndex >= 0) {
-            const auto length = static_cast<std::int32_t>(view.Sources(selectedIndex).ResidueCount(view.set_.Sequence(selectedIndex)));
+            const auto length =
+                static_cast<std::int32_t>(view.Sources(selectedIndex).ResidueCount(view.set_.Sequence(selectedIndex)));
             position = ResidueUnderColumn(static_cast<std::int32_t>(column), view.set_.Row(selectedIndex).shift, length,
                                           view.circularDisplay_);
         }

@@ -27,10 +27,10 @@ private:
 };
 
 struct VisibleTextParams {
-    std::int32_t shift = 0;        // the sequence's shift (negative: to the left)
-    bool circularDisplay = false;  // the window's circular display
-    bool tripleShift = false;      // all protein in the three-letter code: a shift moves whole residues
-    std::int64_t scroll = 0;       // scroll position: first visible column - 1
+    std::int32_t shift = 0;       // the sequence's shift (negative: to the left)
+    bool circularDisplay = false; // the window's circular display
+    bool tripleShift = false;     // all protein in the three-letter code: a shift moves whole residues
+    std::int64_t scroll = 0;      // scroll position: first visible column - 1
     int visibleColumns = 0;
 };
 

@@ -36,10 +36,14 @@ std::string FindProgram(const std::string& command) {
 // file does not exist, 3 no tool found, 4 the action failed).
 int ResultOfStatus(int status) {
     switch (status) {
-    case 0: return kOpenSucceeded;
-    case 2: return kOpenFileNotFound;
-    case 126: return kOpenOutOfResources;
-    default: return kOpenNoAssociation;
+    case 0:
+        return kOpenSucceeded;
+    case 2:
+        return kOpenFileNotFound;
+    case 126:
+        return kOpenOutOfResources;
+    default:
+        return kOpenNoAssociation;
     }
 }
 
@@ -64,8 +68,7 @@ int ResultOfStatus(int status) {
     const timespec step{0, 20 * 1000 * 1000};
     for (int waited = 0; waited < waitMilliseconds; waited += 20) {
         int status = 0;
-        if (waitpid(opener, &status, WNOHANG) == opener)
-            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 4);
+        if (waitpid(opener, &status, WNOHANG) == opener) _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 4);
         nanosleep(&step, nullptr);
     }
     _exit(0);

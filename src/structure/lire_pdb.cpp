@@ -1,8 +1,8 @@
 #include "structure/lire_pdb.h"
 
 #include <array>
-#include <cstring>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <new>
@@ -27,8 +27,10 @@ bool StartsWithNoCase(std::string_view line, std::string_view word) {
 }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     return text;
 }
 
@@ -39,8 +41,7 @@ constexpr std::size_t kNumberingColumn = 72;
 // The text of a header record after its record name and the blanks after
 // it, without the entry code and line number of the older layout.
 std::string_view HeaderText(std::string_view line, std::size_t recordWidth, std::string_view entryCode) {
-    if (!entryCode.empty() && line.size() > kNumberingColumn &&
-        line.substr(kNumberingColumn).starts_with(entryCode))
+    if (!entryCode.empty() && line.size() > kNumberingColumn && line.substr(kNumberingColumn).starts_with(entryCode))
         line = line.substr(0, kNumberingColumn);
     return Trim(line.size() > recordWidth ? line.substr(recordWidth) : std::string_view{});
 }
@@ -105,8 +106,8 @@ Columns FindColumns(std::string_view firstAtom) {
     const std::size_t one = firstAtom.find('1');
     if (one == std::string_view::npos) return standard;
     const std::size_t p = one + 1; // counted from 1, as the record's columns
-    const bool serialIsOne = firstAtom.find_first_not_of(' ', 4) == one && one + 1 < firstAtom.size() &&
-                             firstAtom[one + 1] == ' ';
+    const bool serialIsOne =
+        firstAtom.find_first_not_of(' ', 4) == one && one + 1 < firstAtom.size() && firstAtom[one + 1] == ' ';
     if (!serialIsOne || p < 8 || firstAtom.size() <= p + 15 || p == 11) return standard;
     Columns shifted;
     shifted.name = p + 6;
@@ -191,12 +192,12 @@ void AddHeader(std::string_view line, std::string& description, std::string& ent
 }
 
 // Calls f on each line of the text, whatever its line ends (CR, LF, CR LF).
-template <typename F>
-void ForEachLine(std::string_view text, F&& f) {
+template <typename F> void ForEachLine(std::string_view text, F&& f) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
         if (!f(text.substr(start, end - start))) return;
         start = end + 1;
         if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;

@@ -26,7 +26,7 @@
 namespace tavorix {
 
 struct PdbChain {
-    TSequenceGen sequence; // protein; name "<file>_<chain>" or "<file>" for a blank chain
+    TSequenceGen sequence;                    // protein; name "<file>_<chain>" or "<file>" for a blank chain
     std::vector<std::int32_t> residueNumbers; // the entry's number of each residue
 };
 

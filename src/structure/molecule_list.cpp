@@ -16,16 +16,19 @@ void TListeMoleculesPDB::Clear() {
 }
 
 void TListeMoleculesPDB::ForgetSequence(const TSequenceGen* sequence) {
-    for (auto& molecule : molecules_) molecule->ForgetSequence(sequence);
+    for (auto& molecule : molecules_)
+        molecule->ForgetSequence(sequence);
 }
 
 void TListeMoleculesPDB::ForgetRows(const TSequenceSet& rows) {
-    for (int i = 0; i < rows.Count(); ++i) ForgetSequence(&rows.Sequence(i));
+    for (int i = 0; i < rows.Count(); ++i)
+        ForgetSequence(&rows.Sequence(i));
 }
 
 void TListeMoleculesPDB::ForgetRowsNotIn(const TSequenceSet& rows) {
     std::unordered_set<const TSequenceGen*> live;
-    for (int i = 0; i < rows.Count(); ++i) live.insert(&rows.Sequence(i));
+    for (int i = 0; i < rows.Count(); ++i)
+        live.insert(&rows.Sequence(i));
     for (auto& molecule : molecules_) {
         for (int i = 0; i < molecule->SequenceCount(); ++i) {
             const TSequenceGen* sequence = molecule->Sequence(i);
@@ -39,7 +42,8 @@ void TListeMoleculesPDB::ForgetRowsNotIn(const TSequenceSet& rows) {
 
 std::vector<TRefMoleculePDB*> TListeMoleculesPDB::RebuildExportList(const TSequenceSet& rows) {
     ForgetRowsNotIn(rows);
-    for (auto& molecule : molecules_) molecule->Compact();
+    for (auto& molecule : molecules_)
+        molecule->Compact();
     std::erase_if(molecules_, [](const auto& molecule) { return molecule->SequenceCount() == 0; });
     std::vector<TRefMoleculePDB*> exportable;
     for (auto& molecule : molecules_)
@@ -49,8 +53,8 @@ std::vector<TRefMoleculePDB*> TListeMoleculesPDB::RebuildExportList(const TSeque
 }
 
 void TListeMoleculesPDB::SetCurrent(TRefMoleculePDB* molecule) {
-    const bool listed = std::any_of(molecules_.begin(), molecules_.end(),
-                                    [&](const auto& owned) { return owned.get() == molecule; });
+    const bool listed =
+        std::any_of(molecules_.begin(), molecules_.end(), [&](const auto& owned) { return owned.get() == molecule; });
     if (listed) current_ = molecule;
 }
 

@@ -26,8 +26,7 @@ void TRefMoleculePDB::Compact() {
 
 bool TRefMoleculePDB::HasComparisons() {
     Compact();
-    return std::any_of(slots_.begin(), slots_.end(),
-                       [](const Slot& slot) { return slot.sequence->HasComparison(); });
+    return std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.sequence->HasComparison(); });
 }
 
 std::int32_t ResidueNumbering::operator()(std::int32_t position) const {
@@ -43,8 +42,7 @@ ResidueNumbering TRefMoleculePDB::Numbering(int index) const {
     numbering.offset = slot.sequence->residueOffset;
     // Mutations that insert or delete residues shift positions against the
     // entry; then only the offset rule is left.
-    if (!slot.residueNumbers.empty() &&
-        slot.sequence->CurrentLength() == slot.residueNumbers.size())
+    if (!slot.residueNumbers.empty() && slot.sequence->CurrentLength() == slot.residueNumbers.size())
         numbering.numbers = &slot.residueNumbers;
     return numbering;
 }

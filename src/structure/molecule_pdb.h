@@ -23,7 +23,7 @@ struct ResidueNumbering {
 
 class TRefMoleculePDB {
 public:
-    std::string pdbFile;                   // full path of the entry's file
+    std::string pdbFile;                     // full path of the entry's file
     std::uint32_t heteroColour = 0xFF800080; // ARGB, purple
     std::uint32_t waterColour = 0xFFFFFFFF;  // ARGB, white
     bool hideWater = true;

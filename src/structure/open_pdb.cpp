@@ -5,8 +5,7 @@
 
 namespace tavorix {
 
-PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TSequenceSet& rows,
-                          TListeMoleculesPDB& molecules) {
+PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TSequenceSet& rows, TListeMoleculesPDB& molecules) {
     PdbOpenResult result;
     PdbReadResult read = LirePDB(path);
     if (!read.Ok()) {

@@ -10,9 +10,9 @@
 namespace tavorix {
 
 struct [[nodiscard]] PdbOpenResult {
-    int chainCount = 0;  // rows filled
-    std::string status;  // status-panel text "Fichier PDB : <path>"; empty when nothing was added
-    std::string error;   // Windows-1252; the file could not be read
+    int chainCount = 0; // rows filled
+    std::string status; // status-panel text "Fichier PDB : <path>"; empty when nothing was added
+    std::string error;  // Windows-1252; the file could not be read
     bool Ok() const { return error.empty(); }
 };
 
@@ -22,7 +22,6 @@ struct [[nodiscard]] PdbOpenResult {
 // the rows and the type flags, and empties the molecule list first; true
 // appends. An entry without protein chain, or a file that cannot be read,
 // changes nothing (the error says why for the latter).
-PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TSequenceSet& rows,
-                          TListeMoleculesPDB& molecules);
+PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TSequenceSet& rows, TListeMoleculesPDB& molecules);
 
 } // namespace tavorix

@@ -11,8 +11,8 @@ constexpr int kHideIndex = 3;
 constexpr std::uint8_t kStyleOfIndex[] = {kHeteroSpheres, kHeteroBallAndStick, kHeteroWireframe};
 } // namespace
 
-RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile,
-                                  UserMessages& messages, DocumentOpener& opener) {
+RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, UserMessages& messages,
+                                  DocumentOpener& opener) {
     RsmExportResult result;
     if (!molecule.HasComparisons()) return result;
     result.written = EcrireScriptRsm(molecule, scriptFile, messages);

@@ -21,8 +21,8 @@ struct RsmExportResult {
 // Does nothing when the molecule holds no comparison. Otherwise writes the
 // script (EcrireScriptRsm) and, when it was written, opens it in its folder;
 // an opener failure warns "Fichier non trouvé".
-RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile,
-                                  UserMessages& messages, DocumentOpener& opener);
+RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, UserMessages& messages,
+                                  DocumentOpener& opener);
 
 // The representation list of hetero groups in the display choice dialog:
 // "sphères", "boules et bâtonnets", "fil de fer", "masquer" (Windows-1252).

@@ -53,7 +53,8 @@ void WriteClassBlock(std::ostream& out, const TSequenceGen& sequence, const Resi
     if (runs.empty()) return;
     const std::string& chain = sequence.chainId;
     SelectionWriter selection(out, chain);
-    for (std::size_t i = 0; i + 1 < runs.size(); ++i) selection.AddRun(number(runs[i].first), number(runs[i].last));
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i)
+        selection.AddRun(number(runs[i].first), number(runs[i].last));
     selection.AddLastRun(number(runs.back().first), number(runs.back().last));
     const auto index = static_cast<std::size_t>(comparisonClass);
     out << RsmColourLine(sequence.comparison.colours[index]);
@@ -81,7 +82,8 @@ bool CopyLines(const std::string& path, std::ostream& out) {
             start = cr + 1;
             if (start == line.size()) break;
         }
-        if (start < line.size()) out.write(line.data() + start, static_cast<std::streamsize>(line.size() - start)) << kEol;
+        if (start < line.size())
+            out.write(line.data() + start, static_cast<std::streamsize>(line.size() - start)) << kEol;
     }
     return !in.bad();
 }
@@ -90,23 +92,34 @@ bool CopyLines(const std::string& path, std::ostream& out) {
 
 std::string RsmClassWord(int comparisonClass) {
     switch (comparisonClass) {
-    case kDifferent: return Fr("différentes");
-    case kIdentical: return Fr("identiques");
-    case kEquivalent: return Fr("équivalentes");
-    case kRelated: return Fr("apparentées");
-    default: return {};
+    case kDifferent:
+        return Fr("différentes");
+    case kIdentical:
+        return Fr("identiques");
+    case kEquivalent:
+        return Fr("équivalentes");
+    case kRelated:
+        return Fr("apparentées");
+    default:
+        return {};
     }
 }
 
 std::string RsmStyleLines(std::uint8_t style) {
     const std::string eol(kEol);
     switch (style) {
-    case 0: return "spacefill on" + eol;
-    case 1: return "ribbon on" + eol;
-    case 2: return "backbone 0.4" + eol;
-    case 3: return "strands on" + eol;
-    case 4: return "wireframe 0.1" + eol + "spacefill 0.4" + eol;
-    default: return eol; // "fil de fer": the viewer's default drawing
+    case 0:
+        return "spacefill on" + eol;
+    case 1:
+        return "ribbon on" + eol;
+    case 2:
+        return "backbone 0.4" + eol;
+    case 3:
+        return "strands on" + eol;
+    case 4:
+        return "wireframe 0.1" + eol + "spacefill 0.4" + eol;
+    default:
+        return eol; // "fil de fer": the viewer's default drawing
     }
 }
 
@@ -120,7 +133,8 @@ void WriteRsmCommands(std::ostream& out, const TRefMoleculePDB& molecule) {
         const TSequenceGen* sequence = molecule.Sequence(i);
         if (sequence == nullptr) continue;
         const ResidueNumbering numbering = molecule.Numbering(i);
-        for (int k = 0; k < kClassCount; ++k) WriteClassBlock(out, *sequence, numbering, k);
+        for (int k = 0; k < kClassCount; ++k)
+            WriteClassBlock(out, *sequence, numbering, k);
     }
     if (!molecule.hideHetero) {
         out << "Select(hetero) and (not water)" << kEol;
@@ -149,7 +163,8 @@ bool EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, U
         WriteRsmCommands(out, molecule);
         return static_cast<bool>(out);
     });
-    for (const std::string& warning : warnings) messages.Show(warning, MessageIcon::Warning);
+    for (const std::string& warning : warnings)
+        messages.Show(warning, MessageIcon::Warning);
     if (!written) {
         messages.Show(Fr("Problème d'enregistrement RSM"), MessageIcon::Warning);
         return false;

@@ -37,7 +37,6 @@ void WriteRsmCommands(std::ostream& out, const TRefMoleculePDB& molecule);
 // unreadable entry or header file is reported and the script is written
 // without it. Any other failure reports "Problème d'enregistrement RSM" and
 // answers false, leaving an older file of that name as it was.
-[[nodiscard]] bool EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile,
-                                   UserMessages& messages);
+[[nodiscard]] bool EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, UserMessages& messages);
 
 } // namespace tavorix

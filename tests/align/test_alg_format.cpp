@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "align/alg_format.h"
-#include "core/encoding.h"
 #include "align/crlf_lines.h"
+#include "core/encoding.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
@@ -63,7 +63,7 @@ TEST(AlgFormat, NucleicRowsOfSeventyColumnsRoundTrip) {
     EXPECT_EQ(lines[5], Fr("; Alignement multiple de séquences d'ADN"));
     EXPECT_EQ(lines[10], "; Type-1");
     EXPECT_EQ(lines[14].size(), 70u);
-    EXPECT_EQ(lines[16], "");     // a multiple of 70 ends with an empty line
+    EXPECT_EQ(lines[16], ""); // a multiple of 70 ends with an empty line
     EXPECT_EQ(lines[19], "; Type 1");
 
     std::istringstream in(out.str());
@@ -79,9 +79,8 @@ TEST(AlgFormat, NucleicRowsOfSeventyColumnsRoundTrip) {
 }
 
 TEST(AlgFormat, RowsWithoutTypeLinesAreGuessed) {
-    const std::string text =
-        "; Alignement\n;-\n; Identit\xE9s\n; Type-1\n;\n** *\n;-\n"
-        "; s1\n;\nAC_T\n;-\n; s2\n;\nACGU\n;-\n";
+    const std::string text = "; Alignement\n;-\n; Identit\xE9s\n; Type-1\n;\n** *\n;-\n"
+                             "; s1\n;\nAC_T\n;-\n; s2\n;\nACGU\n;-\n";
     std::istringstream in(text);
     TAlignment alignment;
     ASSERT_TRUE(LireAlignementAlg(in, alignment).Ok());
@@ -94,7 +93,8 @@ TEST(AlgFormat, RowsWithoutTypeLinesAreGuessed) {
 
 TEST(AlgFormat, NothingCheckedWritesNothingAndBadInputIsRefused) {
     TAlignment alignment = ProteinAlignment();
-    for (auto& row : alignment.rows) row.checked = false;
+    for (auto& row : alignment.rows)
+        row.checked = false;
     std::ostringstream out;
     EXPECT_FALSE(EcrireAlignementAlg(out, alignment, true));
     EXPECT_EQ(out.str(), "");
@@ -102,8 +102,8 @@ TEST(AlgFormat, NothingCheckedWritesNothingAndBadInputIsRefused) {
     EXPECT_EQ(EcrireAlignementAlg(dir / "x.alg", alignment, true).status, AlignmentWriteStatus::NothingToWrite);
     EXPECT_FALSE(std::filesystem::exists(dir / "x.alg"));
 
-    for (const std::string& bad : {std::string(), std::string("; only a header\n;-\n"),
-                                   std::string("x\n;-\n; a\n\0\0\0\n", 14)}) {
+    for (const std::string& bad :
+         {std::string(), std::string("; only a header\n;-\n"), std::string("x\n;-\n; a\n\0\0\0\n", 14)}) {
         std::istringstream in(bad);
         TAlignment target = ProteinAlignment();
         EXPECT_FALSE(LireAlignementAlg(in, target).Ok());

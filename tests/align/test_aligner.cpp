@@ -46,7 +46,9 @@ public:
     }
     void StopAligner() override { ++stopped; }
     bool FileExists(const std::filesystem::path& file) override { return std::filesystem::exists(file); }
-    bool FileBusy(const std::filesystem::path& file) override { return !AlignerEnded() || !std::filesystem::exists(file); }
+    bool FileBusy(const std::filesystem::path& file) override {
+        return !AlignerEnded() || !std::filesystem::exists(file);
+    }
     void ProcessEvents() override {
         if (duringWait) duringWait();
     }
@@ -73,7 +75,8 @@ TSequenceGen Sequence(const char* name, const char* residues, int type, bool cir
 TSequenceSet Set(std::initializer_list<TSequenceGen> sequences) {
     TSequenceSet set;
     int i = 0;
-    for (const TSequenceGen& s : sequences) set.FillRow(i++, s);
+    for (const TSequenceGen& s : sequences)
+        set.FillRow(i++, s);
     set.CheckAll(true);
     return set;
 }
@@ -145,7 +148,8 @@ TEST_P(AlignerEnds, TheWaitEndsAndTheWindowIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlignerEnds,
-    ::testing::Values(FailureCase{"notFound", LaunchResult::NotFound, false, AlignOutcome::Failed, "Fichier non trouvé"},
+    ::testing::Values(FailureCase{"notFound", LaunchResult::NotFound, false, AlignOutcome::Failed,
+                                  "Fichier non trouvé"},
                       FailureCase{"cannotStart", LaunchResult::Failed, false, AlignOutcome::Failed, "Erreur"},
                       FailureCase{"endsWithoutResult", LaunchResult::Started, false, AlignOutcome::Failed, "Erreur"},
                       FailureCase{"unreadableResult", LaunchResult::Started, true, AlignOutcome::Failed,
@@ -214,7 +218,8 @@ TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
     EXPECT_NE(inputs[1].find("c                   CACGTA\r\n"), std::string::npos) << inputs[1];
     EXPECT_TRUE(alignment.CircularMode());
     EXPECT_EQ(alignment.rows[2].residues, "CACGTA");
-    for (const char* file : {"tempo.txt", "tempo.aln", "tempo.dnd"}) EXPECT_FALSE(std::filesystem::exists(dir / file));
+    for (const char* file : {"tempo.txt", "tempo.aln", "tempo.dnd"})
+        EXPECT_FALSE(std::filesystem::exists(dir / file));
 }
 
 // The real aligner of the platform.
@@ -262,13 +267,15 @@ TEST_F(RealClustal, AlignsDnaRnaAndProteinSets) {
         ASSERT_EQ(Align(set, alignment), AlignOutcome::Aligned) << (messages.shown.empty() ? "" : messages.shown[0]);
         ASSERT_EQ(alignment.RowCount(), set.Count());
         std::map<std::string, std::string> byName;
-        for (const auto& row : alignment.rows) byName[row.label] = row.residues;
+        for (const auto& row : alignment.rows)
+            byName[row.label] = row.residues;
         for (int i = 0; i < set.Count(); ++i) {
             const std::string name = WrittenNames()[static_cast<std::size_t>(i)];
             ASSERT_TRUE(byName.count(name)) << name;
             EXPECT_EQ(WithoutGaps(byName[name]), set.Sequence(i).residues);
         }
-        for (const auto& row : alignment.rows) EXPECT_EQ(row.type, type);
+        for (const auto& row : alignment.rows)
+            EXPECT_EQ(row.type, type);
         EXPECT_EQ(alignment.comparisonLine.size(), alignment.rows[0].residues.size());
         EXPECT_TRUE(std::filesystem::exists(dir / "tempo.aln"));
     }
@@ -292,7 +299,8 @@ TEST_F(RealClustal, CircularDnaNeedsTheSecondPass) {
         EXPECT_EQ(WithoutGaps(row.residues).size(), 120u);
     }
     EXPECT_EQ(alignment.comparisonLine, std::string(120, '*'));
-    for (const char* file : {"tempo.txt", "tempo.aln", "tempo.dnd"}) EXPECT_FALSE(std::filesystem::exists(dir / file));
+    for (const char* file : {"tempo.txt", "tempo.aln", "tempo.dnd"})
+        EXPECT_FALSE(std::filesystem::exists(dir / file));
 }
 
 TEST_F(RealClustal, MixedKindsGiveAnEmptyEntryThatTheAlignerRefuses) {
@@ -307,9 +315,8 @@ TEST(PosixAligner, MissingOrSilentAlignerEndsTheWait) {
     test::TempDir dir;
     TSequenceSet set = Set({Sequence("a", "ACGT", kDna5to3), Sequence("b", "ACGA", kDna5to3)});
     AlignerWaitFlags flags;
-    for (const auto& [program, message] :
-         std::vector<std::pair<std::string, std::string>>{{(dir / "no-such-aligner").string(), Fr("Fichier non trouvé")},
-                                                          {"true", "Erreur"}}) {
+    for (const auto& [program, message] : std::vector<std::pair<std::string, std::string>>{
+             {(dir / "no-such-aligner").string(), Fr("Fichier non trouvé")}, {"true", "Erreur"}}) {
         PosixAlignerPlatform platform(program, dir.path());
         TAlignment alignment;
         Recorder messages;

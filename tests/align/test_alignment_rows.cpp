@@ -19,25 +19,25 @@ class ComparisonColumns : public ::testing::TestWithParam<ColumnCase> {};
 TEST_P(ComparisonColumns, ClassOfTheColumn) {
     const ColumnCase& c = GetParam();
     std::vector<std::string> rows;
-    for (const char* p = c.column; *p != '\0'; ++p) rows.emplace_back(1, *p);
+    for (const char* p = c.column; *p != '\0'; ++p)
+        rows.emplace_back(1, *p);
     std::vector<const std::string*> texts;
-    for (const std::string& r : rows) texts.push_back(&r);
+    for (const std::string& r : rows)
+        texts.push_back(&r);
     EXPECT_EQ(BuildComparisonLine(texts, c.type), std::string(1, c.symbol)) << c.column;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, ComparisonColumns,
-    ::testing::Values(ColumnCase{"ST", kProtein, ':'},   // both in STA
-                      ColumnCase{"SG", kProtein, '.'},   // only the weak SAG and SGND
-                      ColumnCase{"SW", kProtein, ' '},   // no group
-                      ColumnCase{"A-", kProtein, ' '},   // gaps belong to no group
-                      ColumnCase{"--", kProtein, '*'},   // a column of gaps
-                      ColumnCase{"NEK", kProtein, ':'},  // NEQK holds all three
-                      ColumnCase{"FVM", kProtein, '.'},  // FVLIM only
-                      ColumnCase{"AAA", kDna5to3, '*'},
-                      ColumnCase{"AG", kDna5to3, ' '},   // nucleic rows know no groups
-                      ColumnCase{"ST", kRna, ' '},
-                      ColumnCase{"--", kDna5to3, '*'}));
+INSTANTIATE_TEST_SUITE_P(Groups, ComparisonColumns,
+                         ::testing::Values(ColumnCase{"ST", kProtein, ':'},  // both in STA
+                                           ColumnCase{"SG", kProtein, '.'},  // only the weak SAG and SGND
+                                           ColumnCase{"SW", kProtein, ' '},  // no group
+                                           ColumnCase{"A-", kProtein, ' '},  // gaps belong to no group
+                                           ColumnCase{"--", kProtein, '*'},  // a column of gaps
+                                           ColumnCase{"NEK", kProtein, ':'}, // NEQK holds all three
+                                           ColumnCase{"FVM", kProtein, '.'}, // FVLIM only
+                                           ColumnCase{"AAA", kDna5to3, '*'},
+                                           ColumnCase{"AG", kDna5to3, ' '}, // nucleic rows know no groups
+                                           ColumnCase{"ST", kRna, ' '}, ColumnCase{"--", kDna5to3, '*'}));
 
 TEST(ComparisonLine, ShortestRowDecidesThenPaddedToTheFirst) {
     const std::string a = "ACGTAC", b = "ACCT";
@@ -49,14 +49,17 @@ TEST(ComparisonLine, ShortestRowDecidesThenPaddedToTheFirst) {
 
 TAlignment MakeRows(std::initializer_list<const char*> labels) {
     TAlignment alignment;
-    for (const char* label : labels) alignment.AddRow(label, std::string("R") + label);
-    for (auto& row : alignment.rows) row.checked = false;
+    for (const char* label : labels)
+        alignment.AddRow(label, std::string("R") + label);
+    for (auto& row : alignment.rows)
+        row.checked = false;
     return alignment;
 }
 
 std::string Labels(const TAlignment& alignment) {
     std::string out;
-    for (const auto& row : alignment.rows) out += row.label + (row.checked ? "*" : "") + " ";
+    for (const auto& row : alignment.rows)
+        out += row.label + (row.checked ? "*" : "") + " ";
     return out;
 }
 
@@ -94,24 +97,24 @@ class MovingRows : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MovingRows, LabelsAndChecksMoveTypesStay) {
     const MoveCase& c = GetParam();
     TAlignment alignment = MakeRows({"0", "1", "2", "3", "4"});
-    for (int i = 0; i < 5; ++i) alignment.rows[i].type = static_cast<std::uint8_t>(i % 4);
-    for (int i : c.checked) alignment.rows[i].checked = true;
+    for (int i = 0; i < 5; ++i)
+        alignment.rows[i].type = static_cast<std::uint8_t>(i % 4);
+    for (int i : c.checked)
+        alignment.rows[i].checked = true;
     c.up ? alignment.MoveCheckedUp() : alignment.MoveCheckedDown();
     EXPECT_EQ(Labels(alignment), c.expected);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(alignment.rows[i].type, i % 4);
-    for (const auto& row : alignment.rows) EXPECT_EQ(row.residues, "R" + row.label);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(alignment.rows[i].type, i % 4);
+    for (const auto& row : alignment.rows)
+        EXPECT_EQ(row.residues, "R" + row.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MovingRows,
-    ::testing::Values(MoveCase{{1, 2, 4}, true, "1* 2* 0 4* 3 "},
-                      MoveCase{{0}, true, "0* 1 2 3 4 "},            // already first
-                      MoveCase{{3}, true, "0 1 3* 2 4 "},
-                      MoveCase{{0, 1, 2, 3, 4}, true, "1* 2* 3* 4* 0* "},
-                      MoveCase{{0, 1, 2, 3, 4}, false, "4* 0* 1* 2* 3* "},
-                      MoveCase{{0, 2, 3}, false, "1 0* 4 2* 3* "},
-                      MoveCase{{3, 4}, false, "0 1 2 3* 4* "},
-                      MoveCase{{}, true, "0 1 2 3 4 "}));
+    ::testing::Values(MoveCase{{1, 2, 4}, true, "1* 2* 0 4* 3 "}, MoveCase{{0}, true, "0* 1 2 3 4 "}, // already first
+                      MoveCase{{3}, true, "0 1 3* 2 4 "}, MoveCase{{0, 1, 2, 3, 4}, true, "1* 2* 3* 4* 0* "},
+                      MoveCase{{0, 1, 2, 3, 4}, false, "4* 0* 1* 2* 3* "}, MoveCase{{0, 2, 3}, false, "1 0* 4 2* 3* "},
+                      MoveCase{{3, 4}, false, "0 1 2 3* 4* "}, MoveCase{{}, true, "0 1 2 3 4 "}));
 
 TEST(AlignmentRows, ReclasserRestoresTheInputOrderOrChangesNothing) {
     TAlignment alignment = MakeRows({"b", "c", "a"});
@@ -126,7 +129,8 @@ TEST(AlignmentRows, ReclasserRestoresTheInputOrderOrChangesNothing) {
 
 TEST(AlignmentRows, VisibleSliceWrapsInCircularMode) {
     std::string text;
-    for (int i = 0; i < 100; ++i) text += static_cast<char>('0' + i % 10);
+    for (int i = 0; i < 100; ++i)
+        text += static_cast<char>('0' + i % 10);
     // One step left of position 0 is the range's maximum - 1: column 100 first.
     EXPECT_EQ(TAlignment::VisibleSlice(text, 99, 4, true), "9012");
     EXPECT_EQ(TAlignment::VisibleSlice(text, 98, 3, false), "89");

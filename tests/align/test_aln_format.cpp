@@ -20,8 +20,10 @@ std::map<std::string, std::string> ReadFasta(const std::filesystem::path& path) 
     std::string line, name;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
-        if (line[0] == '>') name = line.substr(1);
-        else records[name] += line;
+        if (line[0] == '>')
+            name = line.substr(1);
+        else
+            records[name] += line;
     }
     return records;
 }

@@ -19,11 +19,13 @@ class CircularGaps : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(CircularGaps, EndResiduesMoveIntoTheLeadingGap) {
     const TurnCase& c = GetParam();
     TAlignment alignment;
-    for (const std::string& row : c.rows) alignment.AddRow("r", row);
+    for (const std::string& row : c.rows)
+        alignment.AddRow("r", row);
     alignment.comparisonLine = "unchanged";
     EXPECT_EQ(TournerTrousCirculaires(alignment), c.moved);
     std::vector<std::string> rows;
-    for (const auto& row : alignment.rows) rows.push_back(row.residues);
+    for (const auto& row : alignment.rows)
+        rows.push_back(row.residues);
     EXPECT_EQ(rows, c.expected);
     EXPECT_EQ(alignment.comparisonLine, c.line);
 }
@@ -32,11 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CircularGaps,
     ::testing::Values(
         // One row begins with two gaps, one ends with two, one has one at each end.
-        TurnCase{"threeRows",
-                 {"--ACGTAC", "ACGTAC--", "-ACGTAC-"},
-                 true,
-                 {"ACACGT", "ACGTAC", "CACGTA"},
-                 "      "},
+        TurnCase{"threeRows", {"--ACGTAC", "ACGTAC--", "-ACGTAC-"}, true, {"ACACGT", "ACGTAC", "CACGTA"}, "      "},
         TurnCase{"inRegister", {"--GTACAC", "ACGTAC--"}, true, {"ACGTAC", "ACGTAC"}, "******"},
         TurnCase{"noTrailingGap", {"--ACGT", "ACGTAC"}, false, {"--ACGT", "ACGTAC"}, "unchanged"},
         TurnCase{"noLeadingGap", {"AC-GT-", "ACGTAC"}, false, {"AC-GT-", "ACGTAC"}, "unchanged"},

@@ -11,7 +11,8 @@ namespace {
 
 TAlignment Rows(std::initializer_list<std::pair<const char*, const char*>> rows) {
     TAlignment alignment;
-    for (const auto& [label, residues] : rows) alignment.AddRow(label, residues);
+    for (const auto& [label, residues] : rows)
+        alignment.AddRow(label, residues);
     return alignment;
 }
 
@@ -87,17 +88,13 @@ TEST_P(TableCells_, TextOfOneCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, TableCells_,
-    ::testing::Values(CellCase{5, 10, true, false, false, "8"},       // -10 ln 0.45 = 7.985
-                      CellCase{5, 10, true, true, false, "79.85 %"},
-                      CellCase{5, 10, true, true, true, "20.15 %"},
-                      CellCase{5, 10, true, false, true, "2"},        // 10 - 8
-                      CellCase{9, 10, true, false, false, "9"},       // w < 0: the raw count
-                      CellCase{9, 10, true, true, false, "90.00 %"},
-                      CellCase{1, 3, false, true, false, "33.33 %"},
-                      CellCase{2, 3, false, true, false, "66.67 %"},
-                      CellCase{1, 3, false, true, true, "66.67 %"},
-                      CellCase{0, 7, false, false, true, "7"},
-                      CellCase{0, 0, false, true, false, "0.00 %"}));
+    ::testing::Values(CellCase{5, 10, true, false, false, "8"}, // -10 ln 0.45 = 7.985
+                      CellCase{5, 10, true, true, false, "79.85 %"}, CellCase{5, 10, true, true, true, "20.15 %"},
+                      CellCase{5, 10, true, false, true, "2"},  // 10 - 8
+                      CellCase{9, 10, true, false, false, "9"}, // w < 0: the raw count
+                      CellCase{9, 10, true, true, false, "90.00 %"}, CellCase{1, 3, false, true, false, "33.33 %"},
+                      CellCase{2, 3, false, true, false, "66.67 %"}, CellCase{1, 3, false, true, true, "66.67 %"},
+                      CellCase{0, 7, false, false, true, "7"}, CellCase{0, 0, false, true, false, "0.00 %"}));
 
 TEST(Comparison, PercentagesRoundToFourSignificantDigits) {
     EXPECT_EQ(FormatPercentage(99.996, '.'), "100.00");
@@ -151,7 +148,8 @@ TEST(Comparison, FewerThanTwoCheckedRowsComputeNothing) {
 }
 
 TEST(Comparison, ThreeRowsGiveAFourByFourGridFilledAboveTheDiagonal) {
-    TAlignment alignment = Rows({{"first_label_long", "ACGTACGTAA"}, {"x", "ACGTACGTCC"}, {"y", "TTGTACGTAA"}, {"z", "ACGTACGTAA"}});
+    TAlignment alignment =
+        Rows({{"first_label_long", "ACGTACGTAA"}, {"x", "ACGTACGTCC"}, {"y", "TTGTACGTAA"}, {"z", "ACGTACGTAA"}});
     alignment.rows[3].checked = false;
     ComparisonOptions options;
     ComparisonResult result;

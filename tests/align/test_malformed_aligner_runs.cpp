@@ -79,7 +79,8 @@ void ExpectNothingLeftBehind(const test::TempDir& dir) {
     ASSERT_TRUE(pidFile >> group) << "the fake aligner did not start";
     // A killed process takes a moment to be gone.
     const auto limit = Clock::now() + milliseconds(500);
-    while (LivingGroupMembers(group) > 0 && Clock::now() < limit) ::usleep(10'000);
+    while (LivingGroupMembers(group) > 0 && Clock::now() < limit)
+        ::usleep(10'000);
     EXPECT_EQ(LivingGroupMembers(group), 0);
 }
 
@@ -119,15 +120,15 @@ TEST_P(MisbehavingAlignerRun, EndsInTimeAndLeavesNoHalfAlignment) {
     ExpectNothingLeftBehind(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FakeAligners, MisbehavingAlignerRun,
-    testing::Values(MisbehavingAligner{"hangs", milliseconds(1000), AlignOutcome::Failed},
-                    MisbehavingAligner{"crashes", milliseconds(5000), AlignOutcome::Failed},
-                    MisbehavingAligner{"writes_nothing", milliseconds(5000), AlignOutcome::Failed},
-                    MisbehavingAligner{"truncated", milliseconds(5000), AlignOutcome::Failed},
-                    MisbehavingAligner{"floods", milliseconds(10000), AlignOutcome::Aligned},
-                    MisbehavingAligner{"writes_then_hangs", milliseconds(1000), AlignOutcome::Failed}),
-    [](const auto& info) { return std::string(info.param.script); });
+INSTANTIATE_TEST_SUITE_P(FakeAligners, MisbehavingAlignerRun,
+                         testing::Values(MisbehavingAligner{"hangs", milliseconds(1000), AlignOutcome::Failed},
+                                         MisbehavingAligner{"crashes", milliseconds(5000), AlignOutcome::Failed},
+                                         MisbehavingAligner{"writes_nothing", milliseconds(5000), AlignOutcome::Failed},
+                                         MisbehavingAligner{"truncated", milliseconds(5000), AlignOutcome::Failed},
+                                         MisbehavingAligner{"floods", milliseconds(10000), AlignOutcome::Aligned},
+                                         MisbehavingAligner{"writes_then_hangs", milliseconds(1000),
+                                                            AlignOutcome::Failed}),
+                         [](const auto& info) { return std::string(info.param.script); });
 
 // Escape while an aligner that ignores the request to stop runs: it is
 // killed after the grace delay and the window keeps its alignment.

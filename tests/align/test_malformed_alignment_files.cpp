@@ -52,7 +52,6 @@ std::vector<AlignmentFile> Files() {
 
 class MalformedAlignmentFile : public testing::TestWithParam<AlignmentFile> {};
 
-
 TEST_P(MalformedAlignmentFile, AnyLineEndsGiveTheSameRows) {
     TAlignment original;
     ASSERT_TRUE(GetParam().read(GetParam().text, original).Ok());

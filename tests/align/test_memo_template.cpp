@@ -80,10 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MemoTemplate, TypeConditions) {
     Scene s;
     s.alignment.rows[1].type = kRna;
-    EXPECT_EQ(s.Text({"<IfNucleic>N</IfNucleic><IfAlDR>R</IfAlDR><IfAlDRP>P</IfAlDRP>"}), std::vector<std::string>{"R"});
+    EXPECT_EQ(s.Text({"<IfNucleic>N</IfNucleic><IfAlDR>R</IfAlDR><IfAlDRP>P</IfAlDRP>"}),
+              std::vector<std::string>{"R"});
     s.alignment.rows[2].type = kRna;
     EXPECT_EQ(s.Text({"<IfAlDRP>P</IfAlDRP>"}), std::vector<std::string>{"P"});
-    for (auto& row : s.alignment.rows) row.type = kProtein;
+    for (auto& row : s.alignment.rows)
+        row.type = kProtein;
     EXPECT_EQ(s.Text({"<IfProteic>P</IfProteic><IfNucleic>N</IfNucleic>"}), std::vector<std::string>{"P"});
 }
 
@@ -91,7 +93,8 @@ TEST(MemoTemplate, ShippedTemplateUsesEveryVariableAndTag) {
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadTemplateFile(test::SourceDir() / "data" / "Modele_Memo_Align.txt", lines).ok);
     std::string all;
-    for (const auto& line : lines) all += line + "\n";
+    for (const auto& line : lines)
+        all += line + "\n";
     for (std::size_t v = 0; v < TemplateVariables().size(); ++v) {
         if (v >= 9 && v <= 16) continue; // reserved, without value
         EXPECT_NE(all.find(TemplateVariables()[v].name), std::string::npos) << TemplateVariables()[v].name;
@@ -104,7 +107,8 @@ TEST(MemoTemplate, ShippedTemplateUsesEveryVariableAndTag) {
     for (bool resemblances : {false, true}) {
         s.options.resemblances = resemblances;
         std::string text;
-        for (const auto& line : s.Text(lines)) text += line + "\n";
+        for (const auto& line : s.Text(lines))
+            text += line + "\n";
         EXPECT_EQ(text.find('<'), std::string::npos) << text;
         EXPECT_EQ(text.find("$Long"), std::string::npos) << text;
         EXPECT_NE(text.find("second"), std::string::npos);

@@ -20,8 +20,7 @@ TConfiguration Read(const std::string& text) {
 // systems mix the three kinds.
 TEST(MalformedConfiguration, EveryKindOfLineEndSeparatesTheValues) {
     for (const std::string text : {"// ouverture\rSauve\r// temporaire\r/tmp/tavorix\r",
-                                   "// ouverture\r\nSauve\n// temporaire\r/tmp/tavorix",
-                                   "Sauve\r\r/tmp/tavorix\n"}) {
+                                   "// ouverture\r\nSauve\n// temporaire\r/tmp/tavorix", "Sauve\r\r/tmp/tavorix\n"}) {
         const TConfiguration configuration = Read(text);
         EXPECT_EQ(configuration.openFolder, std::filesystem::path("/depart/Sauve")) << text;
         if (text.find("//") != std::string::npos) {

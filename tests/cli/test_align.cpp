@@ -13,7 +13,9 @@ using test::RunProgram;
 
 std::string Fixture(const std::string& name) { return (test::TestDataDir() / "align" / name).string(); }
 
-bool HaveClustal() { return std::system("command -v clustalw >/dev/null 2>&1 || command -v clustalw2 >/dev/null 2>&1") == 0; }
+bool HaveClustal() {
+    return std::system("command -v clustalw >/dev/null 2>&1 || command -v clustalw2 >/dev/null 2>&1") == 0;
+}
 
 TEST(AlignCli, WritesClustalTextOrAnAnageneFile) {
     if (!HaveClustal()) GTEST_SKIP() << "clustalw is not installed";
@@ -25,7 +27,8 @@ TEST(AlignCli, WritesClustalTextOrAnAnageneFile) {
 
     test::TempDir dir;
     const std::string alg = (dir / "globines.alg").string();
-    const test::ProcessResult written = RunProgram(TAVORIX_CLI, {"align", Fixture("prot.fasta"), "-o", alg}, dir.path());
+    const test::ProcessResult written =
+        RunProgram(TAVORIX_CLI, {"align", Fixture("prot.fasta"), "-o", alg}, dir.path());
     ASSERT_EQ(written.status, 0) << written.err;
     EXPECT_EQ(written.out, "");
     const std::string file = test::ReadFile(alg);
@@ -54,7 +57,8 @@ TEST_P(AlignCliErrors, EndWithOneLine) {
     test::WriteFile(dir / "one.fasta", ">a\nACGTACGT\n");
     test::WriteFile(dir / "mixed.fasta", ">a\nACGTACGTAC\n>p\nMKVLEEWQ\n");
     std::vector<std::string> arguments{"align"};
-    for (const std::string& a : GetParam().arguments) arguments.push_back(a[0] == '@' ? (dir / a.substr(1)).string() : a);
+    for (const std::string& a : GetParam().arguments)
+        arguments.push_back(a[0] == '@' ? (dir / a.substr(1)).string() : a);
     const test::ProcessResult result = RunProgram(TAVORIX_CLI, arguments);
     EXPECT_EQ(result.status, GetParam().status) << result.err;
     if (GetParam().status == 1) test::ExpectOneErrorLine(result, GetParam().message);
@@ -62,11 +66,13 @@ TEST_P(AlignCliErrors, EndWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlignCliErrors,
-    ::testing::Values(
-        AlignError{"noAligner", {"@../../../does-not-exist", "--aligner", "/no/such/clustalw"}, 1, "Fichier non trouvé"},
-        AlignError{"alignerWithoutResult", {"@mixed.fasta", "--aligner", "true"}, 1, "Erreur"},
-        AlignError{"oneSequence", {"@one.fasta"}, 1, "il faut au moins 2 séquences"},
-        AlignError{"badOutput", {"@one.fasta", "-o", "out.txt"}, 2, ""}),
+    ::testing::Values(AlignError{"noAligner",
+                                 {"@../../../does-not-exist", "--aligner", "/no/such/clustalw"},
+                                 1,
+                                 "Fichier non trouvé"},
+                      AlignError{"alignerWithoutResult", {"@mixed.fasta", "--aligner", "true"}, 1, "Erreur"},
+                      AlignError{"oneSequence", {"@one.fasta"}, 1, "il faut au moins 2 séquences"},
+                      AlignError{"badOutput", {"@one.fasta", "-o", "out.txt"}, 2, ""}),
     [](const auto& info) { return info.param.what; });
 
 } // namespace

@@ -85,7 +85,8 @@ TEST_P(CompareCliErrors, OneLineAndTheStatus) {
     test::WriteFile(dir / "one.aln", "CLUSTAL\n\n\nonly   ACGT\n       ****\n");
     test::WriteFile(dir / "seqs.fasta", ">a\nACGT\n");
     std::vector<std::string> arguments{"compare"};
-    for (const std::string& a : GetParam().arguments) arguments.push_back(a[0] == '@' ? (dir / a.substr(1)).string() : a);
+    for (const std::string& a : GetParam().arguments)
+        arguments.push_back(a[0] == '@' ? (dir / a.substr(1)).string() : a);
     const test::ProcessResult result = RunProgram(TAVORIX_CLI, arguments);
     EXPECT_EQ(result.status, GetParam().status) << result.err;
     if (GetParam().status == 1) test::ExpectOneErrorLine(result, GetParam().message);
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CompareCliErrors,
     ::testing::Values(CompareError{"missing", {"@none.aln"}, 1, "Fichier non trouvé"},
                       CompareError{"oneRow", {"@one.aln"}, 1, "Il faut sélectionner au moins 2 Séquences"},
-                      CompareError{"notAnAlignment", {"@seqs.fasta"}, 1, "seqs.fasta n'est pas un fichier d'alignement"},
+                      CompareError{
+                          "notAnAlignment", {"@seqs.fasta"}, 1, "seqs.fasta n'est pas un fichier d'alignement"},
                       CompareError{"badLength", {"@one.aln", "--length", "half"}, 2, ""}),
     [](const auto& info) { return info.param.what; });
 

@@ -17,7 +17,8 @@ std::string Info(const std::string& file) { return RunProgram(TAVORIX_CLI, {"inf
 std::string Properties(const std::string& table) {
     std::string out;
     std::istringstream in(table);
-    for (std::string line; std::getline(in, line);) out += line.substr(0, line.rfind('\t')) + "\n";
+    for (std::string line; std::getline(in, line);)
+        out += line.substr(0, line.rfind('\t')) + "\n";
     return out;
 }
 
@@ -29,7 +30,10 @@ TEST(ConvertCli, EditedFileKeepsEveryProperty) {
             RunProgram(TAVORIX_CLI, {"convert", Fixture("mixed.edi"), Fixture("two.fasta"), "-o", out});
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(ReadFile(out).rfind("; Fichier \xE9" "dit\xE9 par le logiciel Tavorix\r\n", 0), 0u);
+        EXPECT_EQ(ReadFile(out).rfind("; Fichier \xE9"
+                                      "dit\xE9 par le logiciel Tavorix\r\n",
+                                      0),
+                  0u);
         EXPECT_EQ(Properties(Info(out)),
                   "name\ttype\tlength\tcircular\tcode\n"
                   "pMini\tdna\t12\tyes\tuniversal\nProt \xC3\xA9\tprotein\t4\tno\tuniversal\n"
@@ -66,9 +70,7 @@ TEST(ConvertCli, FailureLeavesThePreviousOutputAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST(ConvertCli, OutputIsRequired) {
-    EXPECT_EQ(RunProgram(TAVORIX_CLI, {"convert", Fixture("two.fasta")}).status, 2);
-}
+TEST(ConvertCli, OutputIsRequired) { EXPECT_EQ(RunProgram(TAVORIX_CLI, {"convert", Fixture("two.fasta")}).status, 2); }
 
 } // namespace
 } // namespace tavorix

@@ -36,7 +36,8 @@ pid_t Start(const Launch& launch, const std::filesystem::path& folder) {
     std::vector<std::string> words{TAVORIX_CLI};
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
+    for (std::string& word : words)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     const std::string out = (folder / "stdout.txt").string(), err = (folder / "stderr.txt").string();
     const pid_t child = ::fork();
@@ -78,7 +79,8 @@ std::string BigFasta(int records, std::size_t length) {
     for (int r = 0; r < records; ++r) {
         text += ">seq" + std::to_string(r) + "\n";
         const std::string dna = test::RandomDna(length, static_cast<unsigned>(r));
-        for (std::size_t i = 0; i < dna.size(); i += 60) text += dna.substr(i, 60) + "\n";
+        for (std::size_t i = 0; i < dna.size(); i += 60)
+            text += dna.substr(i, 60) + "\n";
     }
     return text;
 }
@@ -99,7 +101,7 @@ protected:
     Launch Arguments(const std::filesystem::path& target) const {
         Launch launch;
         for (const std::string& word : GetParam().arguments)
-            launch.arguments.push_back(word == "@in" ? (dir_ / "big.fasta").string()
+            launch.arguments.push_back(word == "@in"    ? (dir_ / "big.fasta").string()
                                        : word == "@out" ? target.string()
                                                         : word);
         return launch;
@@ -142,17 +144,15 @@ TEST_P(CrashSafeSave, KilledWriterLeavesTheOldFileOrTheNewOne) {
         std::filesystem::last_write_time(entry.path(),
                                          std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     ASSERT_EQ(Wait(Start(Arguments(target), work.path())), 0) << ReadFile(work / "stderr.txt");
-    EXPECT_EQ(OtherFiles(work.path(), {reference.filename().string(), target.filename().string(), "stdout.txt",
-                                       "stderr.txt"}),
+    EXPECT_EQ(OtherFiles(work.path(),
+                         {reference.filename().string(), target.filename().string(), "stdout.txt", "stderr.txt"}),
               0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, CrashSafeSave,
                          testing::Values(Writer{"convert", {"convert", "@in", "-o", "@out"}, ".edi", 30},
-                                         Writer{"map",
-                                                {"map", "@in", "--size", "1000x1000", "-o", "@out"},
-                                                ".bmp",
-                                                20}),
+                                         Writer{
+                                             "map", {"map", "@in", "--size", "1000x1000", "-o", "@out"}, ".bmp", 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills up during the save: the error is reported on one line,

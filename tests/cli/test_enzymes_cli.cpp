@@ -70,14 +70,13 @@ TEST_P(EnzymesCliFailure, OneLineOnStandardError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EnzymesCliFailure,
-    testing::Values(FailureCase{"missing list", {"enzymes", "@absent.tvr"}, 1},
-                    FailureCase{"truncated own list", {"enzymes", "@court.tvr"}, 1},
-                    FailureCase{"REBASE file without enzymes", {"enzymes", "@vide.txt"}, 1},
-                    FailureCase{"unknown list extension", {"enzymes", "@liste.doc"}, 1},
-                    FailureCase{"REBASE cannot be written", {"enzymes", "-o", "@sortie.txt"}, 1},
-                    FailureCase{"unknown option", {"enzymes", "--nope"}, 2}));
+INSTANTIATE_TEST_SUITE_P(Cases, EnzymesCliFailure,
+                         testing::Values(FailureCase{"missing list", {"enzymes", "@absent.tvr"}, 1},
+                                         FailureCase{"truncated own list", {"enzymes", "@court.tvr"}, 1},
+                                         FailureCase{"REBASE file without enzymes", {"enzymes", "@vide.txt"}, 1},
+                                         FailureCase{"unknown list extension", {"enzymes", "@liste.doc"}, 1},
+                                         FailureCase{"REBASE cannot be written", {"enzymes", "-o", "@sortie.txt"}, 1},
+                                         FailureCase{"unknown option", {"enzymes", "--nope"}, 2}));
 
 } // namespace
 } // namespace tavorix

@@ -12,7 +12,8 @@ std::string Fixture(const std::string& name) { return (test::TestDataDir() / "dr
 
 std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
@@ -44,13 +45,21 @@ TEST_P(MapCli, WritesAPictureOfTheExpectedSize) {
     EXPECT_EQ(PngSize(test::ReadFile(dir / "carte.png")), std::make_pair(c.width, c.height)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MapCli, ::testing::Values(
-    MapSizeCase{"circular plasmid, default size", Example("pPCP1.edi"),
-                {"--enzyme", "EcoRI", "--enzyme", "BamHI", "--enzyme", "HindIII", "--name"}, 300, 300},
-    MapSizeCase{"linear sequence, default size", Fixture("lineaire.fasta"), {"--enzyme", "EcoRI"}, 300, 150},
-    MapSizeCase{"size asked for", Fixture("lineaire.fasta"), {"--size", "400x120", "--name", "--enzyme-names",
-                                                              "--enzyme", "BamHI"}, 400, 120},
-    MapSizeCase{"protein, no cut", Example("pax6.fasta"), {"--name"}, 300, 150}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapCli,
+    ::testing::Values(MapSizeCase{"circular plasmid, default size",
+                                  Example("pPCP1.edi"),
+                                  {"--enzyme", "EcoRI", "--enzyme", "BamHI", "--enzyme", "HindIII", "--name"},
+                                  300,
+                                  300},
+                      MapSizeCase{
+                          "linear sequence, default size", Fixture("lineaire.fasta"), {"--enzyme", "EcoRI"}, 300, 150},
+                      MapSizeCase{"size asked for",
+                                  Fixture("lineaire.fasta"),
+                                  {"--size", "400x120", "--name", "--enzyme-names", "--enzyme", "BamHI"},
+                                  400,
+                                  120},
+                      MapSizeCase{"protein, no cut", Example("pax6.fasta"), {"--name"}, 300, 150}));
 
 TEST(MapCliFormats, TheExtensionChoosesTheFormat) {
     test::TempDir dir;
@@ -89,9 +98,12 @@ TEST_P(MapCliErrors, FailWithoutWritingAFile) {
     test::WriteFile(dir / "binaire.dat", std::string("\x00\x01\x02\xFF binaire", 11));
     std::vector<std::string> arguments{"map"};
     for (const std::string& a : GetParam().arguments) {
-        if (a == "@out") arguments.push_back((dir / "carte.png").string());
-        else if (a == "@binary") arguments.push_back((dir / "binaire.dat").string());
-        else arguments.push_back(a);
+        if (a == "@out")
+            arguments.push_back((dir / "carte.png").string());
+        else if (a == "@binary")
+            arguments.push_back((dir / "binaire.dat").string());
+        else
+            arguments.push_back(a);
     }
     const test::ProcessResult result = RunProgram(TAVORIX_CLI, arguments);
     EXPECT_EQ(result.status, GetParam().status) << GetParam().what;
@@ -102,18 +114,21 @@ TEST_P(MapCliErrors, FailWithoutWritingAFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "carte.png")) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MapCliErrors, ::testing::Values(
-    MapErrorCase{"unknown enzyme", {Example("pPCP1.edi"), "--enzyme", "Inconnue", "-o", "@out"}, 1},
-    MapErrorCase{"missing file", {Example("absent.edi"), "-o", "@out"}, 1},
-    MapErrorCase{"not a sequence file", {"@binary", "-o", "@out"}, 1},
-    MapErrorCase{"enzyme list missing", {Example("pPCP1.edi"), "--enzyme", "EcoRI", "--enzymes", "absent.tvr",
-                                         "-o", "@out"}, 1},
-    MapErrorCase{"size too small", {Example("pPCP1.edi"), "--size", "20x300", "-o", "@out"}, 2},
-    MapErrorCase{"size too large", {Example("pPCP1.edi"), "--size", "300x5001", "-o", "@out"}, 2},
-    MapErrorCase{"size malformed", {Example("pPCP1.edi"), "--size", "300", "-o", "@out"}, 2},
-    MapErrorCase{"size with a sign", {Example("pPCP1.edi"), "--size", "300x+50", "-o", "@out"}, 2},
-    MapErrorCase{"size with two crosses", {Example("pPCP1.edi"), "--size", "300x50x2", "-o", "@out"}, 2},
-    MapErrorCase{"no output", {Example("pPCP1.edi")}, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapCliErrors,
+    ::testing::Values(MapErrorCase{"unknown enzyme", {Example("pPCP1.edi"), "--enzyme", "Inconnue", "-o", "@out"}, 1},
+                      MapErrorCase{"missing file", {Example("absent.edi"), "-o", "@out"}, 1},
+                      MapErrorCase{"not a sequence file", {"@binary", "-o", "@out"}, 1},
+                      MapErrorCase{"enzyme list missing",
+                                   {Example("pPCP1.edi"), "--enzyme", "EcoRI", "--enzymes", "absent.tvr", "-o", "@out"},
+                                   1},
+                      MapErrorCase{"size too small", {Example("pPCP1.edi"), "--size", "20x300", "-o", "@out"}, 2},
+                      MapErrorCase{"size too large", {Example("pPCP1.edi"), "--size", "300x5001", "-o", "@out"}, 2},
+                      MapErrorCase{"size malformed", {Example("pPCP1.edi"), "--size", "300", "-o", "@out"}, 2},
+                      MapErrorCase{"size with a sign", {Example("pPCP1.edi"), "--size", "300x+50", "-o", "@out"}, 2},
+                      MapErrorCase{
+                          "size with two crosses", {Example("pPCP1.edi"), "--size", "300x50x2", "-o", "@out"}, 2},
+                      MapErrorCase{"no output", {Example("pPCP1.edi")}, 2}));
 
 TEST(MapCliErrorsOutput, AnUnwritableFolderIsAnError) {
     test::TempDir dir;

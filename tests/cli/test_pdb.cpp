@@ -69,13 +69,13 @@ TEST_P(PdbCliFailure, OneLineOnStandardError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PdbCliFailure,
-    testing::Values(PdbFailureCase{"missing", "", 1},
-                    PdbFailureCase{"no_atom", "HEADER    EMPTY\nHETATM    1 FE   HEM A   1\nEND\n", 1},
-                    PdbFailureCase{"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0", 11), 1},
-                    PdbFailureCase{"bad_usage", "ATOM      1  CA  ALA A   1\n", 2}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, PdbCliFailure,
+                         testing::Values(PdbFailureCase{"missing", "", 1},
+                                         PdbFailureCase{"no_atom", "HEADER    EMPTY\nHETATM    1 FE   HEM A   1\nEND\n",
+                                                        1},
+                                         PdbFailureCase{"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0", 11), 1},
+                                         PdbFailureCase{"bad_usage", "ATOM      1  CA  ALA A   1\n", 2}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace tavorix

@@ -80,12 +80,12 @@ TEST_F(RsmCli, ProblemsWithTheInputsOrTheOutput) {
     test::WriteFile(dir_ / "others.aln", "CLUSTAL W (1.83) multiple sequence alignment\n\n\n"
                                          "other_A             MKVLAG\nother_B             MKIL-G\n");
     std::vector<test::ProcessResult> failures;
-    failures.push_back(RunProgram(TAVORIX_CLI, {"rsm", Fixture("two_chains.pdb"), (dir_ / "others.aln").string(),
-                                                "-o", script_}));
-    failures.push_back(RunProgram(TAVORIX_CLI, {"rsm", Fixture("two_chains.pdb"), (dir_ / "absent.aln").string(),
-                                                "-o", script_}));
-    failures.push_back(RunProgram(TAVORIX_CLI, {"rsm", (dir_ / "absent.pdb").string(), Fixture("two_chains.aln"),
-                                                "-o", script_}));
+    failures.push_back(
+        RunProgram(TAVORIX_CLI, {"rsm", Fixture("two_chains.pdb"), (dir_ / "others.aln").string(), "-o", script_}));
+    failures.push_back(
+        RunProgram(TAVORIX_CLI, {"rsm", Fixture("two_chains.pdb"), (dir_ / "absent.aln").string(), "-o", script_}));
+    failures.push_back(
+        RunProgram(TAVORIX_CLI, {"rsm", (dir_ / "absent.pdb").string(), Fixture("two_chains.aln"), "-o", script_}));
     failures.push_back(RunProgram(TAVORIX_CLI, {"rsm", Fixture("two_chains.pdb"), Fixture("two_chains.aln"), "-o",
                                                 (dir_ / "no_folder" / "vue.rsm").string()}));
     for (const test::ProcessResult& result : failures) {

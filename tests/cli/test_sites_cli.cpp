@@ -14,17 +14,16 @@ TEST(SitesCli, PlasmidPositionsOfFiveEnzymes) {
     // GAATTC at 546, 1962, 8753; GGATCC at 6900; AAGCTT at 7835; CTGCAG at
     // 1091 (cut CTGCA^G); GGTCTC nowhere, its reverse GAGACC at 343 and 579
     // (BsaI cuts 5 residues beyond it on the stored strand: 337, 573).
-    const auto result = RunProgram(TAVORIX_CLI, {"sites", (test::ExamplesDir() / "pPCP1.edi").string(), "--enzyme",
-                                                 "EcoRI", "--enzyme", "BamHI", "--enzyme", "HindIII", "--enzyme",
-                                                 "PstI", "--enzyme", "BsaI"});
+    const auto result =
+        RunProgram(TAVORIX_CLI, {"sites", (test::ExamplesDir() / "pPCP1.edi").string(), "--enzyme", "EcoRI", "--enzyme",
+                                 "BamHI", "--enzyme", "HindIII", "--enzyme", "PstI", "--enzyme", "BsaI"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out,
-              "sequence\tenzyme\tsites\tcuts\n"
-              "pPCP1\tBamHI\t6900\t6900\n"
-              "pPCP1\tBsaI\t-343,-579\t337,573\n"
-              "pPCP1\tEcoRI\t546,1962,8753\t546,1962,8753\n"
-              "pPCP1\tHindIII\t7835\t7835\n"
-              "pPCP1\tPstI\t1091\t1095\n");
+    EXPECT_EQ(result.out, "sequence\tenzyme\tsites\tcuts\n"
+                          "pPCP1\tBamHI\t6900\t6900\n"
+                          "pPCP1\tBsaI\t-343,-579\t337,573\n"
+                          "pPCP1\tEcoRI\t546,1962,8753\t546,1962,8753\n"
+                          "pPCP1\tHindIII\t7835\t7835\n"
+                          "pPCP1\tPstI\t1091\t1095\n");
 }
 
 TEST(SitesCli, OtherTypesArePassedOverAndEnzymesThatDoNotCutGiveNoRow) {

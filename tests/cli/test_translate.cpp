@@ -25,8 +25,10 @@ TEST_P(TranslateCli, WritesTheTranslationsAsFasta) {
         arguments.push_back(argument.rfind("@", 0) == 0 ? Fixture(argument.substr(1)) : argument);
     const test::ProcessResult result = RunProgram(TAVORIX_CLI, arguments);
     EXPECT_EQ(result.status, c.status) << c.what << "\n" << result.err;
-    if (c.status == 0) EXPECT_EQ(result.out, c.out) << c.what;
-    else EXPECT_EQ(result.out, "");
+    if (c.status == 0)
+        EXPECT_EQ(result.out, c.out) << c.what;
+    else
+        EXPECT_EQ(result.out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,12 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         TranslateCase{"edited file: own codes and circular continuation",
                       {"@mixed.edi", "--mode", "3"},
                       0,
-                      "> pMini Fichier édité par le logiciel Tavorix plasmide Type 1 petit plasmide    <Pro> <Nom:pMini> <Circ>\r\n MKGP\r\n"
+                      "> pMini Fichier édité par le logiciel Tavorix plasmide Type 1 petit plasmide    <Pro> "
+                      "<Nom:pMini> <Circ>\r\n MKGP\r\n"
                       "> mito - mito Type 1 code    <Pro> <Nom:mito> <MitM>\r\n MMW\r\n"},
         TranslateCase{"code given for every record",
                       {"@mixed.edi", "--code", "universal"},
                       0,
-                      "> pMini Fichier édité par le logiciel Tavorix plasmide Type 1 petit plasmide    <Pro> <Nom:pMini> <Circ>\r\n MKGP\r\n"
+                      "> pMini Fichier édité par le logiciel Tavorix plasmide Type 1 petit plasmide    <Pro> "
+                      "<Nom:pMini> <Circ>\r\n MKGP\r\n"
                       "> mito - mito Type 1 code    <Pro> <Nom:mito>\r\n MI\r\n"},
         TranslateCase{"only proteins", {"@protein.fasta"}, 1, ""},
         TranslateCase{"bad mode", {"@two.fasta", "--mode", "4"}, 2, ""},
@@ -68,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TranslateCli, MitochondrialGenomeOfTheExamples) {
     const std::string whale = (test::ExamplesDir() / "mito_baleine.fasta").string();
-    const test::ProcessResult result = RunProgram(TAVORIX_CLI, {"translate", whale, "--mode", "3", "--code", "mitochondrial"});
+    const test::ProcessResult result =
+        RunProgram(TAVORIX_CLI, {"translate", whale, "--mode", "3", "--code", "mitochondrial"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.rfind("> gi|5819095|ref|NC_001321.", 0), 0u);
     EXPECT_NE(result.out.find("<MitM>"), std::string::npos);

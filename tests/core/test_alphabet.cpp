@@ -28,17 +28,15 @@ TEST_P(Translation, FollowsTheGeneticCode) {
     EXPECT_EQ(TranslateRna(c.rna, c.oneLetter, c.code), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Translation,
-                         ::testing::Values(TranslationCase{"AUGUGGUGAAAA", 0, false, "MetTrp"},
-                                           TranslationCase{"AUGUGGUGAAAA", 1, false, "MetTrpTrpLys"},
-                                           TranslationCase{"AGAUAA", 0, false, "Arg"},
-                                           TranslationCase{"AGAUAA", 1, false, ""},
-                                           TranslationCase{"CANGCU", 0, false, "GlnAla"},
-                                           TranslationCase{"NCCGCU", 0, false, ""},
-                                           // Vertebrate mitochondrial code: AUA is Met.
-                                           TranslationCase{"AUA", 1, false, "Met"},
-                                           TranslationCase{"AUA", 0, false, "Ile"},
-                                           TranslationCase{"AUGAA", 0, true, "M"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Translation,
+    ::testing::Values(TranslationCase{"AUGUGGUGAAAA", 0, false, "MetTrp"},
+                      TranslationCase{"AUGUGGUGAAAA", 1, false, "MetTrpTrpLys"},
+                      TranslationCase{"AGAUAA", 0, false, "Arg"}, TranslationCase{"AGAUAA", 1, false, ""},
+                      TranslationCase{"CANGCU", 0, false, "GlnAla"}, TranslationCase{"NCCGCU", 0, false, ""},
+                      // Vertebrate mitochondrial code: AUA is Met.
+                      TranslationCase{"AUA", 1, false, "Met"}, TranslationCase{"AUA", 0, false, "Ile"},
+                      TranslationCase{"AUGAA", 0, true, "M"}));
 
 TEST(Alphabet, DnaTranslationAndAminoAcidNames) {
     EXPECT_EQ(TranslateDna("ATGAAATAG", true, 0), "MK");

@@ -21,7 +21,7 @@ WriteResult Save(const std::filesystem::path& target, const std::string& text) {
 }
 
 mode_t Mode(const std::filesystem::path& path) {
-    struct stat info{};
+    struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
 }
@@ -72,8 +72,10 @@ TEST(AtomicSave, TemporaryFilesOfEndedWritersAreCleared) {
     const auto unrelated = dir / ".carte.png.tmpnotes";
     const auto otherTarget = dir / (".autre.png.tmp" + std::to_string(EndedProcess()) + "-19");
     const auto recent = dir / (".carte.png.tmp" + std::to_string(EndedProcess()) + "-20");
-    for (const auto& path : {abandoned, running, unrelated, otherTarget, recent}) WriteFile(path, "x");
-    for (const auto& path : {abandoned, running, unrelated, otherTarget}) AgeByAnHour(path);
+    for (const auto& path : {abandoned, running, unrelated, otherTarget, recent})
+        WriteFile(path, "x");
+    for (const auto& path : {abandoned, running, unrelated, otherTarget})
+        AgeByAnHour(path);
     ASSERT_TRUE(Save(target, "image"));
     EXPECT_FALSE(std::filesystem::exists(abandoned));
     // Written to lately: its writer may run on another machine.

@@ -9,7 +9,8 @@ namespace {
 
 std::string Repeat(const std::string& unit, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i) text += unit;
+    for (int i = 0; i < times; ++i)
+        text += unit;
     return text;
 }
 
@@ -19,8 +20,8 @@ TEST(CopyLayout, GeometryOfTheWorkedExample) {
     EXPECT_EQ(CopyResiduesPerLine(90, 5, 9, 10), 60);
     const std::string residues = Repeat("ACGTACGTAC", 123) + "ACGT";
     CopyLayoutOptions options;
-    const auto lines = CopyLayoutLines({{"ABCDEFGH", {{residues, "", false}}}, {"short", {{residues, "", false}}}},
-                                       options);
+    const auto lines =
+        CopyLayoutLines({{"ABCDEFGH", {{residues, "", false}}}, {"short", {{residues, "", false}}}}, options);
     EXPECT_EQ(lines[0], "ABCDEFGH 1     ACGTACGTAC ACGTACGTAC ACGTACGTAC ACGTACGTAC ACGTACGTAC ACGTACGTAC");
     EXPECT_EQ(lines[1], "short          ACGTACGTAC ACGTACGTAC ACGTACGTAC ACGTACGTAC ACGTACGTAC ACGTACGTAC");
     EXPECT_EQ(lines[2], "");

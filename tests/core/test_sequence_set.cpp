@@ -38,7 +38,8 @@ TEST(SequenceSet, RowsKeepTheirAddressWhileTheSetGrows) {
     TSequenceSet set;
     set.FillRow(0, Sequence("a", kRna));
     const TSequenceGen* first = &set.Sequence(0);
-    for (int i = 1; i < 100; ++i) set.FillRow(i, Sequence("x", kRna));
+    for (int i = 1; i < 100; ++i)
+        set.FillRow(i, Sequence("x", kRna));
     EXPECT_EQ(&set.Sequence(0), first);
     EXPECT_EQ(set.Count(), 100);
 }

@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationTextCase{"circular_codon_split_by_origin", kRna, "CAUGAAAGG", 1, 0, false, true, "yMetLysGl"},
         TranslationTextCase{"circular_split_codon_export", kRna, "CAUGAAAGG", 1, 0, true, true, "GlyMetLys"},
         TranslationTextCase{"circular_successive", kRna, "GCCAUGUAAAUGCCC", 3, 0, false, true, "AlaMet   MetPro"},
-        TranslationTextCase{"circular_from_start_does_not_wrap", kRna, "AAAUAAGCCAUGCCC", 0, 0, false, true,
-                            "Lys"}),
+        TranslationTextCase{"circular_from_start_does_not_wrap", kRna, "AAAUAAGCCAUGCCC", 0, 0, false, true, "Lys"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

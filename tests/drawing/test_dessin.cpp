@@ -24,11 +24,12 @@ TEST_P(LineDirection, BoxIsNormalisedAndEndsFollowTheDrag) {
 
 // The arrowhead of "flèche" sits at the line's second point, so the second
 // point must be where the button was released, whatever the drag's direction.
-INSTANTIATE_TEST_SUITE_P(Drag, LineDirection, ::testing::Values(
-    LineCase{"top-left to bottom-right", {10, 20}, {40, 60}, {10, 20, 30, 40}, {0, 0}, {30, 40}},
-    LineCase{"bottom-right to top-left", {40, 60}, {10, 20}, {10, 20, 30, 40}, {30, 40}, {0, 0}},
-    LineCase{"bottom-left to top-right", {10, 60}, {40, 20}, {10, 20, 30, 40}, {0, 40}, {30, 0}},
-    LineCase{"top-right to bottom-left", {40, 20}, {10, 60}, {10, 20, 30, 40}, {30, 0}, {0, 40}}));
+INSTANTIATE_TEST_SUITE_P(
+    Drag, LineDirection,
+    ::testing::Values(LineCase{"top-left to bottom-right", {10, 20}, {40, 60}, {10, 20, 30, 40}, {0, 0}, {30, 40}},
+                      LineCase{"bottom-right to top-left", {40, 60}, {10, 20}, {10, 20, 30, 40}, {30, 40}, {0, 0}},
+                      LineCase{"bottom-left to top-right", {10, 60}, {40, 20}, {10, 20, 30, 40}, {0, 40}, {30, 0}},
+                      LineCase{"top-right to bottom-left", {40, 20}, {10, 60}, {10, 20, 30, 40}, {30, 0}, {0, 40}}));
 
 TEST(Dessin, LineTakesTheCurrentChoicesAndName) {
     TDrawingChoices choices;

@@ -156,8 +156,8 @@ TEST(MapPrimitives, ViewOutlineOfALinearMap) {
     // A 400 × 200 map bitmap less 5-pixel margins: W = 390, H = 190.
     const auto outline = BuildViewOutline({5, 5, 395, 195}, 1000, false, 100, 50);
     ASSERT_EQ(outline.size(), 4u);
-    EXPECT_EQ(outline[0].from, (TPointF{5 + 39, 100 - 12}));   // 5 + round(100 × 390 ÷ 1000)
-    EXPECT_EQ(outline[0].to, (TPointF{5 + 59, 100 - 12}));     // 5 + round(150 × 0.39) = 5 + 59
+    EXPECT_EQ(outline[0].from, (TPointF{5 + 39, 100 - 12})); // 5 + round(100 × 390 ÷ 1000)
+    EXPECT_EQ(outline[0].to, (TPointF{5 + 59, 100 - 12}));   // 5 + round(150 × 0.39) = 5 + 59
     EXPECT_EQ(outline[1].from.y, 100 + 12);
     EXPECT_EQ(outline[2].from, (TPointF{44, 88}));
     EXPECT_EQ(outline[3].to, (TPointF{64, 112}));

@@ -11,20 +11,20 @@ namespace {
 
 class FormatByExtension : public ::testing::TestWithParam<std::pair<const char*, PictureFormat>> {};
 
-TEST_P(FormatByExtension, ComparedInUpperCase) {
-    EXPECT_EQ(FormatForPath(GetParam().first), GetParam().second);
-}
+TEST_P(FormatByExtension, ComparedInUpperCase) { EXPECT_EQ(FormatForPath(GetParam().first), GetParam().second); }
 
-INSTANTIATE_TEST_SUITE_P(Names, FormatByExtension, ::testing::Values(
-    std::pair{"carte.png", PictureFormat::Png}, std::pair{"CARTE.PNG", PictureFormat::Png},
-    std::pair{"carte.Gif", PictureFormat::Gif}, std::pair{"carte.jpg", PictureFormat::Jpeg},
-    std::pair{"carte.jpeg", PictureFormat::Bmp}, std::pair{"carte.bmp", PictureFormat::Bmp},
-    std::pair{"carte.ico", PictureFormat::Bmp}, std::pair{"carte", PictureFormat::Bmp},
-    std::pair{"dossier.png/carte", PictureFormat::Bmp}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, FormatByExtension,
+    ::testing::Values(std::pair{"carte.png", PictureFormat::Png}, std::pair{"CARTE.PNG", PictureFormat::Png},
+                      std::pair{"carte.Gif", PictureFormat::Gif}, std::pair{"carte.jpg", PictureFormat::Jpeg},
+                      std::pair{"carte.jpeg", PictureFormat::Bmp}, std::pair{"carte.bmp", PictureFormat::Bmp},
+                      std::pair{"carte.ico", PictureFormat::Bmp}, std::pair{"carte", PictureFormat::Bmp},
+                      std::pair{"dossier.png/carte", PictureFormat::Bmp}));
 
 std::uint32_t Le32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
@@ -58,7 +58,8 @@ TEST(PictureFiles, PaletteIsExactForFewColoursAndReducedBeyond256) {
 
     TPixelBuffer many(64, 64);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) many.At(x, y) = Argb(255, x * 4, y * 4, (x + y) * 2);
+        for (int x = 0; x < 64; ++x)
+            many.At(x, y) = Argb(255, x * 4, y * 4, (x + y) * 2);
     const TIndexedPicture reduced = IndexColours(many);
     EXPECT_EQ(reduced.palette.size(), 256u);
     ASSERT_EQ(reduced.indices.size(), many.pixels.size());
@@ -90,7 +91,8 @@ TEST(PictureFiles, SaveGoesThroughATemporaryNameAndKeepsTheOldFileOnFailure) {
     ASSERT_TRUE(SavePicture(target, TPixelBuffer(5, 5, 0xFFFFFFFF)));
     EXPECT_EQ(test::ReadFile(target).substr(1, 3), "PNG");
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++files;
     EXPECT_EQ(files, 1);
     const WriteResult missing = SavePicture(dir / "absent" / "carte.gif", TPixelBuffer(5, 5));
     EXPECT_FALSE(missing);

@@ -12,7 +12,7 @@ TEST(PrintLayout, AWidePictureOnA4IsCentredVertically) {
     EXPECT_EQ(page.CopyWidth(), 190);
     EXPECT_EQ(page.CopyHeight(), 95);
     EXPECT_EQ(page.SizeText(), "190 x 95");
-    EXPECT_EQ(page.Top(), 101);    // 10 + (297 − 20 − 95) div 2
+    EXPECT_EQ(page.Top(), 101); // 10 + (297 − 20 − 95) div 2
     EXPECT_EQ(page.Bottom(), 101);
     EXPECT_EQ(page.Left(), 10);
     EXPECT_TRUE(page.Warning().empty());
@@ -36,8 +36,8 @@ TEST(PrintLayout, ATallPictureIsLimitedByTheRowHeightAndCentredHorizontally) {
     TPrintPage page;
     ASSERT_TRUE(page.SetPicture(100, 400)); // a = 4
     EXPECT_EQ(page.CopyHeight(), 277);
-    EXPECT_EQ(page.CopyWidth(), 69);       // round(277 ÷ 4)
-    EXPECT_EQ(page.Left(), 10 + 60);       // (210 − 20 − 69) div 2 = 60
+    EXPECT_EQ(page.CopyWidth(), 69); // round(277 ÷ 4)
+    EXPECT_EQ(page.Left(), 10 + 60); // (210 − 20 − 69) div 2 = 60
     EXPECT_EQ(page.Right(), 70);
     EXPECT_EQ(page.Top(), 10);
 }
@@ -47,13 +47,13 @@ TEST(PrintLayout, GridLandscapeAndReset) {
     ASSERT_TRUE(page.SetPicture(200, 100));
     page.SetRows(2);
     page.SetColumns(2);
-    EXPECT_EQ(page.CopyWidth(), 92);       // (210 − 20 − 5) div 2
+    EXPECT_EQ(page.CopyWidth(), 92); // (210 − 20 − 5) div 2
     EXPECT_EQ(page.CopyHeight(), 46);
     page.SetLandscape(true);
     EXPECT_EQ(page.PageWidth(), 297);
     EXPECT_EQ(page.PageHeight(), 210);
     EXPECT_EQ(page.PreviewWidth(), 182);
-    EXPECT_EQ(page.CopyWidth(), 136);      // (297 − 20 − 5) div 2
+    EXPECT_EQ(page.CopyWidth(), 136); // (297 − 20 − 5) div 2
     page.SetMargins(30, 10, 20, 10);
     page.CentreVertically();
     page.CentreHorizontally();

@@ -127,7 +127,7 @@ TEST(SheetModel, MovingAMapMovesItsAttachedDrawingsNeverLeftOfZero) {
     EXPECT_EQ(sheet.FrameRect(arrow).left, 20); // the same shift as the map's
     sheet.MoveBy(arrow, -50, -50);
     EXPECT_EQ(sheet.FrameRect(arrow), (TRectF{0, 0, 40, 40}));
-    EXPECT_EQ(sheet.FrameRect(map).left, 0);    // moving a drawing leaves its map alone
+    EXPECT_EQ(sheet.FrameRect(map).left, 0); // moving a drawing leaves its map alone
     EXPECT_FALSE(sheet.Attach(arrow, free)); // only legends take drawings
 }
 

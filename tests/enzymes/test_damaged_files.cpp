@@ -37,7 +37,8 @@ TEST(DamagedFiles, ArbitraryBytesNeverBreakTheReaders) {
         fieldsFit();
         (void)LireListeRebase(rebase, list, 1);
         fieldsFit();
-        for (const TEnzymeRest& r : list) EXPECT_FALSE(r.Site.empty());
+        for (const TEnzymeRest& r : list)
+            EXPECT_FALSE(r.Site.empty());
     }
 }
 

@@ -39,20 +39,26 @@ TEST_P(Fragments, CoverTheMoleculeOnceWithPositiveLengths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Fragments,
-    testing::Values(
-        FragmentCase{"linear, two cuts", {30, 60}, 100, false, {{1, 30, 30}, {31, 60, 30}, {61, 100, 40}}},
-        FragmentCase{"circular, two cuts", {30, 60}, 100, true, {{61, 30, 70}, {31, 60, 30}}},
-        FragmentCase{"circular, one cut", {40}, 100, true, {{41, 40, 100}}},
-        FragmentCase{"circular, cut at the origin", {100, 40}, 100, true, {{1, 40, 40}, {41, 100, 60}}},
-        FragmentCase{"circular, one cut at the origin", {100}, 100, true, {{1, 100, 100}}},
-        FragmentCase{"no cut", {}, 100, false, {}},
-        // Cuts of enzymes cutting outside their site: out of order, repeated, beyond the ends.
-        FragmentCase{"linear, out of order", {60, 30, 60}, 100, false, {{1, 30, 30}, {31, 60, 30}, {61, 100, 40}}},
-        FragmentCase{"linear, cuts outside the molecule dropped", {-4, 0, 50, 100, 107}, 100, false,
-                     {{1, 50, 50}, {51, 100, 50}}},
-        FragmentCase{"linear, only cuts outside", {-4, 100}, 100, false, {}},
-        FragmentCase{"circular, cuts beyond the ends folded", {-4, 50, 107}, 100, true,
-                     {{97, 7, 11}, {8, 50, 43}, {51, 96, 46}}}));
+    testing::Values(FragmentCase{"linear, two cuts", {30, 60}, 100, false, {{1, 30, 30}, {31, 60, 30}, {61, 100, 40}}},
+                    FragmentCase{"circular, two cuts", {30, 60}, 100, true, {{61, 30, 70}, {31, 60, 30}}},
+                    FragmentCase{"circular, one cut", {40}, 100, true, {{41, 40, 100}}},
+                    FragmentCase{"circular, cut at the origin", {100, 40}, 100, true, {{1, 40, 40}, {41, 100, 60}}},
+                    FragmentCase{"circular, one cut at the origin", {100}, 100, true, {{1, 100, 100}}},
+                    FragmentCase{"no cut", {}, 100, false, {}},
+                    // Cuts of enzymes cutting outside their site: out of order, repeated, beyond the ends.
+                    FragmentCase{
+                        "linear, out of order", {60, 30, 60}, 100, false, {{1, 30, 30}, {31, 60, 30}, {61, 100, 40}}},
+                    FragmentCase{"linear, cuts outside the molecule dropped",
+                                 {-4, 0, 50, 100, 107},
+                                 100,
+                                 false,
+                                 {{1, 50, 50}, {51, 100, 50}}},
+                    FragmentCase{"linear, only cuts outside", {-4, 100}, 100, false, {}},
+                    FragmentCase{"circular, cuts beyond the ends folded",
+                                 {-4, 50, 107},
+                                 100,
+                                 true,
+                                 {{97, 7, 11}, {8, 50, 43}, {51, 96, 46}}}));
 
 TSequenceGen Dna(std::string name, std::string residues, bool circular) {
     TSequenceGen sequence;

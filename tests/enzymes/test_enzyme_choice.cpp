@@ -4,9 +4,9 @@
 #include "enzymes/enzyme_choice.h"
 #include "enzymes/enzyme_description.h"
 #include "enzymes/enzyme_filter.h"
+#include "enzymes/enzyme_records_fixture.h"
 #include "enzymes/enzyme_search.h"
 #include "enzymes/own_format.h"
-#include "enzymes/enzyme_records_fixture.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
@@ -14,12 +14,12 @@ namespace {
 
 using test::EnzymeRecord;
 
-const TEnzymeRest kEcoRI = EnzymeRecord("EcoRI", "GAATTC", -5, 4);      // 6, palindromic, 5', within
-const TEnzymeRest kEcoRV = EnzymeRecord("EcoRV", "GATATC", -3, 0);      // 6, palindromic, blunt, within
-const TEnzymeRest kPstI = EnzymeRecord("PstI", "CTGCAG", -1, -4);       // 6, palindromic, 3', within
-const TEnzymeRest kPleI = EnzymeRecord("PleI", "GAGTC", 4, 1);          // 5, not palindromic, 5', outside
-const TEnzymeRest kAluI = EnzymeRecord("AluI", "AGCT", -2, 0);          // 4, blunt
-const TEnzymeRest kTri = EnzymeRecord("TriI", "GNC", -1, 0);            // 3 bases
+const TEnzymeRest kEcoRI = EnzymeRecord("EcoRI", "GAATTC", -5, 4);       // 6, palindromic, 5', within
+const TEnzymeRest kEcoRV = EnzymeRecord("EcoRV", "GATATC", -3, 0);       // 6, palindromic, blunt, within
+const TEnzymeRest kPstI = EnzymeRecord("PstI", "CTGCAG", -1, -4);        // 6, palindromic, 3', within
+const TEnzymeRest kPleI = EnzymeRecord("PleI", "GAGTC", 4, 1);           // 5, not palindromic, 5', outside
+const TEnzymeRest kAluI = EnzymeRecord("AluI", "AGCT", -2, 0);           // 4, blunt
+const TEnzymeRest kTri = EnzymeRecord("TriI", "GNC", -1, 0);             // 3 bases
 const TEnzymeRest kSfiI = EnzymeRecord("SfiI", "GGCCNNNNNGGCC", -5, -3); // 13 bases
 const TEnzymeRest kBplI = EnzymeRecord("BplI", "GAGNNNNNCTC", 13, -5, -8, -5);
 
@@ -35,25 +35,27 @@ TEST_P(Filter, TestsLengthThenEndsPlaceAndPalindrome) {
     EXPECT_EQ(PasseFiltre(GetParam().record, GetParam().filtre), GetParam().passes) << GetParam().record.Nom;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Filter,
-    testing::Values(FilterCase{kEcoRV, {}, true}, FilterCase{kEcoRI, {}, false}, FilterCase{kPstI, {}, false},
-                    FilterCase{kEcoRI, {4, 2, 1, 1}, true}, FilterCase{kPstI, {4, 4, 1, 1}, true},
-                    FilterCase{kAluI, {}, false}, FilterCase{kAluI, {1, 1, 1, 1}, true},
-                    FilterCase{kTri, {0, 1, 1, 1}, true}, FilterCase{kSfiI, {63 - 32, 7, 3, 3}, false},
-                    FilterCase{kSfiI, {32, 4, 1, 1}, true}, FilterCase{kPleI, {2, 2, 1, 2}, false},
-                    FilterCase{kPleI, {2, 2, 2, 2}, true}, FilterCase{kPleI, {2, 2, 2, 1}, false},
-                    FilterCase{kEcoRV, {4, 1, 2, 1}, false},
-                    // Every box on: only the length counts.
-                    FilterCase{kPleI, {2, 7, 3, 3}, true},
-                    // An upstream cut with protruding 3' ends upstream.
-                    FilterCase{kBplI, {32, 4, 3, 3}, true}, FilterCase{kBplI, {32, 1, 3, 3}, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, Filter,
+                         testing::Values(FilterCase{kEcoRV, {}, true}, FilterCase{kEcoRI, {}, false},
+                                         FilterCase{kPstI, {}, false}, FilterCase{kEcoRI, {4, 2, 1, 1}, true},
+                                         FilterCase{kPstI, {4, 4, 1, 1}, true}, FilterCase{kAluI, {}, false},
+                                         FilterCase{kAluI, {1, 1, 1, 1}, true}, FilterCase{kTri, {0, 1, 1, 1}, true},
+                                         FilterCase{kSfiI, {63 - 32, 7, 3, 3}, false},
+                                         FilterCase{kSfiI, {32, 4, 1, 1}, true}, FilterCase{kPleI, {2, 2, 1, 2}, false},
+                                         FilterCase{kPleI, {2, 2, 2, 2}, true}, FilterCase{kPleI, {2, 2, 2, 1}, false},
+                                         FilterCase{kEcoRV, {4, 1, 2, 1}, false},
+                                         // Every box on: only the length counts.
+                                         FilterCase{kPleI, {2, 7, 3, 3}, true},
+                                         // An upstream cut with protruding 3' ends upstream.
+                                         FilterCase{kBplI, {32, 4, 3, 3}, true},
+                                         FilterCase{kBplI, {32, 1, 3, 3}, false}));
 
 TListeEnz SampleList() { return {kAluI, kEcoRI, kEcoRV, kPleI, kPstI, kTri, kSfiI, kEcoRV}; }
 
 std::vector<std::string> Names(const TListeEnz& list) {
     std::vector<std::string> names;
-    for (const TEnzymeRest& r : list) names.push_back(r.Nom);
+    for (const TEnzymeRest& r : list)
+        names.push_back(r.Nom);
     return names;
 }
 
@@ -62,7 +64,8 @@ TEST(ChoiceList, StartsWithSixBasePalindromicBluntWithinSiteAndTheShortSites) {
     list[2].Cochee = 1;
     const ChoixEnzymes choix(list);
     EXPECT_EQ(Names(choix.ListeAffichee()), (std::vector<std::string>{"EcoRV", "TriI", "EcoRV"}));
-    for (const TEnzymeRest& r : choix.ListeComplete()) EXPECT_EQ(r.Cochee, 0);
+    for (const TEnzymeRest& r : choix.ListeComplete())
+        EXPECT_EQ(r.Cochee, 0);
 }
 
 TEST(ChoiceList, CheckMarksSurviveFilteringAndRepeatedNamesKeepTheirOwn) {
@@ -98,15 +101,15 @@ TEST(ChoiceList, CheckAllAndLoadingAList) {
     EXPECT_TRUE(choix.Charger(test::TestDataDir() / "common.zym").ok);
     EXPECT_EQ(choix.ListeComplete().size(), 40u);
     // Seqaid records come checked: the blunt 6-base palindromes shown are checked.
-    EXPECT_EQ(Names(choix.ListeCochee()),
-              (std::vector<std::string>{"EcoRV", "PvuII", "ScaI", "SmaI"}));
+    EXPECT_EQ(Names(choix.ListeCochee()), (std::vector<std::string>{"EcoRV", "PvuII", "ScaI", "SmaI"}));
     EXPECT_FALSE(choix.Charger(test::TestDataDir() / "absent.zym").ok);
     EXPECT_EQ(choix.ListeComplete().size(), 40u);
 }
 
 TEST(Description, WordsOfTheCut) {
-    EXPECT_EQ(DescriptionEnzyme(kEcoRI), "EcoRI" + Fr(" : séquence reconnue de 6 bases, palindromique.\r"
-                                                      "Coupure à bouts sortants 5', au niveau de la séquence reconnue."));
+    EXPECT_EQ(DescriptionEnzyme(kEcoRI),
+              "EcoRI" + Fr(" : séquence reconnue de 6 bases, palindromique.\r"
+                           "Coupure à bouts sortants 5', au niveau de la séquence reconnue."));
     EXPECT_EQ(DescriptionEnzyme(kPleI), "PleI" + Fr(" : séquence reconnue de 5 bases, non palindromique.\r"
                                                     "Coupure à bouts sortants 5', hors de la séquence reconnue."));
     EXPECT_EQ(DescriptionEnzyme(kEcoRV), "EcoRV" + Fr(" : séquence reconnue de 6 bases, palindromique.\r"
@@ -125,15 +128,15 @@ class CutPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(CutPicture, LinesWithCarets) { EXPECT_EQ(ImageEnTexte(ImageDeCoupure(GetParam().record)), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CutPicture,
-    testing::Values(PictureCase{kEcoRI, {"5'...G^AATTC...3'", "3'...CTTAA^G...5'"}},
-                    PictureCase{kPstI, {"5'...CTGCA^G...3'", "3'...G^ACGTC...5'"}},
-                    PictureCase{kPleI, {"5'...GAGTCNNNN^N...3'", "3'...CTCAGNNNNN^...5'"}},
-                    PictureCase{EnzymeRecord("MboI", "GATC", -4, 4), {"5'...^GATC...3'", "3'...CTAG^...5'"}},
-                    PictureCase{kBplI,
-                                {"5'...NNNNN^NNNNNNNNGAGNNNNNCTCNNNNNNNNNNNNN^...3'",
-                                 "3'...^NNNNNNNNNNNNNCTCNNNNNGAGNNNNNNNN^NNNNN...5'"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, CutPicture,
+                         testing::Values(PictureCase{kEcoRI, {"5'...G^AATTC...3'", "3'...CTTAA^G...5'"}},
+                                         PictureCase{kPstI, {"5'...CTGCA^G...3'", "3'...G^ACGTC...5'"}},
+                                         PictureCase{kPleI, {"5'...GAGTCNNNN^N...3'", "3'...CTCAGNNNNN^...5'"}},
+                                         PictureCase{EnzymeRecord("MboI", "GATC", -4, 4),
+                                                     {"5'...^GATC...3'", "3'...CTAG^...5'"}},
+                                         PictureCase{kBplI,
+                                                     {"5'...NNNNN^NNNNNNNNGAGNNNNNCTCNNNNNNNNNNNNN^...3'",
+                                                      "3'...^NNNNNNNNNNNNNCTCNNNNNGAGNNNNNNNN^NNNNN...5'"}}));
 
 TEST(CutPicture, SiteAndCutColumns) {
     const ImageCoupure image = ImageDeCoupure(kEcoRI);

@@ -58,7 +58,8 @@ TEST(MalformedOwnList, CutAtEveryByteKeepsTheWholeRecordsBeforeTheCut) {
         }
         const std::size_t whole = cut < kHeader ? 0 : (cut - kHeader) / kTailleEnregistrement;
         ASSERT_EQ(list.size(), whole) << cut;
-        for (std::size_t i = 0; i < whole; ++i) EXPECT_EQ(list[i], full[i]) << cut;
+        for (std::size_t i = 0; i < whole; ++i)
+            EXPECT_EQ(list[i], full[i]) << cut;
     }
 }
 
@@ -94,7 +95,8 @@ TEST(MalformedOwnList, LargeForeignFileIsReadOnlyAsFarAsItsCount) {
     {
         std::ofstream out(path, std::ios::binary);
         const std::string chunk(1 << 20, 'A');
-        for (int i = 0; i < 8; ++i) out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        for (int i = 0; i < 8; ++i)
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     }
     TListeEnz list;
     EXPECT_TRUE(LireListeTvr(path, list).ok);
@@ -136,9 +138,8 @@ TEST(MalformedTextLists, MixedLineEndsAndNulBytes) {
         (void)(rebase ? LireListeRebase(in, list, 1) : LireListeSeqaid(in, list, 1));
         return list;
     };
-    const std::string rebaseMixed =
-        "REBASE\rTYPE II ENZYMES\r\nEcoRI      G^AATTC\nBsaI       GGTCTC(1/5)\r"
-        "BaeI       (10/15)ACNNNNGTAYC(12/7)\r\nTYPE III\r";
+    const std::string rebaseMixed = "REBASE\rTYPE II ENZYMES\r\nEcoRI      G^AATTC\nBsaI       GGTCTC(1/5)\r"
+                                    "BaeI       (10/15)ACNNNNGTAYC(12/7)\r\nTYPE III\r";
     EXPECT_EQ(read(rebaseMixed, true), read(kRebase, true));
     const char seqaidMixed[] = "; liste\r6,EcoRI,GAATTC,0\n6,BsaI,GGT\0CTC,+6,GAGACC,-6\r\n4,MboI,GATC,-1";
     EXPECT_EQ(read(std::string(seqaidMixed, sizeof seqaidMixed - 1), false), read(kSeqaid, false));

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "core/encoding.h"
-#include "enzymes/own_format.h"
 #include "enzymes/enzyme_list_files.h"
 #include "enzymes/enzyme_records_fixture.h"
+#include "enzymes/own_format.h"
 #include "support/testsupport.h"
 
 namespace tavorix {

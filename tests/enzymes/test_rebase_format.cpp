@@ -53,11 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RebaseCase{"XxxI gagtc (4/5)", "gagtc", 5, 127, 0, 4, 1}));
 
 TEST(RebaseFormat, LinesWithoutACutOrWithoutASpaceGiveNoRecord) {
-    const TListeEnz list = ReadRebase(kHeading +
-                                      "AaaI (8/13)GAGNNNNNCTC\r\n"
-                                      "BbbINOSPACE\r\n"
-                                      "CccI GAATTC\r\n"
-                                      "DddI G^AATTC\r\n");
+    const TListeEnz list = ReadRebase(kHeading + "AaaI (8/13)GAGNNNNNCTC\r\n"
+                                                 "BbbINOSPACE\r\n"
+                                                 "CccI GAATTC\r\n"
+                                                 "DddI G^AATTC\r\n");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Nom, "DddI");
 }
@@ -97,7 +96,7 @@ TEST(RebaseFormat, ABadNumberStopsTheReadingKeepingWhatWasRead) {
 
 TEST(RebaseFormat, FilesWithoutHeadingOrEnzymesFailWithAnEmptyList) {
     for (const std::string& text : {std::string(), std::string("AaaI G^AATTC\r\n"), kHeading,
-                                   std::string("Type II ENZYMES"), std::string("\x00\xFF\x80garbage", 10)}) {
+                                    std::string("Type II ENZYMES"), std::string("\x00\xFF\x80garbage", 10)}) {
         EnzymeFileResult result;
         EXPECT_TRUE(ReadRebase(text, &result).empty());
         EXPECT_FALSE(result.ok);

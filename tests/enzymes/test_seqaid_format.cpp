@@ -84,7 +84,8 @@ TEST(SeqaidFormat, ReadsTheRealListAndGoesOnAfterABadLine) {
 }
 
 TEST(SeqaidFormat, LineEndsControlBytesAndALastLineWithoutTerminator) {
-    const TListeEnz list = ReadSeqaid("6,AaaI,GAATTC,0\r6,BbbI,GA\x01" "ATTC,0\n\n6,CccI,GAATTC,0");
+    const TListeEnz list = ReadSeqaid("6,AaaI,GAATTC,0\r6,BbbI,GA\x01"
+                                      "ATTC,0\n\n6,CccI,GAATTC,0");
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1].Site, "GAATTC");
     EXPECT_EQ(list[2].Nom, "CccI");

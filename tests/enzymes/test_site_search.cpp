@@ -2,11 +2,11 @@
 
 #include "core/alphabet.h"
 #include "enzymes/cut_descriptor.h"
+#include "enzymes/enzyme_records_fixture.h"
 #include "enzymes/own_format.h"
 #include "enzymes/site_scanner.h"
 #include "enzymes/site_search.h"
 #include "enzymes/text_lines.h"
-#include "enzymes/enzyme_records_fixture.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
@@ -63,31 +63,35 @@ TEST_P(SiteSearch, FindsWhatTheLetterByLetterScanFinds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SiteSearch,
-    testing::Values(
-        SearchCase{"site ending on the last residue", "TTTTGAATTC", "GAATTC", true, false, {5}},
-        SearchCase{"palindrome: positive positions only", "GAATTCAGAATTC", "GAATTC", true, false, {1, 8}},
-        SearchCase{"circular: over the origin, once", "ATTCTTTTGA", "GAATTC", true, true, {9}},
-        SearchCase{"linear: not across the junction", "ATTCTTTTGA", "GAATTC", true, false, {}},
-        SearchCase{"stored strand then complementary", "AGAGTCAAGACTCA", "GAGTC", true, false, {2, -9}},
-        SearchCase{"one strand only", "AGAGTCAAGACTCA", "GAGTC", false, false, {2}},
-        SearchCase{"lower case text and site", "agagtcaa", "gagtc", true, false, {2}},
-        SearchCase{"N in the site matches any base", "CCTAAGCxCCTGAGC", "CCTNAGC", true, false, {1, 9}},
-        SearchCase{"N in the site on the complementary strand", "GCTTAGG", "CCTNAGC", true, false, {-1}},
-        SearchCase{"text N matches only a site N", "GANTCGAATC", "GAATC", false, false, {6}},
-        SearchCase{"text N under a site N", "GANTCGAATC", "GANTC", false, false, {1, 6}},
-        SearchCase{"text code matches only the same code", "GRCGYCGACGTC", "GRCGYC", false, false, {1, 7}},
-        SearchCase{"empty site occurs nowhere", "ACGT", "", true, true, {}},
-        SearchCase{"site longer than the text", "GAA", "GAATTC", true, true, {}},
-        SearchCase{"circular text shorter than the site", "AG", "AGAG", true, true, {1}},
-        SearchCase{"long site beyond one machine word", std::string(70, 'A') + "C", std::string(66, 'A'), true,
-                   false, {1, 2, 3, 4, 5}}),
+    testing::Values(SearchCase{"site ending on the last residue", "TTTTGAATTC", "GAATTC", true, false, {5}},
+                    SearchCase{"palindrome: positive positions only", "GAATTCAGAATTC", "GAATTC", true, false, {1, 8}},
+                    SearchCase{"circular: over the origin, once", "ATTCTTTTGA", "GAATTC", true, true, {9}},
+                    SearchCase{"linear: not across the junction", "ATTCTTTTGA", "GAATTC", true, false, {}},
+                    SearchCase{"stored strand then complementary", "AGAGTCAAGACTCA", "GAGTC", true, false, {2, -9}},
+                    SearchCase{"one strand only", "AGAGTCAAGACTCA", "GAGTC", false, false, {2}},
+                    SearchCase{"lower case text and site", "agagtcaa", "gagtc", true, false, {2}},
+                    SearchCase{"N in the site matches any base", "CCTAAGCxCCTGAGC", "CCTNAGC", true, false, {1, 9}},
+                    SearchCase{"N in the site on the complementary strand", "GCTTAGG", "CCTNAGC", true, false, {-1}},
+                    SearchCase{"text N matches only a site N", "GANTCGAATC", "GAATC", false, false, {6}},
+                    SearchCase{"text N under a site N", "GANTCGAATC", "GANTC", false, false, {1, 6}},
+                    SearchCase{"text code matches only the same code", "GRCGYCGACGTC", "GRCGYC", false, false, {1, 7}},
+                    SearchCase{"empty site occurs nowhere", "ACGT", "", true, true, {}},
+                    SearchCase{"site longer than the text", "GAA", "GAATTC", true, true, {}},
+                    SearchCase{"circular text shorter than the site", "AG", "AGAG", true, true, {1}},
+                    SearchCase{"long site beyond one machine word",
+                               std::string(70, 'A') + "C",
+                               std::string(66, 'A'),
+                               true,
+                               false,
+                               {1, 2, 3, 4, 5}}),
     [](const testing::TestParamInfo<SearchCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(SiteSearch, AgreesWithTheLetterByLetterScanOnEveryShippedSite) {
     TListeEnz list;
     ASSERT_TRUE(LireListeTvr(test::SourceDir() / "data" / "ER_defaut.tvr", list).ok);
     std::vector<std::string> sites;
-    for (const TEnzymeRest& r : list) sites.push_back(r.Site);
+    for (const TEnzymeRest& r : list)
+        sites.push_back(r.Site);
     sites.push_back("GAGNNNNNCTC");
     sites.push_back("gaatTC");
     for (unsigned seed : {1u, 2u}) {
@@ -97,8 +101,8 @@ TEST(SiteSearch, AgreesWithTheLetterByLetterScanOnEveryShippedSite) {
             for (std::size_t s = 0; s < sites.size(); ++s) {
                 Positions expected = ScanPatternLetterByLetter(text, ToUpper(sites[s]), sites[s].size() - 1, circular);
                 if (!IsPalindrome(sites[s]))
-                    for (std::int32_t k : ScanPatternLetterByLetter(text, ReverseComplement(sites[s]),
-                                                                    sites[s].size() - 1, circular))
+                    for (std::int32_t k :
+                         ScanPatternLetterByLetter(text, ReverseComplement(sites[s]), sites[s].size() - 1, circular))
                         expected.push_back(-k);
                 ASSERT_EQ(found[s], expected) << sites[s] << " circular " << circular;
             }
@@ -207,12 +211,13 @@ TEST(AddEnzyme, SearchesTheCurrentResiduesAndTheCircularity) {
 }
 
 TEST(AddEnzymes, MatchesOneCallAtATimeWithRepeatedNames) {
-    const TListeEnz list = {EcoRI(), PleI(), EnzymeRecord("PleI", "GAATTC", -5, 4), EnzymeRecord("BamHI", "GGATCC", -5, 4),
-                            EcoRI()};
+    const TListeEnz list = {EcoRI(), PleI(), EnzymeRecord("PleI", "GAATTC", -5, 4),
+                            EnzymeRecord("BamHI", "GGATCC", -5, 4), EcoRI()};
     TSequenceGen batch = Dna("TTGAATTCTTGGATCCTTGAATTC");
     TSequenceGen single = batch;
     std::vector<int> expected;
-    for (const TEnzymeRest& record : list) expected.push_back(AddEnzyme(single, record));
+    for (const TEnzymeRest& record : list)
+        expected.push_back(AddEnzyme(single, record));
     EXPECT_EQ(AddEnzymes(batch, list), expected);
     EXPECT_EQ(expected, (std::vector<int>{0, -1, 1, 2, 0}));
     ASSERT_EQ(batch.EnzymeCount(), single.EnzymeCount());

@@ -12,7 +12,8 @@ std::vector<std::string> AllLines(const std::string& text, std::size_t blockSize
     std::istringstream in(text);
     LineSource source(in, blockSize);
     std::vector<std::string> lines;
-    while (!source.AtEnd()) lines.push_back(source.ReadLine());
+    while (!source.AtEnd())
+        lines.push_back(source.ReadLine());
     return lines;
 }
 
@@ -23,7 +24,8 @@ std::vector<std::string> AllLines(const std::string& text, std::size_t blockSize
 TEST(LineSource, LineEndsOfEveryKindAcrossBlockBoundaries) {
     const std::string text = "one\r\ntwo\rthree\n\r\nfive\r\n\nseven";
     const std::vector<std::string> expected = {"one", "two", "three", "", "five", "", "seven"};
-    for (std::size_t block : {1, 2, 3, 4, 5, 7, 64, 1 << 20}) EXPECT_EQ(AllLines(text, block), expected) << block;
+    for (std::size_t block : {1, 2, 3, 4, 5, 7, 64, 1 << 20})
+        EXPECT_EQ(AllLines(text, block), expected) << block;
 }
 
 TEST(LineSource, FinalLineEndAddsNoLine) {

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::string> Names(const TSequenceSet& set) {
     std::vector<std::string> names;
-    for (int i = 0; i < set.Count(); ++i) names.push_back(set.Sequence(i).name);
+    for (int i = 0; i < set.Count(); ++i)
+        names.push_back(set.Sequence(i).name);
     return names;
 }
 
@@ -80,7 +81,8 @@ protected:
         if (label == "title_only") WriteFile(path, ">titre seul\n");
         if (label == "binary") {
             std::string bytes;
-            for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7) % 256);
+            for (int i = 0; i < 4096; ++i)
+                bytes += static_cast<char>((i * 7) % 256);
             WriteFile(path, ">x\nACGT\n" + bytes);
         }
         if (label == "directory") std::filesystem::create_directory(path);
@@ -145,7 +147,8 @@ private:
 
 TEST(ReadErrors, AStreamThatFailsGivesAnErrorAndNoRecords) {
     std::string text;
-    for (int i = 0; i < 50; ++i) text += ">r" + std::to_string(i) + "\nACGTACGT\n";
+    for (int i = 0; i < 50; ++i)
+        text += ">r" + std::to_string(i) + "\nACGTACGT\n";
     FailingBuffer buffer(text, 200);
     std::istream in(&buffer);
     std::vector<TSequenceGen> records;
@@ -164,7 +167,8 @@ TEST(ReadErrors, HugeLineWithoutABreakIsReportedQuickly) {
     {
         std::ofstream out(path, std::ios::binary);
         const std::string chunk(1 << 20, 'A');
-        for (int i = 0; i < 100; ++i) out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        for (int i = 0; i < 100; ++i)
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     }
     std::vector<TSequenceGen> records;
     const SequenceReadResult result = ReadSequenceFile(path, 0, records);

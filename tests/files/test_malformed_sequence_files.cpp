@@ -22,7 +22,6 @@ protected:
     std::string Name() const { return GetParam().file; }
 };
 
-
 void ExpectSameRecords(const std::vector<TSequenceGen>& a, const std::vector<TSequenceGen>& b) {
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -55,7 +54,8 @@ TEST_P(MalformedSequenceFile, CutAnywhereKeepsWhatCameBefore) {
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') continue;
-        for (std::size_t cut : {i - 1, i, i + 1, (lineStart + i) / 2}) cuts.push_back(cut);
+        for (std::size_t cut : {i - 1, i, i + 1, (lineStart + i) / 2})
+            cuts.push_back(cut);
         lineStart = i + 1;
     }
     for (std::size_t cut : cuts) {
@@ -69,8 +69,10 @@ TEST_P(MalformedSequenceFile, CutAnywhereKeepsWhatCameBefore) {
         for (std::size_t r = 0; r < read.records.size(); ++r) {
             const std::string& whole = full[r].residues;
             const std::string& got = read.records[r].residues;
-            if (r + 1 < read.records.size()) EXPECT_EQ(got, whole) << cut;
-            else EXPECT_EQ(whole.compare(0, got.size(), got), 0) << cut;
+            if (r + 1 < read.records.size())
+                EXPECT_EQ(got, whole) << cut;
+            else
+                EXPECT_EQ(whole.compare(0, got.size(), got), 0) << cut;
         }
     }
 }

@@ -51,24 +51,25 @@ TEST_P(Examples, ReadAsTheirAuthorsMeant) {
     EXPECT_EQ(s.residues, LettersAfterTitles(ReadFile(path)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, Examples,
-    ::testing::Values(ExampleCase{"pPCP1.edi", "pPCP1", kDna5to3, true, 9609},
-                      ExampleCase{"mito_baleine.fasta", "gi|5819095|ref|NC_001321.", kDna5to3, false, 16398},
-                      ExampleCase{"pax6.fasta", "pax6 cDNA sequence", kDna5to3, false, 1698}));
+INSTANTIATE_TEST_SUITE_P(Files, Examples,
+                         ::testing::Values(ExampleCase{"pPCP1.edi", "pPCP1", kDna5to3, true, 9609},
+                                           ExampleCase{"mito_baleine.fasta", "gi|5819095|ref|NC_001321.", kDna5to3,
+                                                       false, 16398},
+                                           ExampleCase{"pax6.fasta", "pax6 cDNA sequence", kDna5to3, false, 1698}));
 
 struct ForeignFasta {
     const char* label;
     std::size_t width; // 0: one line per record
     const char* lineEnd;
     bool lowerCase;
-    bool protein;      // protein records ending with "*", as many tools write them
+    bool protein; // protein records ending with "*", as many tools write them
 };
 
 std::string Wrap(const std::string& residues, std::size_t width, const std::string& end) {
     if (width == 0) return residues + end;
     std::string out;
-    for (std::size_t at = 0; at < residues.size(); at += width) out += residues.substr(at, width) + end;
+    for (std::size_t at = 0; at < residues.size(); at += width)
+        out += residues.substr(at, width) + end;
     return out;
 }
 
@@ -83,7 +84,8 @@ TEST_P(OtherTools, FastaReadsWhateverTheLayout) {
         residues.push_back(RandomDna(static_cast<std::size_t>(997 + 250 * i), static_cast<unsigned>(i + 11), alphabet));
         std::string written = residues.back() + (c.protein ? "*" : "");
         if (c.lowerCase)
-            for (char& ch : written) ch = static_cast<char>(std::tolower(ch));
+            for (char& ch : written)
+                ch = static_cast<char>(std::tolower(ch));
         text += ">sp|P0" + std::to_string(i) + "|ENTRY_" + std::to_string(i) + " description " + c.lineEnd;
         text += Wrap(written, c.width, c.lineEnd);
     }

@@ -61,10 +61,10 @@ TEST_P(RoundTrip, WrittenFilesReadBackTheSame) {
     const std::vector<std::string> writtenNames = FastaWrittenNames(set);
     TempDir dir;
     const auto path = dir / FileName(c.format);
-    const SequenceWriteResult written = c.format == Format::Edited
-                                            ? WriteEditedFile(path, set)
-                                            : WriteFastaFile(path, set, {true, c.format == Format::FastaExtended,
-                                                                         ResidueChoice::Current});
+    const SequenceWriteResult written =
+        c.format == Format::Edited
+            ? WriteEditedFile(path, set)
+            : WriteFastaFile(path, set, {true, c.format == Format::FastaExtended, ResidueChoice::Current});
     ASSERT_TRUE(written.Written()) << written.error;
 
     TSequenceSet back;
@@ -109,18 +109,19 @@ std::vector<Sample> Names() {
             {"Seq 1", kDna5to3, false, 0, "CCGG"}};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoundTrip,
-    ::testing::Values(RoundTripCase{"edited_mixed", Format::Edited, MixedTypes()},
-                      RoundTripCase{"edited_flags", Format::Edited, Flags()},
-                      RoundTripCase{"edited_names", Format::Edited, Names()},
-                      RoundTripCase{"fasta_extended_mixed", Format::FastaExtended, MixedTypes()},
-                      RoundTripCase{"fasta_extended_flags", Format::FastaExtended, Flags()},
-                      RoundTripCase{"fasta_extended_names", Format::FastaExtended, Names()},
-                      RoundTripCase{"fasta_plain_dna", Format::FastaPlain, Flags()},
-                      RoundTripCase{"fasta_plain_names", Format::FastaPlain, Names()},
-                      RoundTripCase{"fasta_plain_protein", Format::FastaPlain,
-                                    {{"p1", kProtein, false, 0, "MKVLAAGIE"}, {"p2", kProtein, false, 0, "MW"}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip,
+                         ::testing::Values(RoundTripCase{"edited_mixed", Format::Edited, MixedTypes()},
+                                           RoundTripCase{"edited_flags", Format::Edited, Flags()},
+                                           RoundTripCase{"edited_names", Format::Edited, Names()},
+                                           RoundTripCase{"fasta_extended_mixed", Format::FastaExtended, MixedTypes()},
+                                           RoundTripCase{"fasta_extended_flags", Format::FastaExtended, Flags()},
+                                           RoundTripCase{"fasta_extended_names", Format::FastaExtended, Names()},
+                                           RoundTripCase{"fasta_plain_dna", Format::FastaPlain, Flags()},
+                                           RoundTripCase{"fasta_plain_names", Format::FastaPlain, Names()},
+                                           RoundTripCase{"fasta_plain_protein",
+                                                         Format::FastaPlain,
+                                                         {{"p1", kProtein, false, 0, "MKVLAAGIE"},
+                                                          {"p2", kProtein, false, 0, "MW"}}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

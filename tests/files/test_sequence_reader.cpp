@@ -47,7 +47,8 @@ TEST(SequenceReader, ExtensionFixesTheTypeOfEveryRecord) {
 
 TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
     const std::string text =
-        "; Fichier \xE9" "dit\xE9 par le logiciel Tavorix\r\n; plasmide\r\n; Type 1\r\n; Dec  0\r\n"
+        "; Fichier \xE9"
+        "dit\xE9 par le logiciel Tavorix\r\n; plasmide\r\n; Type 1\r\n; Dec  0\r\n"
         "; un plasmide <Circ> <ADN> <Nom:pUC 19>\r\n;\r\n ACGTAC\r\n GG\r\n;-\r\n"
         ";-\r\n; messager\r\n; Type 2\r\n; Dec  0\r\n; ligne <MitM> <ARN> <Nom:ARNm>\r\n;\r\n ACGU\r\n;-\r\n";
     const auto read = ReadText(text, "deux.edi");
@@ -60,8 +61,8 @@ TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
     EXPECT_EQ(first.geneticCode, 0);
     EXPECT_EQ(first.residues, "ACGTACGG");
     // The banner, the name and the type lines stay in the description.
-    EXPECT_EQ(first.description,
-              "Fichier \xE9" "dit\xE9 par le logiciel Tavorix\r\nplasmide\r\nType 1\r\nun plasmide   ");
+    EXPECT_EQ(first.description, "Fichier \xE9"
+                                 "dit\xE9 par le logiciel Tavorix\r\nplasmide\r\nType 1\r\nun plasmide   ");
     const TSequenceGen& second = read.records[1];
     EXPECT_EQ(second.name, "ARNm");
     EXPECT_EQ(second.Type(), kRna);

@@ -22,7 +22,8 @@ TSequenceGen Sequence(const std::string& name, int type, const std::string& resi
 
 TSequenceSet SetOf(const std::vector<TSequenceGen>& sequences, const std::vector<bool>& checked) {
     TSequenceSet set;
-    for (std::size_t i = 0; i < sequences.size(); ++i) set.FillRow(static_cast<int>(i), sequences[i]).checked = checked[i];
+    for (std::size_t i = 0; i < sequences.size(); ++i)
+        set.FillRow(static_cast<int>(i), sequences[i]).checked = checked[i];
     return set;
 }
 
@@ -46,20 +47,16 @@ TEST(EditedWriter, WritesCheckedRowsAndASeparatorPerRow) {
     b.description = "deux\r\nlignes";
     b.circular = true;
     b.geneticCode = 1;
-    const TSequenceSet set = SetOf({Sequence("A", kRna, "ACGU"), b, Sequence("C", kProtein, "MK")}, {false, true, false});
+    const TSequenceSet set =
+        SetOf({Sequence("A", kRna, "ACGU"), b, Sequence("C", kProtein, "MK")}, {false, true, false});
     std::ostringstream out;
     WriteEditedStream(out, set);
     const std::vector<std::string> expected = {
-        ";-",
-        "; " + Fr("Fichier édité par le logiciel Tavorix"),
-        "; B",
-        "; Type 1",
-        "; Dec  0",
-        "; deux lignes <Circ> <MitM> <ADN> <Nom:B>",
-        ";",
-        " " + std::string(60, 'A'),
-        " C",
-        ";-",
+        ";-",       "; " + Fr("Fichier édité par le logiciel Tavorix"),
+        "; B",      "; Type 1",
+        "; Dec  0", "; deux lignes <Circ> <MitM> <ADN> <Nom:B>",
+        ";",        " " + std::string(60, 'A'),
+        " C",       ";-",
         ";-",
     };
     EXPECT_EQ(Lines(out.str()), expected);
@@ -117,9 +114,9 @@ TEST(Writers, FailureIsReportedAndLeavesNoFile) {
 
 TEST(FastaWriter, DuplicateNamesGetTheRowIndexOncePerEarlierRow) {
     TempDir dir;
-    TSequenceSet set = SetOf({Sequence("Seq 1", kDna5to3, "ACGT"), Sequence("Seq 1", kDna5to3, "ACGT"),
-                              Sequence("Seq 1", kDna5to3, "ACGT")},
-                             {true, true, true});
+    TSequenceSet set = SetOf(
+        {Sequence("Seq 1", kDna5to3, "ACGT"), Sequence("Seq 1", kDna5to3, "ACGT"), Sequence("Seq 1", kDna5to3, "ACGT")},
+        {true, true, true});
     const SequenceWriteResult result = WriteFastaFile(dir / "s.fasta", set, {true, false, ResidueChoice::Current});
     ASSERT_TRUE(result.Written()) << result.error;
     EXPECT_EQ(ReadFile(dir / "s.fasta"), "> Seq_1\r\n ACGT\r\n> Seq_1_1\r\n ACGT\r\n> Seq_1_2_2\r\n ACGT\r\n");
@@ -159,15 +156,15 @@ TEST_P(ResidueChoices, WriteTheChosenTextAndMarker) {
     EXPECT_FALSE(set.Sequence(0).exportFlag);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResidueChoices,
-    ::testing::Values(ChoiceCase{ResidueChoice::Current, kDna3to5, "ACGG", "ACGG", "<ADN3>"},
-                      ChoiceCase{ResidueChoice::Strand5to3, kDna3to5, "ACGG", "TGCC", "<ADN>"},
-                      ChoiceCase{ResidueChoice::Strand3to5, kDna5to3, "ACGG", "TGCC", "<ADN3>"},
-                      ChoiceCase{ResidueChoice::Rna, kDna5to3, "ATGG", "AUGG", "<ARN>"},
-                      ChoiceCase{ResidueChoice::Translation, kDna5to3, "ATGGCCTAAGGG", "MA", "<Pro>"},
-                      ChoiceCase{ResidueChoice::Translation, kRna, "AUGGCCUAAGGG", "MA", "<Pro>"},
-                      ChoiceCase{ResidueChoice::Translation, kProtein, "MKV", "MKV", "<Pro>"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ResidueChoices,
+                         ::testing::Values(ChoiceCase{ResidueChoice::Current, kDna3to5, "ACGG", "ACGG", "<ADN3>"},
+                                           ChoiceCase{ResidueChoice::Strand5to3, kDna3to5, "ACGG", "TGCC", "<ADN>"},
+                                           ChoiceCase{ResidueChoice::Strand3to5, kDna5to3, "ACGG", "TGCC", "<ADN3>"},
+                                           ChoiceCase{ResidueChoice::Rna, kDna5to3, "ATGG", "AUGG", "<ARN>"},
+                                           ChoiceCase{ResidueChoice::Translation, kDna5to3, "ATGGCCTAAGGG", "MA",
+                                                      "<Pro>"},
+                                           ChoiceCase{ResidueChoice::Translation, kRna, "AUGGCCUAAGGG", "MA", "<Pro>"},
+                                           ChoiceCase{ResidueChoice::Translation, kProtein, "MKV", "MKV", "<Pro>"}));
 
 // The translation choice writes what the translation text gives in the
 // row's own mode, without the blanks that align it on screen.

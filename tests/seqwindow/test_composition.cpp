@@ -36,24 +36,49 @@ const std::vector<std::string> kNoAminoAcid(20, "0");
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompositionRow,
     ::testing::Values(
-        CompositionCase{"ACGTN numbers", "ACGTN", kDna5to3, CompositionKind::Bases, false, '.', {"1", "1", "1", "1", "0"}},
-        CompositionCase{"ACGTN percentages: the N counts in the total", "ACGTN", kDna5to3, CompositionKind::Bases, true,
-                        '.', {"20.00", "20.00", "20.00", "20.00", "0.00"}},
-        CompositionCase{"decimal comma", "AAG", kDna5to3, CompositionKind::Bases, true, ',',
+        CompositionCase{
+            "ACGTN numbers", "ACGTN", kDna5to3, CompositionKind::Bases, false, '.', {"1", "1", "1", "1", "0"}},
+        CompositionCase{"ACGTN percentages: the N counts in the total",
+                        "ACGTN",
+                        kDna5to3,
+                        CompositionKind::Bases,
+                        true,
+                        '.',
+                        {"20.00", "20.00", "20.00", "20.00", "0.00"}},
+        CompositionCase{"decimal comma",
+                        "AAG",
+                        kDna5to3,
+                        CompositionKind::Bases,
+                        true,
+                        ',',
                         {"66,67", "33,33", "0,00", "0,00", "0,00"}},
-        CompositionCase{"lower case counts as upper case", "acgu", kRna, CompositionKind::Bases, false, '.',
+        CompositionCase{"lower case counts as upper case",
+                        "acgu",
+                        kRna,
+                        CompositionKind::Bases,
+                        false,
+                        '.',
                         {"1", "1", "1", "0", "1"}},
-        CompositionCase{"length 0: no percentage", "", kDna5to3, CompositionKind::Bases, true, '.',
-                        {"-", "-", "-", "-", "-"}},
-        CompositionCase{"length 0: counts are 0", "", kDna5to3, CompositionKind::Bases, false, '.',
-                        {"0", "0", "0", "0", "0"}},
-        CompositionCase{"RNA counted as amino acids finds none", "ACGU", kRna, CompositionKind::AminoAcids, false, '.',
-                        {"1", "0", "0", "0", "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                         "0", "0"}},
-        CompositionCase{"amino acids in heading order (Asn before Asp, Glu before Gln)", "NDDEQQQ", kProtein,
-                        CompositionKind::AminoAcids, false, '.',
-                        {"0", "0", "1", "2", "0", "1", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                         "0", "0"}}));
+        CompositionCase{
+            "length 0: no percentage", "", kDna5to3, CompositionKind::Bases, true, '.', {"-", "-", "-", "-", "-"}},
+        CompositionCase{
+            "length 0: counts are 0", "", kDna5to3, CompositionKind::Bases, false, '.', {"0", "0", "0", "0", "0"}},
+        CompositionCase{
+            "RNA counted as amino acids finds none",
+            "ACGU",
+            kRna,
+            CompositionKind::AminoAcids,
+            false,
+            '.',
+            {"1", "0", "0", "0", "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        CompositionCase{
+            "amino acids in heading order (Asn before Asp, Glu before Gln)",
+            "NDDEQQQ",
+            kProtein,
+            CompositionKind::AminoAcids,
+            false,
+            '.',
+            {"0", "0", "1", "2", "0", "1", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}));
 
 TEST(Composition, HeadingsAndTitles) {
     const TSequenceGen sequence = MakeSequence("s", "ACGT");
@@ -99,9 +124,10 @@ TEST(Composition, InformationLines) {
     const auto lines = InformationLines({&dna, &protein});
     const std::string dashes(45, '-');
     std::vector<std::string> utf8;
-    for (const auto& line : lines) utf8.push_back(Cp1252ToUtf8(line));
-    EXPECT_EQ(utf8, (std::vector<std::string>{"Séquence : pPCP1. Longueur : 5 bases.", "plasmide", "de Yersinia", dashes,
-                                              "Séquence : globine. Longueur : 3 acides aminés.", "", dashes}));
+    for (const auto& line : lines)
+        utf8.push_back(Cp1252ToUtf8(line));
+    EXPECT_EQ(utf8, (std::vector<std::string>{"Séquence : pPCP1. Longueur : 5 bases.", "plasmide", "de Yersinia",
+                                              dashes, "Séquence : globine. Longueur : 3 acides aminés.", "", dashes}));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "core/encoding.h"
 #include "seqwindow/copy_rows.h"
-#include "support/testsupport.h"
 #include "seqwindow/sequence_fixtures.h"
+#include "support/testsupport.h"
 
 namespace tavorix {
 
@@ -58,7 +58,8 @@ std::vector<std::string> CopyLines(TSequenceSet& set, const TCopyWindowState& wi
 // The surplus blanks of a short last piece stand at its end; these cases
 // look at the residues only.
 std::vector<std::string> Trimmed(std::vector<std::string> lines) {
-    for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+    for (std::string& line : lines)
+        line.erase(line.find_last_not_of(' ') + 1);
     return lines;
 }
 
@@ -82,8 +83,8 @@ TEST(SequenceCopy, LineGeometryWithNumbersAndNames) {
         << "only the first sequence is numbered; a short piece keeps its blanks at the end";
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3].substr(0, 15), "sequence 61    ");
-    EXPECT_EQ(lines[60], "sequence " + std::string("1201  ") + Grouped(longResidues.substr(1200), 10) +
-                             std::string(5 - 3, ' '));
+    EXPECT_EQ(lines[60],
+              "sequence " + std::string("1201  ") + Grouped(longResidues.substr(1200), 10) + std::string(5 - 3, ' '));
 }
 
 TEST(SequenceCopy, AnExactMultipleEndsWithABlockOfNamesAndNumbers) {
@@ -121,10 +122,11 @@ TEST(SequenceCopy, SuccessiveRowsOfEveryShownKindWithHeaders) {
     options.interleaved = false;
     const auto lines = Trimmed(CopyLines(set, window, options));
     std::vector<std::string> utf8;
-    for (const auto& line : lines) utf8.push_back(Cp1252ToUtf8(line));
-    EXPECT_EQ(utf8, (std::vector<std::string>{"> gene ADN (brin 5'-3')", "1  ATGGCCTAA", "> gene ADN (brin 3'-5')",
-                                              "1  TACCGGATT", "> gene ARN", "1  AUGGCCUAA", "> gene protéine",
-                                              "1  MetAla"}));
+    for (const auto& line : lines)
+        utf8.push_back(Cp1252ToUtf8(line));
+    EXPECT_EQ(utf8,
+              (std::vector<std::string>{"> gene ADN (brin 5'-3')", "1  ATGGCCTAA", "> gene ADN (brin 3'-5')",
+                                        "1  TACCGGATT", "> gene ARN", "1  AUGGCCUAA", "> gene protéine", "1  MetAla"}));
 }
 
 TEST(SequenceCopy, PortionsOfAProteinRowCountAminoAcids) {

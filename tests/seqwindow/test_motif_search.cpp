@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"the same on a linear molecule", "GTTTTAC", false, "ACG", {}},
                       SearchCase{"N matches any base", "TACATGATTA", false, "ANG", {4}},
                       SearchCase{"lower case and blanks are ignored", "TTGAATTCAA", false, " gaa ttc", {3}},
-                      SearchCase{"every occurrence, in order", "TATAATCCTATAATGGTATAAT", false, "TATAAT",
-                                 {1, 9, 17}}));
+                      SearchCase{"every occurrence, in order", "TATAATCCTATAATGGTATAAT", false, "TATAAT", {1, 9, 17}}));
 
 TEST(MotifSearch, NothingWithoutMotifOrCheckedNucleicSequence) {
     auto protein = MakeOwnedSequence("p", "MKV", kProtein);

@@ -16,7 +16,7 @@ constexpr std::array<bool, 4> kAllRows{true, true, true, true};
 // One typed key (or command) and the residues the sequence then shows.
 struct MutationStep {
     const char* what;
-    int key;             // 0 for the undo commands below
+    int key; // 0 for the undo commands below
     std::int32_t position;
     const char* expected;
 };
@@ -177,11 +177,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResidueUnderColumnTest,
                                            ColumnCase{2, 2, 10, false, 0},  // on a blank
                                            ColumnCase{1, -2, 10, false, 3}, // first two hidden
                                            ColumnCase{11, 0, 10, false, 0},
-                                           ColumnCase{1, 2, 10, true, 9},   // rotated right by two
-                                           ColumnCase{1, -2, 10, true, 3},  // rotated left by two
-                                           ColumnCase{12, 0, 10, true, 2},  // wrapped copy after the end
-                                           ColumnCase{25, 0, 10, true, 0},
-                                           ColumnCase{1, 0, 0, true, 0}));
+                                           ColumnCase{1, 2, 10, true, 9},  // rotated right by two
+                                           ColumnCase{1, -2, 10, true, 3}, // rotated left by two
+                                           ColumnCase{12, 0, 10, true, 2}, // wrapped copy after the end
+                                           ColumnCase{25, 0, 10, true, 0}, ColumnCase{1, 0, 0, true, 0}));
 
 TEST(MutationState, BottomLineNamesTheFirstCheckedSequence) {
     auto sequence = MakeOwnedSequence("pPCP1", "ACGT");

@@ -40,18 +40,21 @@ protected:
     TSeqView view{set};
 
     void Load(const std::vector<TSequenceGen>& sequences, int columns = 40) {
-        for (const TSequenceGen& s : sequences) set.FillRow(set.Count(), s);
+        for (const TSequenceGen& s : sequences)
+            set.FillRow(set.Count(), s);
         view.SetFontMetrics(24 * kCharWidth, kTextHeight);
         view.SetAreaWidth(columns * kCharWidth);
         view.RowsChanged();
     }
     std::vector<std::string> Texts() {
         std::vector<std::string> texts;
-        for (const TSeqRowPaint& row : view.Prepare().rows) texts.push_back(row.text);
+        for (const TSeqRowPaint& row : view.Prepare().rows)
+            texts.push_back(row.text);
         return texts;
     }
     void Keys(std::initializer_list<int> keys) {
-        for (int key : keys) view.Key(key);
+        for (int key : keys)
+            view.Key(key);
     }
 };
 
@@ -170,7 +173,8 @@ TEST_F(SeqViewTest, KeyTableMovesTheCursorAndScrolls) {
     view.Key(kVkHome);
     EXPECT_EQ(view.ScrollPosition(), 0);
     // Moving past the last visible column scrolls by one step, the column stays.
-    for (int i = 0; i < 25; ++i) view.Key(kVkRight);
+    for (int i = 0; i < 25; ++i)
+        view.Key(kVkRight);
     EXPECT_EQ(view.CursorColumn(), 20);
     EXPECT_EQ(view.ScrollPosition(), 6);
     const TSeqFrame frame = view.Prepare();
@@ -180,7 +184,8 @@ TEST_F(SeqViewTest, KeyTableMovesTheCursorAndScrolls) {
 
 TEST_F(SeqViewTest, CursorStaysWithinTheLongestRowOnALinearDisplay) {
     Load({Make("ACGTA", kDna5to3)}, 20);
-    for (int i = 0; i < 10; ++i) view.Key(kVkRight);
+    for (int i = 0; i < 10; ++i)
+        view.Key(kVkRight);
     EXPECT_EQ(view.CursorColumn(), 5);
     EXPECT_EQ(view.ScrollPosition(), 0);
     EXPECT_FALSE(view.Click(10 * kCharWidth));

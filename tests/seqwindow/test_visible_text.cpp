@@ -16,12 +16,16 @@ std::string WholeStringVisible(std::string s, const VisibleTextParams& p) {
     const long long d = p.shift;
     if (d != 0) {
         if (p.circularDisplay) {
-            if (d < 0 && -d < len) s = s.substr(static_cast<std::size_t>(-d)) + s.substr(0, static_cast<std::size_t>(-d));
-            if (d > 0 && d < len) s = s.substr(static_cast<std::size_t>(len - d)) + s.substr(0, static_cast<std::size_t>(len - d));
+            if (d < 0 && -d < len)
+                s = s.substr(static_cast<std::size_t>(-d)) + s.substr(0, static_cast<std::size_t>(-d));
+            if (d > 0 && d < len)
+                s = s.substr(static_cast<std::size_t>(len - d)) + s.substr(0, static_cast<std::size_t>(len - d));
         } else {
             const long long k = p.tripleShift ? 3 * (d < 0 ? -d : d) : (d < 0 ? -d : d);
-            if (d < 0) s = k >= len ? std::string() : s.substr(static_cast<std::size_t>(k));
-            else s = std::string(static_cast<std::size_t>(k), ' ') + s;
+            if (d < 0)
+                s = k >= len ? std::string() : s.substr(static_cast<std::size_t>(k));
+            else
+                s = std::string(static_cast<std::size_t>(k), ' ') + s;
         }
     }
     if (p.circularDisplay) s += s.substr(0, static_cast<std::size_t>(p.visibleColumns));
@@ -29,7 +33,8 @@ std::string WholeStringVisible(std::string s, const VisibleTextParams& p) {
     return s.substr(static_cast<std::size_t>(p.scroll), static_cast<std::size_t>(p.visibleColumns));
 }
 
-std::string Visible(const std::string& s, int shift, bool circular, long long scroll, int columns, bool triple = false) {
+std::string Visible(const std::string& s, int shift, bool circular, long long scroll, int columns,
+                    bool triple = false) {
     TStringRowText row(s);
     return VisibleText(row, {shift, circular, triple, scroll, columns});
 }
@@ -60,7 +65,8 @@ TEST(VisibleText, SameAsTheWholeStringRuleOnRandomCases) {
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
         std::string s(random() % 20, 'A');
-        for (char& c : s) c = "ACGT "[random() % 5];
+        for (char& c : s)
+            c = "ACGT "[random() % 5];
         VisibleTextParams p;
         p.shift = static_cast<int>(random() % 31) - 15;
         p.circularDisplay = random() % 2;
@@ -106,21 +112,19 @@ TEST_P(RowMoves, FollowTheRules) {
     EXPECT_EQ(MoveCheckedUp(GetParam().checked), GetParam().up);
     EXPECT_EQ(MoveCheckedDown(GetParam().checked), GetParam().down);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RowMoves,
-    testing::Values(
-        // Every row checked: the list rotates by one.
-        MoveCase{{true, true, true, true}, {1, 2, 3, 0}, {3, 0, 1, 2}},
-        // One checked row changes places with its neighbour...
-        MoveCase{{false, false, true, false}, {0, 2, 1, 3}, {0, 1, 3, 2}},
-        // ...unless it already stands at the edge.
-        MoveCase{{true, false, false}, {0, 1, 2}, {1, 0, 2}},
-        MoveCase{{false, false, true}, {0, 2, 1}, {0, 1, 2}},
-        // Several: the run already at the top (bottom) stays.
-        MoveCase{{true, true, false, true, true, false}, {0, 1, 3, 4, 2, 5}, {2, 0, 1, 5, 3, 4}},
-        MoveCase{{false, true, false, true}, {1, 0, 3, 2}, {0, 2, 1, 3}},
-        MoveCase{{false, false, false}, {0, 1, 2}, {0, 1, 2}},
-        MoveCase{{}, {}, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, RowMoves,
+                         testing::Values(
+                             // Every row checked: the list rotates by one.
+                             MoveCase{{true, true, true, true}, {1, 2, 3, 0}, {3, 0, 1, 2}},
+                             // One checked row changes places with its neighbour...
+                             MoveCase{{false, false, true, false}, {0, 2, 1, 3}, {0, 1, 3, 2}},
+                             // ...unless it already stands at the edge.
+                             MoveCase{{true, false, false}, {0, 1, 2}, {1, 0, 2}},
+                             MoveCase{{false, false, true}, {0, 2, 1}, {0, 1, 2}},
+                             // Several: the run already at the top (bottom) stays.
+                             MoveCase{{true, true, false, true, true, false}, {0, 1, 3, 4, 2, 5}, {2, 0, 1, 5, 3, 4}},
+                             MoveCase{{false, true, false, true}, {1, 0, 3, 2}, {0, 2, 1, 3}},
+                             MoveCase{{false, false, false}, {0, 1, 2}, {0, 1, 2}}, MoveCase{{}, {}, {}}));
 
 TEST(RowMoves, PermutationCarriesAnyList) {
     const std::vector<std::string> names = {"a", "b", "c"};

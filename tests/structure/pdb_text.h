@@ -25,7 +25,8 @@ inline std::string AtomLine(const AtomSpec& a) {
 // Joins records with a line end.
 inline std::string Lines(std::initializer_list<std::string> lines, const std::string& eol = "\r\n") {
     std::string text;
-    for (const std::string& line : lines) text += line + eol;
+    for (const std::string& line : lines)
+        text += line + eol;
     return text;
 }
 

@@ -45,10 +45,10 @@ TEST(LirePDB, TwoChainsBecomeTwoProteinsWithTheHeaderDescription) {
     EXPECT_EQ(b.residues, "VHL");
     EXPECT_EQ(a.Type(), kProtein);
     EXPECT_EQ(a.pdbFile, "/data/2hhb.pdb");
-    const std::string description =
-        "OXYGEN TRANSPORT                        07-MAR-84   2HHB\r\nSOME TITLE" + std::string(52, ' ') +
-        "AND MORE\r\nHEMOGLOBIN (DEOXY)\r\nHUMAN\r\n"
-        "G.FERMI\r\n";
+    const std::string description = "OXYGEN TRANSPORT                        07-MAR-84   2HHB\r\nSOME TITLE" +
+                                    std::string(52, ' ') +
+                                    "AND MORE\r\nHEMOGLOBIN (DEOXY)\r\nHUMAN\r\n"
+                                    "G.FERMI\r\n";
     EXPECT_EQ(a.description, description);
     EXPECT_EQ(b.description, description);
     EXPECT_EQ(read.chains[1].residueNumbers, (std::vector<std::int32_t>{1, 2, 3}));
@@ -56,7 +56,8 @@ TEST(LirePDB, TwoChainsBecomeTwoProteinsWithTheHeaderDescription) {
 
 TEST(LirePDB, BlankChainGivesTheBareFileName) {
     int s = 1;
-    const PdbReadResult read = test::ReadPdbText(Residue(s, "GLY", ' ', 1) + Residue(s, "TRP", ' ', 2), "C:\\pdb\\lyso.ent");
+    const PdbReadResult read =
+        test::ReadPdbText(Residue(s, "GLY", ' ', 1) + Residue(s, "TRP", ' ', 2), "C:\\pdb\\lyso.ent");
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.name, "lyso");
     EXPECT_EQ(read.chains[0].sequence.chainId, "");
@@ -95,8 +96,8 @@ TEST(LirePDB, EveryChainCarriesItsOwnOffset) {
 
 TEST(LirePDB, ChainStartingWithThePreviousChainsLastNumberKeepsItsFirstResidue) {
     int s = 1;
-    const PdbReadResult read =
-        test::ReadPdbText(Residue(s, "ALA", 'A', 1) + Residue(s, "GLY", 'A', 2) + Residue(s, "CYS", 'B', 2) + Residue(s, "ASP", 'B', 3));
+    const PdbReadResult read = test::ReadPdbText(Residue(s, "ALA", 'A', 1) + Residue(s, "GLY", 'A', 2) +
+                                                 Residue(s, "CYS", 'B', 2) + Residue(s, "ASP", 'B', 3));
     ASSERT_EQ(read.chains.size(), 2u);
     EXPECT_EQ(read.chains[1].sequence.residues, "CD");
 }
@@ -143,7 +144,7 @@ TEST(LirePDB, FirstAtomNotNumberedOneStillReadsTheStandardColumns) {
 TEST(LirePDB, InsertionCodesMakeResiduesOfTheirOwn) {
     int s = 1;
     const PdbReadResult read = test::ReadPdbText(Residue(s, "GLY", 'H', 52) + Residue(s, "SER", 'H', 52, 'A') +
-                                    Residue(s, "THR", 'H', 52, 'B') + Residue(s, "ILE", 'H', 53));
+                                                 Residue(s, "THR", 'H', 52, 'B') + Residue(s, "ILE", 'H', 53));
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.residues, "GSTI");
     EXPECT_EQ(read.chains[0].residueNumbers, (std::vector<std::int32_t>{52, 52, 52, 53}));
@@ -152,8 +153,8 @@ TEST(LirePDB, InsertionCodesMakeResiduesOfTheirOwn) {
 TEST(LirePDB, OnlyTheFirstModelIsRead) {
     int s = 1;
     const std::string model = Residue(s, "LYS", 'A', 1) + Residue(s, "GLU", 'A', 2);
-    const PdbReadResult read =
-        test::ReadPdbText(Lines({"MODEL        1"}) + model + Lines({"ENDMDL", "MODEL        2"}) + model + Lines({"ENDMDL"}));
+    const PdbReadResult read = test::ReadPdbText(Lines({"MODEL        1"}) + model +
+                                                 Lines({"ENDMDL", "MODEL        2"}) + model + Lines({"ENDMDL"}));
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.residues, "KE");
 }
@@ -161,7 +162,7 @@ TEST(LirePDB, OnlyTheFirstModelIsRead) {
 TEST(LirePDB, NucleicChainsGiveNothingAndDoNotHideTheProteinAfterThem) {
     int s = 1;
     const PdbReadResult read = test::ReadPdbText(Residue(s, " DA", 'X', 1) + Residue(s, " DG", 'X', 2) +
-                                    Residue(s, "PRO", 'A', 1) + Residue(s, "GLN", 'A', 2));
+                                                 Residue(s, "PRO", 'A', 1) + Residue(s, "GLN", 'A', 2));
     ASSERT_EQ(read.chains.size(), 1u);
     EXPECT_EQ(read.chains[0].sequence.name, "entry_A");
     EXPECT_EQ(read.chains[0].sequence.residues, "PQ");
@@ -191,9 +192,7 @@ TEST_P(LirePDBBadInput, GivesWhatCanBeReadWithoutFailing) {
     test::ExpectReadableResidues(test::ReadPdbText(GetParam().text), GetParam().residues);
 }
 
-std::string Atom(int serial, const char* residue, int number) {
-    return AtomLine({serial, "CA", residue, 'A', number});
-}
+std::string Atom(int serial, const char* residue, int number) { return AtomLine({serial, "CA", residue, 'A', number}); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LirePDBBadInput,
@@ -208,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         "ATOM      3  CA  LYS A ????       1.000", Atom(4, "CYS", 2)}),
                                  "WC"},
                     BadInputCase{"huge_line", Lines({Atom(1, "ALA", 1) + std::string(1 << 20, '9')}), "A"},
-                    BadInputCase{"lower_case_records", Lines({"atom      1  CA  ALA A   1", "atom      2  CA  gly A   2"}),
-                                 "AG"}),
+                    BadInputCase{"lower_case_records",
+                                 Lines({"atom      1  CA  ALA A   1", "atom      2  CA  gly A   2"}), "AG"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LirePDB, UnreadableFileIsAnError) {

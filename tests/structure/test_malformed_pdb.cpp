@@ -20,7 +20,8 @@ namespace {
 std::string EntryHead() {
     std::istringstream all(test::ReadFile(test::ExamplesDir() / "hemoglobine.pdb"));
     std::string head, line;
-    for (int i = 0; i < 500 && std::getline(all, line); ++i) head += line + "\n";
+    for (int i = 0; i < 500 && std::getline(all, line); ++i)
+        head += line + "\n";
     return head;
 }
 
@@ -46,7 +47,8 @@ TEST(MalformedPdb, LineEndsOfEveryKindGiveTheSameChains) {
     const PdbReadResult original = test::ReadPdbText(text);
     for (const char* end : {"\r", "\r\n"}) {
         std::string rewritten;
-        for (char c : text) rewritten += c == '\n' ? std::string(end) : std::string(1, c);
+        for (char c : text)
+            rewritten += c == '\n' ? std::string(end) : std::string(1, c);
         const PdbReadResult read = test::ReadPdbText(rewritten);
         ASSERT_EQ(read.chains.size(), original.chains.size()) << end;
         for (std::size_t c = 0; c < read.chains.size(); ++c)
@@ -86,11 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Lines({ShiftedAtom("TRP", "1"), ShiftedAtom("LYS", "x2"), ShiftedAtom("SER", "?"),
                          ShiftedAtom("CYS", "2"), ShiftedAtom("GLY", "2").substr(0, 22)}),
                   "WC"},
-        BadFields{"overflowing_numbers", Lines({AtomLine({1, "CA", "TRP", 'A', 1}),
-                                               "ATOM  99999999999999  CA  LYS A99999999999", AtomLine({3, "CA", "CYS", 'A', 2})}),
+        BadFields{"overflowing_numbers",
+                  Lines({AtomLine({1, "CA", "TRP", 'A', 1}), "ATOM  99999999999999  CA  LYS A99999999999",
+                         AtomLine({3, "CA", "CYS", 'A', 2})}),
                   "WC"},
-        BadFields{"negative_and_extreme", Lines({AtomLine({1, "CA", "TRP", 'A', -999}), AtomLine({2, "CA", "CYS", 'A', 9999})}),
-                  "WC"},
+        BadFields{"negative_and_extreme",
+                  Lines({AtomLine({1, "CA", "TRP", 'A', -999}), AtomLine({2, "CA", "CYS", 'A', 9999})}), "WC"},
         BadFields{"record_names_only", Lines({"ATOM", "ATOM  ", "HETATM", "MODEL", "ENDMDL", "TER"}), ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -112,8 +115,8 @@ namespace {
 // An entry is text: a NUL byte anywhere refuses the file (a picture, a
 // damaged copy), and an endless stream of them is refused at once.
 TEST(MalformedPdb, NulBytesRefuseTheEntry) {
-    const std::string inRecords = Lines({AtomLine({1, "CA", "TRP", 'A', 1}), std::string("ATOM  \0\0\0", 9),
-                                         AtomLine({3, "CA", "CYS", 'A', 2})});
+    const std::string inRecords =
+        Lines({AtomLine({1, "CA", "TRP", 'A', 1}), std::string("ATOM  \0\0\0", 9), AtomLine({3, "CA", "CYS", 'A', 2})});
     const std::string picture("\0\x01\xFF\x89PNG\r\n\x1A\nATOM\0\0", 16);
     for (const std::string& text : {inRecords, picture}) {
         const PdbReadResult result = test::ReadPdbText(text);

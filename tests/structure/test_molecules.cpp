@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, HeteroChoice,
                                          HeteroCase{3, true, kHeteroWireframe})); // style kept
 
 TEST(HeteroChoice, WordsOfTheList) {
-    EXPECT_EQ(HeteroChoiceWords(), (std::vector<std::string>{Fr("sphères"), Fr("boules et bâtonnets"),
-                                                              Fr("fil de fer"), Fr("masquer")}));
+    EXPECT_EQ(HeteroChoiceWords(),
+              (std::vector<std::string>{Fr("sphères"), Fr("boules et bâtonnets"), Fr("fil de fer"), Fr("masquer")}));
 }
 
 } // namespace

@@ -54,7 +54,8 @@ TEST_F(RsmExportTest, WritesOpensAndTellsTheStatus) {
     const RsmExportResult result = ExporterScriptRsm(molecule_, script, messages_, opener);
     EXPECT_TRUE(result.written);
     EXPECT_TRUE(result.opened);
-    EXPECT_EQ(result.status, Fr("Fichier rsm créé à partir de ") + molecule_.pdbFile + Fr(" ; Fichier rsm : ") + script);
+    EXPECT_EQ(result.status,
+              Fr("Fichier rsm créé à partir de ") + molecule_.pdbFile + Fr(" ; Fichier rsm : ") + script);
     ASSERT_EQ(opener.documents.size(), 1u);
     EXPECT_EQ(opener.documents[0], script);
     EXPECT_EQ(opener.folders[0], dir_.path().string());

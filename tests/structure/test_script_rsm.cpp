@@ -48,7 +48,8 @@ TEST(ScriptRsm, ChainRunsInOneClassGiveSelectionColourStyleAndDefinition) {
                                          "Colour [0,255,0]\r\n"
                                          "ribbon on\r\n"
                                          "Define A_identiques Selected\r\n"
-                                         "\r\n" + kEnd);
+                                         "\r\n" +
+                                             kEnd);
 }
 
 TEST(ScriptRsm, BlankChainSelectsWithoutChainPrefix) {
@@ -58,12 +59,14 @@ TEST(ScriptRsm, BlankChainSelectsWithoutChainPrefix) {
                                          "Colour [0,255,0]\r\n"
                                          "spacefill on\r\n"
                                          "Define identiques Selected\r\n"
-                                         "\r\n" + kEnd);
+                                         "\r\n" +
+                                             kEnd);
 }
 
 std::vector<TRun> TwelveRuns() {
     std::vector<TRun> runs;
-    for (int i = 1; i <= 12; ++i) runs.push_back({100 + 10 * i, 105 + 10 * i});
+    for (int i = 1; i <= 12; ++i)
+        runs.push_back({100 + 10 * i, 105 + 10 * i});
     return runs;
 }
 
@@ -85,18 +88,19 @@ TEST(ScriptRsm, LongSelectionsAreSplitPastEightyCharacters) {
 
 TEST(ScriptRsm, DefaultColoursStylesHeteroAndWater) {
     TSequenceGen chain = Chain("A");
-    for (int k = 0; k < kClassCount; ++k) chain.comparison.runs[static_cast<std::size_t>(k)] = {{k + 1, k + 1}};
+    for (int k = 0; k < kClassCount; ++k)
+        chain.comparison.runs[static_cast<std::size_t>(k)] = {{k + 1, k + 1}};
     const std::string text = Commands(Molecule(chain, false));
-    const std::string expected = "Select (*A and (1-1))\r\nColour [255,0,0]\r\nspacefill on\r\n" +
-                                 Fr("Define A_différentes Selected\r\n\r\n") +
-                                 "Select (*A and (2-2))\r\nColour [0,255,0]\r\nspacefill on\r\n"
-                                 "Define A_identiques Selected\r\n\r\n"
-                                 "Select (*A and (3-3))\r\nColour [255,0,0]\r\nspacefill on\r\n" +
-                                 Fr("Define A_équivalentes Selected\r\n\r\n") +
-                                 "Select (*A and (4-4))\r\nColour [255,0,0]\r\nspacefill on\r\n" +
-                                 Fr("Define A_apparentées Selected\r\n\r\n") +
-                                 "Select(hetero) and (not water)\r\nspacefill on\r\nColour [128,0,128]\r\n\r\n"
-                                 "Select water\r\nspacefill on\r\nColour [255,255,255]\r\n\r\n" + kEnd;
+    const std::string expected =
+        "Select (*A and (1-1))\r\nColour [255,0,0]\r\nspacefill on\r\n" + Fr("Define A_différentes Selected\r\n\r\n") +
+        "Select (*A and (2-2))\r\nColour [0,255,0]\r\nspacefill on\r\n"
+        "Define A_identiques Selected\r\n\r\n"
+        "Select (*A and (3-3))\r\nColour [255,0,0]\r\nspacefill on\r\n" +
+        Fr("Define A_équivalentes Selected\r\n\r\n") + "Select (*A and (4-4))\r\nColour [255,0,0]\r\nspacefill on\r\n" +
+        Fr("Define A_apparentées Selected\r\n\r\n") +
+        "Select(hetero) and (not water)\r\nspacefill on\r\nColour [128,0,128]\r\n\r\n"
+        "Select water\r\nspacefill on\r\nColour [255,255,255]\r\n\r\n" +
+        kEnd;
     EXPECT_EQ(text, expected);
 }
 
@@ -114,8 +118,8 @@ TEST_P(ScriptRsmStyle, EachRepresentationWritesItsCommands) {
 INSTANTIATE_TEST_SUITE_P(Codes, ScriptRsmStyle,
                          testing::Values(StyleCase{0, "spacefill on\r\n"}, StyleCase{1, "ribbon on\r\n"},
                                          StyleCase{2, "backbone 0.4\r\n"}, StyleCase{3, "strands on\r\n"},
-                                         StyleCase{4, "wireframe 0.1\r\nspacefill 0.4\r\n"},
-                                         StyleCase{5, "\r\n"}, StyleCase{200, "\r\n"}));
+                                         StyleCase{4, "wireframe 0.1\r\nspacefill 0.4\r\n"}, StyleCase{5, "\r\n"},
+                                         StyleCase{200, "\r\n"}));
 
 TEST(ScriptRsm, HeteroStyleAndColoursFollowTheMolecule) {
     TSequenceGen chain = Chain("A");
@@ -185,7 +189,8 @@ TEST_F(EcrireScriptRsmTest, ScriptHoldsCoordinatesHeaderAndCommands) {
     ASSERT_TRUE(EcrireScriptRsm(molecule_, script, messages_));
     EXPECT_TRUE(messages_.shown.empty());
     EXPECT_EQ(test::ReadFile(script), "HEADER    TEST\r\nATOM      1  CA  ALA A   1\r\n"
-                                      "background black\r\nwireframe off\r\n" + Commands(molecule_));
+                                      "background black\r\nwireframe off\r\n" +
+                                          Commands(molecule_));
 }
 
 TEST_F(EcrireScriptRsmTest, UnreadableEntryAndHeaderAreReportedAndSkipped) {
@@ -210,7 +215,8 @@ TEST_F(EcrireScriptRsmTest, WriteFailureWarnsAndLeavesWhatWasThere) {
     EXPECT_FALSE(EcrireScriptRsm(molecule_, (dir_ / "taken.rsm").string(), messages_));
     EXPECT_EQ(test::ReadFile(dir_ / "taken.rsm" / "inside.txt"), "kept");
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        ++files;
     EXPECT_EQ(files, 2); // entry.pdb and taken.rsm
 }
 

@@ -49,7 +49,8 @@ std::string Drain(int fd) {
     std::string text;
     char buffer[65536];
     ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
     ::close(fd);
     return text;
 }
@@ -72,7 +73,8 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
         ::dup2(devnull, 0);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
-        for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        for (const auto& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
@@ -99,7 +101,8 @@ std::string RandomDna(std::size_t length, unsigned seed, const std::string& alph
     std::mt19937 generator(seed);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::string text(length, 'A');
-    for (char& c : text) c = alphabet[pick(generator)];
+    for (char& c : text)
+        c = alphabet[pick(generator)];
     return text;
 }
 

@@ -11,7 +11,8 @@ QStringList QtNameFilters(const std::string& filter) {
     QStringList filters;
     for (const FilterEntry& entry : ParseFilter(filter)) {
         QStringList patterns;
-        for (const std::string& pattern : CaseInsensitivePatterns(entry)) patterns << QString::fromStdString(pattern);
+        for (const std::string& pattern : CaseInsensitivePatterns(entry))
+            patterns << QString::fromStdString(pattern);
         filters << ToQString(entry.label) + " (" + patterns.join(' ') + ")";
     }
     return filters;
@@ -25,7 +26,8 @@ std::vector<std::filesystem::path> QtFileDialogs::OpenFiles(const std::string& f
     dialog.setDirectory(PathToQString(folder));
     std::vector<std::filesystem::path> files;
     if (dialog.exec() != QDialog::Accepted) return files;
-    for (const QString& file : dialog.selectedFiles()) files.push_back(QStringToPath(file));
+    for (const QString& file : dialog.selectedFiles())
+        files.push_back(QStringToPath(file));
     return files;
 }
 

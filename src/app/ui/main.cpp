@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = QApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     std::vector<std::filesystem::path> files;
-    for (const QString& argument : QApplication::arguments().mid(1)) files.push_back(tavorix::QStringToPath(argument));
+    for (const QString& argument : QApplication::arguments().mid(1))
+        files.push_back(tavorix::QStringToPath(argument));
     QTimer::singleShot(0, &window, [&window, files] { window.OpenFiles(files, false); });
     tavorix::ScheduleScreenshotIfAsked(window);
     return app.exec();

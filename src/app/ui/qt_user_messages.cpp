@@ -9,9 +9,15 @@ namespace tavorix {
 void QtUserMessages::Show(const std::string& text, MessageIcon icon) {
     const QString title = QStringLiteral("Tavorix");
     switch (icon) {
-    case MessageIcon::Error: QMessageBox::critical(parent_, title, ToQString(text)); break;
-    case MessageIcon::Warning: QMessageBox::warning(parent_, title, ToQString(text)); break;
-    default: QMessageBox::information(parent_, title, ToQString(text)); break;
+    case MessageIcon::Error:
+        QMessageBox::critical(parent_, title, ToQString(text));
+        break;
+    case MessageIcon::Warning:
+        QMessageBox::warning(parent_, title, ToQString(text));
+        break;
+    default:
+        QMessageBox::information(parent_, title, ToQString(text));
+        break;
     }
 }
 

@@ -14,7 +14,8 @@ void ScheduleScreenshotIfAsked(QWidget& window) {
     const QStringList actions = qEnvironmentVariable("TAVORIX_SCREENSHOT_ACTIONS").split(',', Qt::SkipEmptyParts);
     QTimer::singleShot(800, &window, [&window, actions] {
         for (const QString& name : actions)
-            for (QAction* action : window.findChildren<QAction*>(name)) action->trigger();
+            for (QAction* action : window.findChildren<QAction*>(name))
+                action->trigger();
     });
     QTimer::singleShot(1600, &window, [&window, target] {
         window.grab().save(target, "PNG");

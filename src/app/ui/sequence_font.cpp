@@ -19,8 +19,8 @@ QString CourierFamily() {
 
 void InstallFontSubstitutions() {
     // Other windows that ask for "Courier" by name get the same face.
-    QFont::insertSubstitutions(QStringLiteral("Courier"), QStringList() << QStringLiteral("Liberation Mono")
-                                                                        << QStringLiteral("Courier New"));
+    QFont::insertSubstitutions(QStringLiteral("Courier"),
+                               QStringList() << QStringLiteral("Liberation Mono") << QStringLiteral("Courier New"));
 }
 
 QFont SequenceFont() {

@@ -32,11 +32,8 @@ TDocumentWindow* DocumentOf(QMdiSubWindow* sub) {
 } // namespace
 
 TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* parent)
-    : QMainWindow(parent),
-      startFolder_(startFolder.empty() ? std::filesystem::current_path() : startFolder),
-      messages_(std::make_unique<QtUserMessages>(this)),
-      dialogs_(std::make_unique<QtFileDialogs>(this)),
-      readers_(4) {
+    : QMainWindow(parent), startFolder_(startFolder.empty() ? std::filesystem::current_path() : startFolder),
+      messages_(std::make_unique<QtUserMessages>(this)), dialogs_(std::make_unique<QtFileDialogs>(this)), readers_(4) {
     setWindowTitle(QStringLiteral("Tavorix"));
     (void)Catalogue(); // filled before any window copies its captions
     mdi_ = new QMdiArea(this);
@@ -50,8 +47,9 @@ TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* pa
     configuration_ = LoadConfiguration(startFolder_);
     readers_[static_cast<int>(FileRoute::Sequences)] = [](TTavorixMain& main, const std::filesystem::path& file,
                                                           bool add) { return main.ReadSequenceFile(file, add); };
-    readers_[static_cast<int>(FileRoute::Pdb)] = [](TTavorixMain& main, const std::filesystem::path& file,
-                                                    bool add) { return main.ReadPdbFile(file, add); };
+    readers_[static_cast<int>(FileRoute::Pdb)] = [](TTavorixMain& main, const std::filesystem::path& file, bool add) {
+        return main.ReadPdbFile(file, add);
+    };
     CreateToolWindows();
     UpdateSaveAs();
 }
@@ -138,8 +136,10 @@ void TTavorixMain::CreateToolWindows() {
     // search. Each registers its key policy with RegisterToolWindow (the
     // digestion window with SetDigestionWindow).
     InstallSequenceCommands(this, [this]() -> UserMessages& { return *messages_; });
-    for (QWidget* dialog : ModalSequenceDialogs()) RegisterToolWindow(dialog, KeyPolicy::BlocksWhenVisible);
-    for (QWidget* tool : SequenceToolWindows()) RegisterToolWindow(tool, KeyPolicy::BlocksWhenActive);
+    for (QWidget* dialog : ModalSequenceDialogs())
+        RegisterToolWindow(dialog, KeyPolicy::BlocksWhenVisible);
+    for (QWidget* tool : SequenceToolWindows())
+        RegisterToolWindow(tool, KeyPolicy::BlocksWhenActive);
 }
 
 void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }
@@ -185,12 +185,18 @@ QMdiSubWindow* TTavorixMain::AddDocument(QWidget* document) {
     sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(document, &QObject::destroyed, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { MergeMenusOf(mdi_->activeSubWindow()); UpdateSaveAs(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                MergeMenusOf(mdi_->activeSubWindow());
+                UpdateSaveAs();
+            },
+            Qt::QueuedConnection);
     });
     // A second document (the alignment window) opens just under the sequence window.
     int top = 0;
-    if (QMdiSubWindow* sequences = sequenceWindow_ && document != sequenceWindow_ ? SubWindowOf(sequenceWindow_) : nullptr)
+    if (QMdiSubWindow* sequences =
+            sequenceWindow_ && document != sequenceWindow_ ? SubWindowOf(sequenceWindow_) : nullptr)
         top = sequences->y() + sequences->height();
     sub->setGeometry(0, top, std::max(200, mdi_->viewport()->width() - 4), std::max(200, mdi_->height() / 2));
     sub->show();
@@ -307,7 +313,8 @@ void TTavorixMain::BlocNoteClick() {}
 
 void TTavorixMain::FitDocumentWidths() {
     const int width = std::max(200, mdi_->viewport()->width() - 4);
-    for (QMdiSubWindow* sub : mdi_->subWindowList()) sub->setGeometry(0, sub->y(), width, sub->height());
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        sub->setGeometry(0, sub->y(), width, sub->height());
 }
 
 void TTavorixMain::resizeEvent(QResizeEvent* event) {

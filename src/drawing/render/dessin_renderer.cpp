@@ -62,10 +62,9 @@ QImage RenderRectangle(const TDessin& rect, int m) {
     const int w = rect.penWidth;
     const int right = m + Whole(rect.endX), bottom = m + Whole(rect.endY);
     const bool fillable = Whole(rect.endX) > 2 * w + 1 && Whole(rect.endY) > 2 * w + 1;
-    return OutlineAndFill(BlankPicture(rect.endX, rect.endY, m), rect, fillable, m + w + 1, m + w + 1,
-                          [&](QImage& image, bool dashed) {
-                              DrawRectangleBorder(image, m, m, right, bottom, w, rect.colour, dashed);
-                          });
+    return OutlineAndFill(
+        BlankPicture(rect.endX, rect.endY, m), rect, fillable, m + w + 1, m + w + 1,
+        [&](QImage& image, bool dashed) { DrawRectangleBorder(image, m, m, right, bottom, w, rect.colour, dashed); });
 }
 
 QImage RenderEllipse(const TDessin& ellipse, int m) {
@@ -80,20 +79,27 @@ QImage RenderEllipse(const TDessin& ellipse, int m) {
 
 } // namespace
 
-int DessinMargin(const TDessin& dessin) {
-    return dessin.kind == kDessinText ? 0 : 2 * dessin.penWidth + 10;
-}
+int DessinMargin(const TDessin& dessin) { return dessin.kind == kDessinText ? 0 : 2 * dessin.penWidth + 10; }
 
 TRenderedDessin RenderDessin(const TDessin& dessin) {
     const int m = DessinMargin(dessin);
     TRenderedDessin rendered;
     rendered.offset = QPoint(-m, -m);
     switch (dessin.kind) {
-    case kDessinLine: rendered.image = RenderLine(dessin, m); break;
-    case kDessinRectangle: rendered.image = RenderRectangle(dessin, m); break;
-    case kDessinEllipse: rendered.image = RenderEllipse(dessin, m); break;
-    case kDessinText: rendered.image = RenderLabel(dessin); break;
-    default: break;
+    case kDessinLine:
+        rendered.image = RenderLine(dessin, m);
+        break;
+    case kDessinRectangle:
+        rendered.image = RenderRectangle(dessin, m);
+        break;
+    case kDessinEllipse:
+        rendered.image = RenderEllipse(dessin, m);
+        break;
+    case kDessinText:
+        rendered.image = RenderLabel(dessin);
+        break;
+    default:
+        break;
     }
     return rendered;
 }

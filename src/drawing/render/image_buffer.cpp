@@ -15,7 +15,8 @@ TPixelBuffer ToPixelBuffer(const QImage& image) {
 QImage ToQImage(const TPixelBuffer& buffer) {
     QImage image(buffer.width, buffer.height, QImage::Format_ARGB32);
     for (int y = 0; y < buffer.height; ++y)
-        std::memcpy(image.scanLine(y), buffer.pixels.data() + static_cast<std::size_t>(y) * buffer.width, sizeof(std::uint32_t) * buffer.width);
+        std::memcpy(image.scanLine(y), buffer.pixels.data() + static_cast<std::size_t>(y) * buffer.width,
+                    sizeof(std::uint32_t) * buffer.width);
     return image;
 }
 

@@ -19,9 +19,12 @@ int AntialiasLevel(int characterHeight) { return std::min(characterHeight / 12, 
 
 int VerticalOffset(ScriptPosition script, int sizeStep, double pixelsPerPoint) {
     switch (script) {
-    case ScriptPosition::Superscript: return -static_cast<int>(std::lround(sizeStep * pixelsPerPoint));
-    case ScriptPosition::Subscript: return static_cast<int>(std::lround(2 * sizeStep * pixelsPerPoint));
-    default: return 0;
+    case ScriptPosition::Superscript:
+        return -static_cast<int>(std::lround(sizeStep * pixelsPerPoint));
+    case ScriptPosition::Subscript:
+        return static_cast<int>(std::lround(2 * sizeStep * pixelsPerPoint));
+    default:
+        return 0;
     }
 }
 

@@ -30,21 +30,21 @@ struct TLabelPiece {
     QString text;
     QFont font;
     ScriptPosition script = ScriptPosition::Normal;
-    double x = 0;       // left of the piece in the picture
-    double top = 0;     // top of its line plus its vertical offset
+    double x = 0;   // left of the piece in the picture
+    double top = 0; // top of its line plus its vertical offset
     int line = 0;
     double width = 0;
 };
 
 struct TLabelLayout {
-    int characterHeight = 0;  // h
-    int sizeStep = 0;         // d
-    int lineHeight = 0;       // height of "EAjp" + 2
-    double textWidth = 0;     // W, the widest line
+    int characterHeight = 0; // h
+    int sizeStep = 0;        // d
+    int lineHeight = 0;      // height of "EAjp" + 2
+    double textWidth = 0;    // W, the widest line
     std::vector<double> lineWidths;
     std::vector<TLabelPiece> pieces;
-    int pictureWidth = 0;     // W + 8
-    int pictureHeight = 0;    // line height × lines + 4
+    int pictureWidth = 0;  // W + 8
+    int pictureHeight = 0; // line height × lines + 4
 };
 
 // The font of a label's base style, h pixels high.

@@ -48,7 +48,9 @@ void PaintOne(QPainter& painter, const TMapPrimitive& p) {
     painter.setPen(MapPen(p));
     painter.setBrush(Qt::NoBrush);
     switch (p.kind) {
-    case MapPrimitiveKind::Line: painter.drawLine(QLineF(p.from.x, p.from.y, p.to.x, p.to.y)); break;
+    case MapPrimitiveKind::Line:
+        painter.drawLine(QLineF(p.from.x, p.from.y, p.to.x, p.to.y));
+        break;
     case MapPrimitiveKind::Circle:
         painter.drawEllipse(QPointF(p.centre.x, p.centre.y), p.radius, p.radius);
         break;
@@ -72,7 +74,8 @@ void PaintMapPrimitives(QPainter& painter, const std::vector<TMapPrimitive>& pri
     // Whole-pixel coordinates name pixels: strokes of odd width centred on
     // the pixels' middles stay sharp.
     painter.translate(0.5, 0.5);
-    for (const TMapPrimitive& p : primitives) PaintOne(painter, p);
+    for (const TMapPrimitive& p : primitives)
+        PaintOne(painter, p);
     painter.restore();
 }
 

@@ -6,9 +6,7 @@
 
 namespace tavorix {
 
-TRectI MapArea(QSize size, int margin) {
-    return {margin, margin, size.width() - margin, size.height() - margin};
-}
+TRectI MapArea(QSize size, int margin) { return {margin, margin, size.width() - margin, size.height() - margin}; }
 
 QImage RenderMapPicture(const TInFoSequence& sequence, QSize size, int margin,
                         const std::vector<TMapPrimitive>& overlay) {

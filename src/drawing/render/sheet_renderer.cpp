@@ -42,7 +42,8 @@ QImage ComposeSheet(const TFeuilleModele& sheet) {
     image.fill(QColor::fromRgba(sheet.Background()));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    for (const TSheetItem& item : sheet.Items()) PaintItem(painter, item);
+    for (const TSheetItem& item : sheet.Items())
+        PaintItem(painter, item);
     return image;
 }
 
@@ -50,6 +51,8 @@ WriteResult SaveSheetPicture(const TFeuilleModele& sheet, const std::filesystem:
     return SavePicture(path, ToPixelBuffer(ComposeSheet(sheet)));
 }
 
-TextMeasure LabelMeasure() { return [](const TDessin& text) { return MeasureLabel(text); }; }
+TextMeasure LabelMeasure() {
+    return [](const TDessin& text) { return MeasureLabel(text); };
+}
 
 } // namespace tavorix

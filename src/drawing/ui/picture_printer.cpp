@@ -22,9 +22,9 @@ QImage GreyLevels(const QImage& picture) {
 void PaintCopyGrid(QPainter& painter, const QImage& picture, const TPrintPage& page, double dotsPerMmX,
                    double dotsPerMmY) {
     for (const TCopyCell& cell : page.CopyCells())
-        painter.drawImage(QRectF(cell.left * dotsPerMmX, cell.top * dotsPerMmY, cell.width * dotsPerMmX,
-                                 cell.height * dotsPerMmY),
-                          picture);
+        painter.drawImage(
+            QRectF(cell.left * dotsPerMmX, cell.top * dotsPerMmY, cell.width * dotsPerMmX, cell.height * dotsPerMmY),
+            picture);
 }
 
 bool PrintPicture(QPrinter& printer, const QImage& picture, const TPrintPage& page, bool greyLevels) {

@@ -51,7 +51,8 @@ TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
     BuildMenus();
     BuildPanels();
     MeasureFont();
-    for (const Extension& extension : Extensions()) extension(*this);
+    for (const Extension& extension : Extensions())
+        extension(*this);
     Redraw();
 }
 
@@ -59,11 +60,34 @@ TChildSeqGen::~TChildSeqGen() = default;
 
 // Object names of the commands, in SeqCommand order (tests and scripts find items by them).
 constexpr std::array<const char*, static_cast<std::size_t>(SeqCommand::Count)> kCommandNames = {
-    "ADN53", "ADN35", "ARN", "Proteine", "Comparaison", "Code1Lettre", "ToutDecocher", "ToutCocher",
-    "AfficherDecalage", "Copier", "AnnotationNouvelle", "AnnotationModifier", "AnnotationSupprimer",
-    "SupprimerCochees", "DessinerSequence", "Transcription", "TranscriptionInverse", "Traduction0", "Traduction1",
-    "Traduction2", "Traduction3", "MutationSimulation", "MutationAnnulerTout", "MutationAnnulerDerniere",
-    "Alignement", "EnzymesRestriction", "Recherche", "Informations"};
+    "ADN53",
+    "ADN35",
+    "ARN",
+    "Proteine",
+    "Comparaison",
+    "Code1Lettre",
+    "ToutDecocher",
+    "ToutCocher",
+    "AfficherDecalage",
+    "Copier",
+    "AnnotationNouvelle",
+    "AnnotationModifier",
+    "AnnotationSupprimer",
+    "SupprimerCochees",
+    "DessinerSequence",
+    "Transcription",
+    "TranscriptionInverse",
+    "Traduction0",
+    "Traduction1",
+    "Traduction2",
+    "Traduction3",
+    "MutationSimulation",
+    "MutationAnnulerTout",
+    "MutationAnnulerDerniere",
+    "Alignement",
+    "EnzymesRestriction",
+    "Recherche",
+    "Informations"};
 
 QAction* TChildSeqGen::AddCommand(QMenu* menu, SeqCommand id, const QString& caption, bool checkable) {
     QAction* action = menu->addAction(caption);
@@ -90,8 +114,8 @@ void TChildSeqGen::BuildMenus() {
                 view_.ToggleComparison();
                 Redraw();
             });
-    connect(AddCommand(displayMenu_, SeqCommand::OneLetter, QStringLiteral("Code 1 lettre"), true),
-            &QAction::triggered, this, [this] {
+    connect(AddCommand(displayMenu_, SeqCommand::OneLetter, QStringLiteral("Code 1 lettre"), true), &QAction::triggered,
+            this, [this] {
                 view_.ToggleOneLetter();
                 Redraw();
             });
@@ -139,8 +163,9 @@ void TChildSeqGen::BuildMenus() {
     const std::array<Msg, 4> modeCaptions = {Msg::kDuDebutAuPremierCodonStop, Msg::kDuPremierCadreOuvertDeLectureORF,
                                              Msg::kDuDebutALaFin, Msg::kDesCadresOuvertsDeLectureSuccessifs};
     for (int mode = 0; mode < 4; ++mode) {
-        QAction* item = AddCommand(translationMenu_, static_cast<SeqCommand>(static_cast<int>(SeqCommand::TranslationMode0) + mode),
-                                   TrQ(modeCaptions[mode]), true);
+        QAction* item =
+            AddCommand(translationMenu_, static_cast<SeqCommand>(static_cast<int>(SeqCommand::TranslationMode0) + mode),
+                       TrQ(modeCaptions[mode]), true);
         modes->addAction(item);
         item->setChecked(mode == 0);
         connect(item, &QAction::triggered, this, [this, mode] {
@@ -176,7 +201,8 @@ void TChildSeqGen::BuildMenus() {
                                                                   {annotationMenu_, "Annotation"},
                                                                   {mutationMenu_, "Mutation"},
                                                                   {translationMenu_, "Traduction"}}};
-    for (const auto& [menu, name] : named) menu->setObjectName(QString::fromLatin1(name));
+    for (const auto& [menu, name] : named)
+        menu->setObjectName(QString::fromLatin1(name));
 }
 
 QList<QMenu*> TChildSeqGen::DocumentMenus() const { return {displayMenu_, editMenu_, actionMenu_, infoMenu_}; }
@@ -382,7 +408,8 @@ void TChildSeqGen::SyncControls() {
     syncing_ = true;
     for (int i = 0; i < set_.Count(); ++i) {
         RowControls& controls = rowControls_[static_cast<std::size_t>(i)];
-        const int top = i < static_cast<int>(frame_.controlTops.size()) ? frame_.controlTops[static_cast<std::size_t>(i)] : 0;
+        const int top =
+            i < static_cast<int>(frame_.controlTops.size()) ? frame_.controlTops[static_cast<std::size_t>(i)] : 0;
         controls.check->setChecked(set_.Row(i).checked);
         controls.check->move(5, top);
         controls.name->setText(ToQString(set_.Row(i).label));
@@ -427,8 +454,10 @@ void TChildSeqGen::SyncScrollBar() {
 
 void TChildSeqGen::SyncMenus() {
     const TSeqMenuState& menu = view_.Menu();
-    for (int kind = 0; kind < 4; ++kind) Command(static_cast<SeqCommand>(kind))->setChecked(view_.ShowRow(kind));
-    for (int kind = 0; kind < 3; ++kind) Command(static_cast<SeqCommand>(kind))->setVisible(menu.nucleicItemsVisible);
+    for (int kind = 0; kind < 4; ++kind)
+        Command(static_cast<SeqCommand>(kind))->setChecked(view_.ShowRow(kind));
+    for (int kind = 0; kind < 3; ++kind)
+        Command(static_cast<SeqCommand>(kind))->setVisible(menu.nucleicItemsVisible);
     Command(SeqCommand::RowProtein)->setEnabled(menu.proteinEnabled);
     Command(SeqCommand::OneLetter)->setChecked(menu.oneLetterChecked);
     Command(SeqCommand::OneLetter)->setVisible(menu.oneLetterVisible);
@@ -470,11 +499,14 @@ bool TChildSeqGen::SaveTo(const std::filesystem::path& file, int filterIndex, Us
         result = WriteFastaFile(file, set_, options);
     }
     switch (result.status) {
-    case WriteStatus::Written: return true;
+    case WriteStatus::Written:
+        return true;
     case WriteStatus::NothingToWrite:
         messages.Show(Fr("Aucune séquence n'est cochée : rien n'a été enregistré."), MessageIcon::Warning);
         return false;
-    case WriteStatus::Failed: messages.Show(result.error, MessageIcon::Error); return false;
+    case WriteStatus::Failed:
+        messages.Show(result.error, MessageIcon::Error);
+        return false;
     }
     return false;
 }

@@ -36,10 +36,34 @@ class TRuler;
 
 // Menu items of the window, for the commands that wire them.
 enum class SeqCommand {
-    RowDna5to3, RowDna3to5, RowRna, RowProtein, Comparison, OneLetter, UncheckAll, CheckAll, ShowShifts,
-    Copy, AnnotationNew, AnnotationModify, AnnotationDelete, DeleteChecked, DrawSequence,
-    Transcription, ReverseTranscription, TranslationMode0, TranslationMode1, TranslationMode2, TranslationMode3,
-    MutationSimulation, MutationUndoAll, MutationUndoLast, Alignment, RestrictionEnzymes, Search, Information,
+    RowDna5to3,
+    RowDna3to5,
+    RowRna,
+    RowProtein,
+    Comparison,
+    OneLetter,
+    UncheckAll,
+    CheckAll,
+    ShowShifts,
+    Copy,
+    AnnotationNew,
+    AnnotationModify,
+    AnnotationDelete,
+    DeleteChecked,
+    DrawSequence,
+    Transcription,
+    ReverseTranscription,
+    TranslationMode0,
+    TranslationMode1,
+    TranslationMode2,
+    TranslationMode3,
+    MutationSimulation,
+    MutationUndoAll,
+    MutationUndoLast,
+    Alignment,
+    RestrictionEnzymes,
+    Search,
+    Information,
     Count
 };
 
@@ -118,14 +142,14 @@ private:
     QWidget* panelInfo_ = nullptr;
     QLabel* baseCaption_ = nullptr;
     QLabel* aminoAcidCaption_ = nullptr;
-    QWidget* frameChoice_ = nullptr;    // ChoixCadre
+    QWidget* frameChoice_ = nullptr; // ChoixCadre
     std::array<QRadioButton*, 3> frameButtons_{};
-    QScrollBar* scrollBar_ = nullptr;   // Debut
+    QScrollBar* scrollBar_ = nullptr; // Debut
     TRuler* ruler_ = nullptr;
     TStrandLabels* leftLabels_ = nullptr;
     TStrandLabels* rightLabels_ = nullptr;
     TSeqArea* area_ = nullptr;
-    QLabel* bottomLine_ = nullptr;      // PanInfoBas
+    QLabel* bottomLine_ = nullptr; // PanInfoBas
 
     struct RowControls {
         QCheckBox* check = nullptr;

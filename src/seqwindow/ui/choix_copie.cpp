@@ -43,8 +43,10 @@ TPortionsEdit::TPortionsEdit(QWidget* parent) : QLineEdit(parent) {
 void TPortionsEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     char key = 0;
-    if (event->key() == Qt::Key_Backspace) key = kBackspace;
-    else if (typed.size() == 1 && typed[0].unicode() < 128) key = static_cast<char>(typed[0].unicode());
+    if (event->key() == Qt::Key_Backspace)
+        key = kBackspace;
+    else if (typed.size() == 1 && typed[0].unicode() < 128)
+        key = static_cast<char>(typed[0].unicode());
     const bool passOn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                         event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab;
     if (passOn) {
@@ -65,8 +67,8 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     auto* choices = new QHBoxLayout;
     choices->addWidget(Choice(this, "ChSeq", Msg::kCopier3, Msg::kToutesLesSequences, Msg::kLesSequencesSelectionnees,
                               allSequences_, checkedSequences_));
-    choices->addWidget(Choice(this, "Tout", Msg::kPourChaqueSequenceCopier, Msg::kTout, Msg::kDesMorceauxChoisis,
-                              whole_, pieces_));
+    choices->addWidget(
+        Choice(this, "Tout", Msg::kPourChaqueSequenceCopier, Msg::kTout, Msg::kDesMorceauxChoisis, whole_, pieces_));
     choices->addWidget(Choice(this, "ChDispo", Msg::kDisposerEnSequences, Msg::kSuccessives, Msg::kEntrelacees,
                               successive_, interleaved_));
     layout->addLayout(choices);
@@ -94,7 +96,8 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     spacing->addWidget(spacing_);
     spacing->addWidget(new QLabel(TrQ(Msg::kCaracteres), this));
     spacing->addStretch(1);
-    for (QSpinBox* box : {charactersPerLine_, spacing_}) box->setFixedWidth(70);
+    for (QSpinBox* box : {charactersPerLine_, spacing_})
+        box->setFixedWidth(70);
     layout->addLayout(spacing);
 
     portionsPanel_ = new QWidget(this);

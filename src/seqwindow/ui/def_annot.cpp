@@ -56,7 +56,8 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     first_->setObjectName(QStringLiteral("Debut"));
     last_ = new QSpinBox(positions);
     last_->setObjectName(QStringLiteral("Fin"));
-    for (QSpinBox* box : {first_, last_}) box->setMinimum(1);
+    for (QSpinBox* box : {first_, last_})
+        box->setMinimum(1);
     positionForm->addRow(TrQ(Msg::kDebut), first_);
     positionForm->addRow(TrQ(Msg::kFin), last_);
     layout->addWidget(positions);
@@ -80,7 +81,8 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     auto* arrowGroup = new QButtonGroup(this);
     const std::array<Msg, 4> arrowCaptions{Msg::kAucune2, Msg::kDroite, Msg::kDouble, Msg::kGauche};
     for (int i = 0; i < 4; ++i) {
-        arrows_[static_cast<std::size_t>(i)] = new QRadioButton(TrQ(arrowCaptions[static_cast<std::size_t>(i)]), arrowBox);
+        arrows_[static_cast<std::size_t>(i)] =
+            new QRadioButton(TrQ(arrowCaptions[static_cast<std::size_t>(i)]), arrowBox);
         arrowGroup->addButton(arrows_[static_cast<std::size_t>(i)], i);
         arrowLayout->addWidget(arrows_[static_cast<std::size_t>(i)]);
     }
@@ -131,7 +133,8 @@ bool TDefAnnot::Run() {
     showing_ = true;
     const bool list = editor_.ShowsSequenceList();
     sequenceList_->clear();
-    for (const std::string& name : editor_.SequenceNames()) sequenceList_->addItem(ToQString(name));
+    for (const std::string& name : editor_.SequenceNames())
+        sequenceList_->addItem(ToQString(name));
     sequenceList_->setVisible(list);
     sequenceLabel_->setText(list ? TrQ(Msg::kSequence5) : ToQString(editor_.SequenceLine()));
     showing_ = false;
@@ -144,7 +147,8 @@ void TDefAnnot::ShowRecord() {
     const TAnnotation& record = editor_.record();
     name_->setText(ToQString(record.label));
     const int maximum = std::max(editor_.Maximum(), 1);
-    for (QSpinBox* box : {first_, last_}) box->setMaximum(maximum);
+    for (QSpinBox* box : {first_, last_})
+        box->setMaximum(maximum);
     first_->setValue(record.first);
     last_->setValue(record.last);
     showName_->setChecked(record.showName != 0);

@@ -43,8 +43,8 @@ private:
     void ChooseColour();
 
     TAnnotationEditor editor_;
-    bool showing_ = false; // controls being filled: their signals write nothing
-    QLabel* sequenceLabel_ = nullptr; // LSeq
+    bool showing_ = false;              // controls being filled: their signals write nothing
+    QLabel* sequenceLabel_ = nullptr;   // LSeq
     QComboBox* sequenceList_ = nullptr; // ChSeq
     QLineEdit* name_ = nullptr;
     QPushButton* colour_ = nullptr;

@@ -102,13 +102,14 @@ void TInfoSeq::Fill() {
     if (!source_) return;
     const TInfoSource source = source_();
     QStringList lines;
-    for (const std::string& line : InformationLines(source.sequences)) lines << ToQString(line);
+    for (const std::string& line : InformationLines(source.sequences))
+        lines << ToQString(line);
     memo_->setPlainText(lines.join(QLatin1Char('\n')));
     const TSequenceGen* first = source.sequences.empty() ? nullptr : source.sequences.front();
     const CompositionKind kind = ChooseCompositionKind(source.dna5to3Shown, first);
     const QString separator = QLocale().decimalPoint();
-    const char decimal = separator.size() == 1 && separator[0].unicode() < 128 ? static_cast<char>(separator[0].unicode())
-                                                                                : '.';
+    const char decimal =
+        separator.size() == 1 && separator[0].unicode() < 128 ? static_cast<char>(separator[0].unicode()) : '.';
     const TCompositionTable composition = BuildCompositionTable(source.sequences, kind, Percentages(), decimal);
     title_->setText(ToQString(composition.title));
     FillTable(composition);

@@ -51,10 +51,10 @@ private:
     void FitColumns(int defaultWidth);
 
     std::function<TInfoSource()> source_;
-    QLabel* title_ = nullptr;         // PanelTitre
-    QTableWidget* table_ = nullptr;   // StringGrid1
-    QPlainTextEdit* memo_ = nullptr;  // Memo
-    QWidget* choicePanel_ = nullptr;  // Pan_Choix
+    QLabel* title_ = nullptr;        // PanelTitre
+    QTableWidget* table_ = nullptr;  // StringGrid1
+    QPlainTextEdit* memo_ = nullptr; // Memo
+    QWidget* choicePanel_ = nullptr; // Pan_Choix
     QRadioButton* numbers_ = nullptr;
     QRadioButton* percentages_ = nullptr;
 };

@@ -23,14 +23,16 @@ namespace {
 
 std::vector<TSequenceGen*> AllSequences(TChildSeqGen& window) {
     std::vector<TSequenceGen*> sequences;
-    for (int i = 0; i < window.Set().Count(); ++i) sequences.push_back(&window.Set().Sequence(i));
+    for (int i = 0; i < window.Set().Count(); ++i)
+        sequences.push_back(&window.Set().Sequence(i));
     return sequences;
 }
 
 TCopyWindowState CopyStateOf(TChildSeqGen& window) {
     TSeqView& view = window.View();
     TCopyWindowState state;
-    for (int kind = 0; kind < 4; ++kind) state.showRow[static_cast<std::size_t>(kind)] = view.ShowRow(kind);
+    for (int kind = 0; kind < 4; ++kind)
+        state.showRow[static_cast<std::size_t>(kind)] = view.ShowRow(kind);
     state.oneLetterChecked = view.Menu().oneLetterChecked;
     state.comparison = view.Menu().comparison;
     state.frameNumber = view.FrameNumber();
@@ -83,7 +85,8 @@ void DeleteAnnotation(TChildSeqGen& window, int index) {
 // The mutation sub-menu follows the rows that accept mutations.
 void SyncMutationControls(TChildSeqGen& window) {
     TMutationState& mutation = window.View().Mutation();
-    if (QMenu* menu = window.findChild<QMenu*>(QStringLiteral("Mutation"))) menu->menuAction()->setVisible(mutation.MenuVisible());
+    if (QMenu* menu = window.findChild<QMenu*>(QStringLiteral("Mutation")))
+        menu->menuAction()->setVisible(mutation.MenuVisible());
     QAction* simulation = window.Command(SeqCommand::MutationSimulation);
     const QSignalBlocker blocker(simulation);
     simulation->setChecked(mutation.mode);
@@ -113,7 +116,8 @@ void SearchClick(TChildSeqGen& window) {
     connection.checked = [target] {
         std::vector<bool> checked;
         if (target)
-            for (int i = 0; i < target->Set().Count(); ++i) checked.push_back(target->Set().Row(i).checked);
+            for (int i = 0; i < target->Set().Count(); ++i)
+                checked.push_back(target->Set().Row(i).checked);
         return checked;
     };
     connection.annotationsChanged = [target] {
@@ -129,7 +133,8 @@ void InformationClick(TChildSeqGen& window) {
     tools.information->ShowFor([target] {
         TInfoSource source;
         if (!target) return source;
-        for (int i = 0; i < target->Set().Count(); ++i) source.sequences.push_back(&target->Set().Sequence(i));
+        for (int i = 0; i < target->Set().Count(); ++i)
+            source.sequences.push_back(&target->Set().Sequence(i));
         source.dna5to3Shown = target->View().ShowRow(0);
         return source;
     });
@@ -164,7 +169,9 @@ void Wire(TChildSeqGen& window) {
     on(SeqCommand::Search, [&window] { SearchClick(window); });
     on(SeqCommand::Information, [&window] { InformationClick(window); });
     if (TSeqArea* area = window.Area())
-        area->overlay = [&window](QPainter& painter, const TSeqFrame& frame) { PaintAnnotations(window, painter, frame); };
+        area->overlay = [&window](QPainter& painter, const TSeqFrame& frame) {
+            PaintAnnotations(window, painter, frame);
+        };
     // Check boxes, rows, order and annotations change through these; every
     // redraw ends with heightWanted.
     QObject::connect(&window, &TChildSeqGen::sequencesChanged, &window, [&window] { RebuildAnnotationMenus(window); });

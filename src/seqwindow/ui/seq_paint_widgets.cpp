@@ -41,7 +41,8 @@ void TSeqArea::paintEvent(QPaintEvent*) {
         painter.drawText(0, row.y + metrics.ascent(), Latin(row.text));
     }
     painter.setPen(Qt::black);
-    for (int y : frame_.separators) painter.drawLine(0, y, width(), y);
+    for (int y : frame_.separators)
+        painter.drawLine(0, y, width(), y);
     if (overlay) overlay(painter, frame_);
     if (frame_.cursorVisible) {
         painter.setPen(QPen(frame_.cursorRed ? Qt::red : Qt::blue, 1));
@@ -79,7 +80,8 @@ void TStrandLabels::paintEvent(QPaintEvent*) {
         painter.drawText(side_ == 0 ? 0 : 1, row.y + metrics.ascent(), QString::fromLatin1(EndLabel(side_, row.kind)));
     }
     painter.setPen(Qt::black);
-    for (int y : frame_.separators) painter.drawLine(0, y, width(), y);
+    for (int y : frame_.separators)
+        painter.drawLine(0, y, width(), y);
 }
 
 TRuler::TRuler(const TSeqView& view, QWidget* parent) : QWidget(parent), view_(view) {

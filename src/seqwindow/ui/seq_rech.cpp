@@ -97,7 +97,8 @@ void TSeqRech::SearchClick() {
     if (!Connected() || !SetCaption()) return;
     if (!search_.Search(FromQString(motif_->text()), connection_.sequences(), connection_.checked())) return;
     QStringList lines;
-    for (const std::string& line : search_.ResultLines()) lines << ToQString(line);
+    for (const std::string& line : search_.ResultLines())
+        lines << ToQString(line);
     memo_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

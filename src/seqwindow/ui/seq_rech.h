@@ -41,10 +41,10 @@ public:
     std::function<std::optional<QColor>(const QColor& initial, QWidget* parent)> chooseColour;
 
 public slots:
-    void SearchClick();    // "OK"
-    void KeepClick();      // "Conserver comme annotation"
-    void CopyClick();      // "Copier le résultat"
-    void Detach();         // "Annuler", "Fermer"
+    void SearchClick(); // "OK"
+    void KeepClick();   // "Conserver comme annotation"
+    void CopyClick();   // "Copier le résultat"
+    void Detach();      // "Annuler", "Fermer"
 
 private:
     void ShowColour();
@@ -54,9 +54,9 @@ private:
     TMotifSearch search_;
     QPointer<QObject> window_;
     TSearchConnection connection_;
-    QLineEdit* motif_ = nullptr;       // Sequence
-    QPushButton* swatch_ = nullptr;    // PanelCoul
-    QPlainTextEdit* memo_ = nullptr;   // Memo
+    QLineEdit* motif_ = nullptr;     // Sequence
+    QPushButton* swatch_ = nullptr;  // PanelCoul
+    QPlainTextEdit* memo_ = nullptr; // Memo
 };
 
 } // namespace tavorix

@@ -85,7 +85,8 @@ TEST(DessinRenderer, RectangleBorderIsTwoWPlusOnePixels) {
     const TRenderedDessin rendered = RenderDessin(rect);
     const int m = DessinMargin(rect);
     int painted = 0;
-    for (int x = 0; x < rendered.image.width(); ++x) painted += AlphaAt(rendered.image, x, m + 15) == 255;
+    for (int x = 0; x < rendered.image.width(); ++x)
+        painted += AlphaAt(rendered.image, x, m + 15) == 255;
     EXPECT_EQ(painted, 2 * (2 * 2 + 1));
     EXPECT_EQ(AlphaAt(rendered.image, m + 20, m + 15), 0); // "Vide"
 }
@@ -95,7 +96,7 @@ TEST(DessinRenderer, ThinOrSmallShapesAreNotFilled) {
     const TRenderedDessin rendered = RenderDessin(tiny);
     const int m = DessinMargin(tiny);
     EXPECT_EQ(AlphaAt(rendered.image, m + 2, m - 5), 0);
-    const TDessin dot = Shape(kDessinEllipse, 4, 4, 3, kFillSolid);      // radius not above w
+    const TDessin dot = Shape(kDessinEllipse, 4, 4, 3, kFillSolid); // radius not above w
     const TRenderedDessin ring = RenderDessin(dot);
     EXPECT_EQ(AlphaAt(ring.image, 0, 0), 0);
 }
@@ -116,8 +117,8 @@ TEST(DessinRenderer, CircleIsFilledInsideItsOutline) {
     const TRenderedDessin rendered = RenderDessin(circle);
     const int m = DessinMargin(circle);
     EXPECT_EQ(rendered.image.pixel(m + 20, m + 20), kRed);
-    EXPECT_EQ(rendered.image.pixel(m + 20, m), kRed);         // the outline at the top
-    EXPECT_EQ(AlphaAt(rendered.image, m + 2, m + 2), 0);      // the box's corner lies outside
+    EXPECT_EQ(rendered.image.pixel(m + 20, m), kRed);    // the outline at the top
+    EXPECT_EQ(AlphaAt(rendered.image, m + 2, m + 2), 0); // the box's corner lies outside
     EXPECT_EQ(AlphaAt(rendered.image, m + 20, m - 2), 0);
 }
 
@@ -151,7 +152,8 @@ TEST(DessinRenderer, LineIsAboutTwoWPlusOnePixelsWide) {
         const TRenderedDessin rendered = RenderDessin(line);
         const int m = DessinMargin(line);
         int rows = 0;
-        for (int y = 0; y < rendered.image.height(); ++y) rows += AlphaAt(rendered.image, m + 20, y) > 128;
+        for (int y = 0; y < rendered.image.height(); ++y)
+            rows += AlphaAt(rendered.image, m + 20, y) > 128;
         EXPECT_EQ(rows, 2 * w + 1) << "w " << w;
     }
 }

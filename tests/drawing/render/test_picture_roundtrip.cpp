@@ -15,7 +15,8 @@ TPixelBuffer FewColours() {
     TPixelBuffer picture(37, 23);
     const std::uint32_t colours[] = {0xFFFFFFFF, 0xFFBE0000, 0xFF00BE00, 0xFF0000BE};
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) picture.At(x, y) = colours[(x / 6 + y / 5) % 4];
+        for (int x = 0; x < picture.width; ++x)
+            picture.At(x, y) = colours[(x / 6 + y / 5) % 4];
     return picture;
 }
 
@@ -23,7 +24,8 @@ TPixelBuffer FewColours() {
 TPixelBuffer Gradient() {
     TPixelBuffer picture(64, 48);
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) picture.At(x, y) = Argb(255, x * 4, y * 5, 128);
+        for (int x = 0; x < picture.width; ++x)
+            picture.At(x, y) = Argb(255, x * 4, y * 5, 128);
     return picture;
 }
 
@@ -36,7 +38,8 @@ QImage ReadBack(const std::filesystem::path& path) {
 double MeanDifference(const TPixelBuffer& a, const TPixelBuffer& b) {
     double sum = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        for (int shift : {0, 8, 16}) sum += std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF));
+        for (int shift : {0, 8, 16})
+            sum += std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF));
     return sum / (3.0 * static_cast<double>(a.pixels.size()));
 }
 
@@ -75,10 +78,10 @@ TEST_P(RoundTrip, FewColoursOpenInAnotherReader) {
         EXPECT_LE(MeanDifference(read, picture), 8); // JPEG blurs the sharp block edges
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::Values(
-    FormatCase{"carte.png", "png", true}, FormatCase{"carte.gif", "gif", true},
-    FormatCase{"carte.bmp", "bmp", true}, FormatCase{"carte.jpeg", "bmp", true},
-    FormatCase{"carte.JPG", "jpeg", false}));
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
+                         ::testing::Values(FormatCase{"carte.png", "png", true}, FormatCase{"carte.gif", "gif", true},
+                                           FormatCase{"carte.bmp", "bmp", true}, FormatCase{"carte.jpeg", "bmp", true},
+                                           FormatCase{"carte.JPG", "jpeg", false}));
 
 TEST(RoundTripMany, GradientKeepsItsLooksInEveryFormat) {
     test::TempDir dir;

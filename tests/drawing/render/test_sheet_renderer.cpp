@@ -39,9 +39,9 @@ QImage Paint(const TInFoSequence& info, const TRectI& rect, QSize size) {
 
 TEST(MapPainter, LinearMapShowsTheMoleculeAndTheCutWhereTheNumbersSay) {
     const QImage image = Paint(Sequence(1000, false), {10, 0, 510, 100}, {520, 100});
-    EXPECT_EQ(image.pixel(60, 50), 0xFFBE0000);      // the molecule
-    EXPECT_EQ(image.pixel(135, 40), 0xFF0000FFu);     // the cut at left + 125, above the molecule
-    EXPECT_EQ(image.pixel(135, 30), kWhite);          // it ends 2d above the middle
+    EXPECT_EQ(image.pixel(60, 50), 0xFFBE0000);   // the molecule
+    EXPECT_EQ(image.pixel(135, 40), 0xFF0000FFu); // the cut at left + 125, above the molecule
+    EXPECT_EQ(image.pixel(135, 30), kWhite);      // it ends 2d above the middle
     EXPECT_EQ(image.pixel(140, 40), kWhite);
 }
 
@@ -59,10 +59,9 @@ TEST(MapPicture, DigestionSchemaWithTheOutlineOfTheStretchInView) {
     const TRectI area = MapArea(size, 5);
     EXPECT_EQ(area, (TRectI{5, 5, 405, 195}));
     // 1000 residues over 400 pixels; the view shows positions 101 to 150.
-    const QImage image =
-        RenderMapPicture(Sequence(1000, false), size, 5, BuildViewOutline(area, 1000, false, 100, 50));
+    const QImage image = RenderMapPicture(Sequence(1000, false), size, 5, BuildViewOutline(area, 1000, false, 100, 50));
     EXPECT_EQ(image.pixel(2, 2), kWhite);
-    EXPECT_EQ(image.pixel(300, 100), 0xFFBE0000);   // the molecule
+    EXPECT_EQ(image.pixel(300, 100), 0xFFBE0000);          // the molecule
     EXPECT_EQ(image.pixel(5 + 50, 100 - 12), 0xFF0000FFu); // the outline's top side
     EXPECT_EQ(image.pixel(5 + 40, 100 + 5), 0xFF0000FFu);  // its left side
     EXPECT_EQ(image.pixel(5 + 100, 100 - 5), 0xFF0000FFu); // the cut at 250 is blue too, 100 further
@@ -78,7 +77,7 @@ TEST(SheetRenderer, ComposesBackgroundMapsAndDrawingsAndSavesWhatItShows) {
     const QImage image = ComposeSheet(sheet);
     ASSERT_EQ(image.size(), QSize(300, 160));
     EXPECT_EQ(image.pixel(5, 5), kWhite);
-    EXPECT_EQ(image.pixel(20, 75), 0xFFBE0000);   // the map's molecule
+    EXPECT_EQ(image.pixel(20, 75), 0xFFBE0000);    // the map's molecule
     EXPECT_EQ(image.pixel(225, 120), 0xFF00AA00u); // inside the filled rectangle
     EXPECT_EQ(image.pixel(200, 100), 0xFF00AA00u); // its corner
 
@@ -98,7 +97,8 @@ TEST(SheetRenderer, PicturesAreStretchedIntoTheirRectangleAndTextsDrawn) {
     EXPECT_EQ(image.pixel(110, 45), kWhite);
     bool ink = false;
     for (int y = 120; y < 140; ++y)
-        for (int x = 120; x < 160; ++x) ink = ink || image.pixel(x, y) != kWhite;
+        for (int x = 120; x < 160; ++x)
+            ink = ink || image.pixel(x, y) != kWhite;
     EXPECT_TRUE(ink);
 }
 

@@ -14,20 +14,20 @@
 #include <functional>
 
 #include "app/ui/qt_text.h"
-#include "app/ui/tavorix_main.h"
 #include "app/ui/qt_user_messages.h"
+#include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "seqwindow/sequence_fixtures.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/def_annot.h"
 #include "seqwindow/ui/seq_commands.h"
-#include "seqwindow/ui/when_modal.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
+#include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
 
 using namespace tavorix;
-using test::WhenModal;
 using test::MakeSequence;
+using test::WhenModal;
 
 class TestAnnotationDialog : public QObject {
     Q_OBJECT
@@ -47,7 +47,9 @@ class TestAnnotationDialog : public QObject {
     }
 
 private slots:
-    void initTestCase() { InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; }); }
+    void initTestCase() {
+        InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; });
+    }
     void cleanup() { window.reset(); }
 
     void newAnnotationOkAddsTheRecord() {
@@ -79,7 +81,8 @@ private slots:
         TSequenceGen sequence = MakeSequence("gene", "ACGTACGTAC");
         TDefAnnot dialog;
         dialog.chooseColour = [](const QColor&, QWidget*) -> std::optional<QColor> { return QColor(10, 20, 30, 40); };
-        WhenModal([](QWidget* shown) { shown->findChild<QPushButton*>(QStringLiteral("Couleur"))->click(); }, "Annuler");
+        WhenModal([](QWidget* shown) { shown->findChild<QPushButton*>(QStringLiteral("Couleur"))->click(); },
+                  "Annuler");
         QVERIFY(!dialog.NewAnnotation({&sequence}));
         QCOMPARE(sequence.AnnotationCount(), 0);
         QCOMPARE(dialog.Editor().record().colour, 0xFF0A141Eu);
@@ -92,7 +95,8 @@ private slots:
         WhenModal(
             [](QWidget* shown) {
                 QCOMPARE(shown->windowTitle(), QStringLiteral("Modification d'une annotation"));
-                QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("LSeq"))->text(), QStringLiteral("Séquence lineaire"));
+                QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("LSeq"))->text(),
+                         QStringLiteral("Séquence lineaire"));
                 QVERIFY(!shown->findChild<QComboBox*>(QStringLiteral("ChSeq"))->isVisible());
                 shown->findChild<QSpinBox*>(QStringLiteral("Debut"))->setValue(8);
                 shown->findChild<QSpinBox*>(QStringLiteral("Fin"))->setValue(3);
@@ -188,7 +192,8 @@ private slots:
         w->Command(SeqCommand::RowDna3to5)->trigger();
         w->Command(SeqCommand::TranslationMode2)->trigger();
         w->Command(SeqCommand::MutationSimulation)->trigger();
-        for (int i = 0; i < 20; ++i) w->HandleKey(39); // Right
+        for (int i = 0; i < 20; ++i)
+            w->HandleKey(39); // Right
         w->HandleKey('C');
         QTest::qWait(500);
         QVERIFY(main.grab().save(target, "PNG"));

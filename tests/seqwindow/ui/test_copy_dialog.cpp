@@ -40,13 +40,15 @@ class TestCopyDialog : public QObject {
     ScriptedMessages messages;
 
 private slots:
-    void initTestCase() { InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; }); }
+    void initTestCase() {
+        InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; });
+    }
 
     void captionsAndDefaults() {
         TChoixCopie dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Choix du mode de copie"));
-        for (const char* caption : {"toutes les séquences", "les séquences sélectionnées", "tout", "des morceaux choisis",
-                                    "successives", "entrelacées"})
+        for (const char* caption : {"toutes les séquences", "les séquences sélectionnées", "tout",
+                                    "des morceaux choisis", "successives", "entrelacées"})
             QVERIFY2(Radio(&dialog, caption) != nullptr, caption);
         QVERIFY(Radio(&dialog, "les séquences sélectionnées")->isChecked());
         QVERIFY(Radio(&dialog, "des morceaux choisis")->isChecked());
@@ -103,18 +105,23 @@ private slots:
         window.Command(SeqCommand::Copy)->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("avant"));
 
-        WhenModal([](QWidget* shown) { QTest::keyClicks(shown->findChild<QLineEdit*>(QStringLiteral("Decoup")),
-                                                        QStringLiteral("4-9")); },
-                  "OK");
+        WhenModal(
+            [](QWidget* shown) {
+                QTest::keyClicks(shown->findChild<QLineEdit*>(QStringLiteral("Decoup")), QStringLiteral("4-9"));
+            },
+            "OK");
         window.Command(SeqCommand::Copy)->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("gene 4   GCCTAA      \n\n"));
 
         messages.shown.clear();
-        WhenModal([](QWidget* shown) {
-            auto* portions = shown->findChild<QLineEdit*>(QStringLiteral("Decoup"));
-            for (int i = 0; i < 3; ++i) QTest::keyClick(portions, Qt::Key_Backspace);
-            QTest::keyClicks(portions, QStringLiteral("3-2"));
-        }, "OK");
+        WhenModal(
+            [](QWidget* shown) {
+                auto* portions = shown->findChild<QLineEdit*>(QStringLiteral("Decoup"));
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(portions, Qt::Key_Backspace);
+                QTest::keyClicks(portions, QStringLiteral("3-2"));
+            },
+            "OK");
         window.Command(SeqCommand::Copy)->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("gene 4   GCCTAA      \n\n"));
         QCOMPARE(messages.shown.size(), std::size_t{1});

@@ -44,7 +44,8 @@ private slots:
         QCOMPARE(window.Table()->columnCount(), 6);
         QCOMPARE(Cell(window, 0, 1), QStringLiteral("A"));
         QCOMPARE(Cell(window, 1, 0), QStringLiteral("acgtn"));
-        for (int column = 1; column <= 4; ++column) QCOMPARE(Cell(window, 1, column), QStringLiteral("20,00"));
+        for (int column = 1; column <= 4; ++column)
+            QCOMPARE(Cell(window, 1, column), QStringLiteral("20,00"));
         QCOMPARE(Cell(window, 1, 5), QStringLiteral("0,00"));
         QCOMPARE(Cell(window, 2, 1), QStringLiteral("-")); // no percentage of an empty sequence
         QVERIFY(window.Table()->columnWidth(1) >= 72);

@@ -39,7 +39,9 @@ class TestSearchWindow : public QObject {
     QAction* MenuItem(const char* name) { return Search().findChild<QAction*>(QString::fromLatin1(name)); }
 
 private slots:
-    void initTestCase() { InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; }); }
+    void initTestCase() {
+        InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; });
+    }
     void cleanup() {
         Search().Detach();
         window.reset();

@@ -44,7 +44,8 @@ class TestSeqWindow : public QObject {
 
     void Fill(const std::vector<TSequenceGen>& sequences) {
         TSequenceSet rows;
-        for (const auto& s : sequences) rows.FillRow(rows.Count(), s);
+        for (const auto& s : sequences)
+            rows.FillRow(rows.Count(), s);
         window->AdoptRows(std::move(rows));
     }
     QImage AreaImage() {
@@ -67,7 +68,8 @@ private slots:
         QVERIFY(QFontInfo(SequenceFont()).bold());
         // Geometry comes from the measured text.
         const QFontMetrics metrics(SequenceFont());
-        QCOMPARE(window->View().CharWidth(), metrics.horizontalAdvance(QStringLiteral("ATCGATCGATCGATCGATCGATCG")) / 24);
+        QCOMPARE(window->View().CharWidth(),
+                 metrics.horizontalAdvance(QStringLiteral("ATCGATCGATCGATCGATCGATCG")) / 24);
         QCOMPARE(window->View().LineHeight(), metrics.height() + 1);
     }
 
@@ -96,7 +98,8 @@ private slots:
         window->Redraw();
         const auto labels = window->findChildren<QLabel*>();
         QStringList names;
-        for (QLabel* label : labels) names << label->text();
+        for (QLabel* label : labels)
+            names << label->text();
         QVERIFY(names.contains(QStringLiteral("premier")));
         QVERIFY(names.contains(QStringLiteral("second")));
         auto* check = window->findChild<QCheckBox*>(QStringLiteral("Check1"));

@@ -77,6 +77,9 @@ struct TSelectionFrame {
 // One item: its layer and its frame, two consecutive entries of the stack.
 struct TSheetItem {
     ItemId id = 0;
+    // Grows whenever what the item looks like changes (not its place), so a
+    // painter may keep its rendered picture until then.
+    std::uint64_t revision = 0;
     std::unique_ptr<TLayer> layer;
     TSelectionFrame frame;
 };

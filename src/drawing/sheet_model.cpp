@@ -161,6 +161,7 @@ void TFeuilleModele::EditText(int frameIndex, const std::vector<std::string>& li
     layer->dessin.alignment = alignment;
     const TTextSize size = measure(layer->dessin);
     item.frame.rect = Limited({item.frame.rect.left, item.frame.rect.top, size.width, size.height}, false);
+    ++item.revision;
 }
 
 int TFeuilleModele::AddLegend(std::unique_ptr<TLayerLegende> legend, double width, double height) {
@@ -221,10 +222,14 @@ std::vector<int> TFeuilleModele::SelectedFrames() const {
 
 std::string TFeuilleModele::StatusText() const { return selected_ < 0 ? std::string() : LayerOf(selected_).Name(); }
 
+// Every caller changes the drawing it gets, so its picture is renewed.
 TDessin* TFeuilleModele::SelectedDessin() {
     if (selected_ < 0) return nullptr;
-    auto* layer = dynamic_cast<TDessinLayer*>(MutableItem(selected_).layer.get());
-    return layer ? &layer->dessin : nullptr;
+    TSheetItem& item = MutableItem(selected_);
+    auto* layer = dynamic_cast<TDessinLayer*>(item.layer.get());
+    if (!layer) return nullptr;
+    ++item.revision;
+    return &layer->dessin;
 }
 
 // ---- moving and resizing ------------------------------------------------------------
@@ -251,6 +256,7 @@ void TFeuilleModele::SetFrameRect(int frameIndex, TRectF rect) {
     rect = TRectF::Between({rect.left, rect.top}, {rect.Right(), rect.Bottom()});
     item.frame.rect = Limited(rect, item.layer->IsLegend());
     Refit(item);
+    ++item.revision;
 }
 
 void TFeuilleModele::DragLineEnd(int frameIndex, int end, TPointF to) {
@@ -258,6 +264,7 @@ void TFeuilleModele::DragLineEnd(int frameIndex, int end, TPointF to) {
     auto* layer = dynamic_cast<TDessinLayer*>(item.layer.get());
     if (!layer || layer->dessin.kind != kDessinLine) return;
     item.frame.rect = MoveLineEnd(layer->dessin, item.frame.rect, end, to);
+    ++item.revision;
 }
 
 // ---- choices ------------------------------------------------------------------
@@ -403,6 +410,7 @@ int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot,
     auto* map = dynamic_cast<TSeqGenLayer*>(MutableItem(mapFrame).layer.get());
     if (!map) return 0;
     map->info = snapshot;
+    ++MutableItem(mapFrame).revision;
     struct Label {
         std::string prefix, text;
         std::uint32_t colour;

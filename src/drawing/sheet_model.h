@@ -122,6 +122,7 @@ public:
     bool ClearAllAsked(UserMessages& messages); // "Tout effacer"
     void DeleteItem(int frameIndex);            // with the drawings attached to a legend
     bool Empty() const { return items_.empty(); }
+    bool HasObjects() const { return !items_.empty(); } // anything the user would lose on quitting
 
     // "choix d'affichage": the edited snapshot goes back into the map, then
     // labels (title, enzyme and annotation names) are added as texts attached

@@ -17,6 +17,7 @@
 #include "app/ui/qt_text.h"
 #include "app/ui/qt_user_messages.h"
 #include "core/encoding.h"
+#include "drawing/ui/feuille_dessin.h"
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_commands.h"
@@ -60,6 +61,7 @@ TTavorixMain::~TTavorixMain() {
 }
 
 TChildSeqGen* TTavorixMain::SequenceWindow() const { return sequenceWindow_.data(); }
+TFeuilleDessin* TTavorixMain::DrawingSheet() const { return drawingSheet_.data(); }
 
 void TTavorixMain::SetMessages(std::unique_ptr<UserMessages> messages) { messages_ = std::move(messages); }
 void TTavorixMain::SetFileDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
@@ -140,6 +142,8 @@ void TTavorixMain::CreateToolWindows() {
         RegisterToolWindow(dialog, KeyPolicy::BlocksWhenVisible);
     for (QWidget* tool : SequenceToolWindows())
         RegisterToolWindow(tool, KeyPolicy::BlocksWhenActive);
+    drawingSheet_ = new TFeuilleDessin([this]() -> UserMessages& { return *messages_; }, this);
+    RegisterToolWindow(drawingSheet_, KeyPolicy::BlocksWhenActive);
 }
 
 void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }
@@ -171,6 +175,9 @@ TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
     if (sequenceWindow_) return *sequenceWindow_;
     auto* window = new TChildSeqGen([this]() -> UserMessages& { return *messages_; });
     sequenceWindow_ = window;
+    QAction* draw = window->Command(SeqCommand::DrawSequence);
+    draw->setEnabled(true);
+    connect(draw, &QAction::triggered, this, &TTavorixMain::DessinerLaSequenceClick);
     QMdiSubWindow* sub = AddDocument(window);
     connect(window, &TChildSeqGen::sequencesChanged, this, &TTavorixMain::UpdateSaveAs);
     connect(window, &TChildSeqGen::heightWanted, sub, [this, sub](int height) {
@@ -307,7 +314,19 @@ void TTavorixMain::EnregistrerSousClick() {
 void TTavorixMain::QuitterClick() { close(); }
 void TTavorixMain::CodeGenetiqueClick() {}
 void TTavorixMain::SymbolesUtilisesClick() {}
-void TTavorixMain::FenetreDeDessinClick() {}
+void TTavorixMain::FenetreDeDessinClick() {
+    if (drawingSheet_) drawingSheet_->ShowSheet();
+}
+
+// The first checked sequence goes to the drawing sheet as a map, 300 × 300
+// when circular and 300 × 150 when linear.
+void TTavorixMain::DessinerLaSequenceClick() {
+    if (!sequenceWindow_ || !drawingSheet_) return;
+    const std::vector<TSequenceGen*> checked = sequenceWindow_->View().CheckedSequences();
+    if (checked.empty()) return;
+    const TSequenceGen& first = *checked.front();
+    drawingSheet_->AddSequenceMap(TInFoSequence::From(first), 300, first.circular ? 300 : 150);
+}
 void TTavorixMain::FenetreDActionEnzymatiqueClick() {}
 void TTavorixMain::BlocNoteClick() {}
 

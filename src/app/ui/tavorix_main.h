@@ -24,6 +24,7 @@ namespace tavorix {
 
 class FileDialogs;
 class TChildSeqGen;
+class TFeuilleDessin;
 class TKeyReceiver;
 
 class TTavorixMain : public QMainWindow {
@@ -49,6 +50,7 @@ public:
     void SetReader(FileRoute route, FileReader reader);
 
     TChildSeqGen* SequenceWindow() const;
+    TFeuilleDessin* DrawingSheet() const;
     TChildSeqGen& EnsureSequenceWindow();
     QMdiSubWindow* SubWindowOf(QWidget* document) const;
     // Adds a document window of a later kind (alignment) to the MDI area.
@@ -87,6 +89,7 @@ public slots:
     void CodeGenetiqueClick();
     void SymbolesUtilisesClick();
     void FenetreDeDessinClick();
+    void DessinerLaSequenceClick();
     void FenetreDActionEnzymatiqueClick();
     void BlocNoteClick();
 
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<FileDialogs> dialogs_;
     QMdiArea* mdi_ = nullptr;
     QPointer<TChildSeqGen> sequenceWindow_;
+    QPointer<TFeuilleDessin> drawingSheet_;
     QMenu* fileMenu_ = nullptr;
     QMenu* documentMenu_ = nullptr;
     QMenu* notepadMenu_ = nullptr;

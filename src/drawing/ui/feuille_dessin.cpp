@@ -1,0 +1,239 @@
+#include "drawing/ui/feuille_dessin.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStatusBar>
+
+#include "app/catalogue.h"
+#include "app/ui/catalogue_text.h"
+#include "app/ui/file_dialogs.h"
+#include "app/ui/qt_text.h"
+#include "core/encoding.h"
+#include "drawing/render/image_buffer.h"
+#include "drawing/render/sheet_renderer.h"
+#include "drawing/ui/saisie_texte.h"
+#include "drawing/ui/sheet_canvas.h"
+#include "drawing/ui/sheet_tool_bar.h"
+
+namespace tavorix {
+namespace {
+
+constexpr const char* kPictureFilter =
+    "Tout (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
+    "Portable Network Graphics (*.png)|*.png|CompuServe GIF Image (*.gif)|*.gif|Fichier image JPEG (*.jpg)|*.jpg|"
+    "Fichier image JPEG (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icônes (*.ico)|*.ico|"
+    "MétaFichiers améliorés (*.emf)|*.emf|MetaFichiers (*.wmf)|*.wmf";
+
+QAction* Named(QAction* action, const char* name) {
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+TFeuilleDessin::TFeuilleDessin(MessagesSource messages, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), messages_(std::move(messages)), dialogs_(std::make_unique<QtFileDialogs>(this)),
+      colourChooser_(SystemColourChooser(this)), fontChooser_(SystemFontChooser(this)) {
+    setObjectName(QStringLiteral("FeuilleDessin"));
+    setWindowTitle(TrQ(Msg::kFeuilleDeDessin));
+    canvas_ = new TSheetCanvas(sheet_, this);
+    setCentralWidget(canvas_);
+    tools_ = new TSheetToolBar(this);
+    addToolBar(tools_);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("LigneEtat"));
+    status_->setAccessibleName(QStringLiteral("tracé sélectionné"));
+    statusBar()->addWidget(status_, 1);
+    textEntry_ = new TSaisieTexte(this);
+    BuildMenus();
+    ConnectTools();
+    ConnectCanvas();
+    resize(900, 650);
+    Changed();
+}
+
+TFeuilleDessin::~TFeuilleDessin() = default;
+
+void TFeuilleDessin::SetFileDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+void TFeuilleDessin::SetFontChooser(FontChooser chooser) {
+    fontChooser_ = chooser;
+    textEntry_->SetFontChooser(std::move(chooser));
+}
+
+void TFeuilleDessin::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(TrQ(Msg::kFichier));
+    file->setObjectName(QStringLiteral("MenuFichier"));
+    Named(file->addAction(TrQ(Msg::kEnregistrerCommeFichierDImage), this,
+                          &TFeuilleDessin::EnregistrerCommeFichierDImageClick),
+          "EnregistrerCommeFichierDImage");
+    Named(file->addAction(TrQ(Msg::kFermer), this, &TFeuilleDessin::FermerClick), "Fermer");
+    QMenu* edit = menuBar()->addMenu(TrQ(Msg::kEdition));
+    edit->setObjectName(QStringLiteral("MenuEdition"));
+    Named(edit->addAction(TrQ(Msg::kCopier), this, &TFeuilleDessin::CopierClick), "Copier");
+    Named(edit->addAction(TrQ(Msg::kToutEffacer), this, &TFeuilleDessin::ToutEffacerClick), "ToutEffacer");
+    QMenu* colour = menuBar()->addMenu(QStringLiteral("Couleur"));
+    colour->setObjectName(QStringLiteral("MenuCouleur"));
+    Named(colour->addAction(QStringLiteral("Dessin"), this, &TFeuilleDessin::DessinClick), "CouleurDessin");
+    Named(colour->addAction(QStringLiteral("Fond"), this, &TFeuilleDessin::FondClick), "CouleurFond");
+}
+
+void TFeuilleDessin::ConnectTools() {
+    connect(tools_, &TSheetToolBar::toolChosen, this, [this](SheetTool tool) {
+        sheet_.ChooseTool(tool);
+        Changed();
+    });
+    connect(tools_, &TSheetToolBar::penWidthChosen, this, [this](int width) {
+        sheet_.SetPenWidth(width);
+        Changed();
+    });
+    connect(tools_, &TSheetToolBar::colourWanted, this, &TFeuilleDessin::DessinClick);
+    connect(tools_, &TSheetToolBar::lineStyleChosen, this, [this](int style) {
+        sheet_.SetLineStyle(static_cast<std::uint8_t>(style));
+        Changed();
+    });
+    connect(tools_, &TSheetToolBar::fillChosen, this, [this](int fill) {
+        sheet_.SetFill(static_cast<std::uint8_t>(fill));
+        Changed();
+    });
+    connect(tools_, &TSheetToolBar::shapeChosen, this, [this](int shape) {
+        sheet_.SetShape(shape == 1 ? ShapeChoice::Circle : ShapeChoice::Rectangle);
+        Changed();
+    });
+    connect(tools_, &TSheetToolBar::arrowChosen, this, [this](int arrow) {
+        sheet_.SetArrow(static_cast<std::uint8_t>(arrow));
+        Changed();
+    });
+    connect(tools_, &TSheetToolBar::fontWanted, this, [this] {
+        if (const auto font = fontChooser_(sheet_.Choices().font)) sheet_.SetFont(*font, LabelMeasure());
+        Changed();
+    });
+    connect(tools_, &TSheetToolBar::undoWanted, this, &TFeuilleDessin::AnnulationClick);
+}
+
+void TFeuilleDessin::ConnectCanvas() {
+    connect(canvas_, &TSheetCanvas::changed, this, &TFeuilleDessin::Changed);
+    connect(canvas_, &TSheetCanvas::textWanted, this, &TFeuilleDessin::WriteText);
+    connect(canvas_, &TSheetCanvas::popUpWanted, this, &TFeuilleDessin::ShowPopUp);
+    connect(canvas_, &TSheetCanvas::deleteWanted, this, [this] {
+        if (sheet_.DeleteSelectedAsked(messages_())) CloseWhenEmpty();
+        Changed();
+    });
+}
+
+void TFeuilleDessin::Changed() {
+    status_->setText(ToQString(sheet_.StatusText()));
+    tools_->Sync(sheet_);
+    canvas_->update();
+}
+
+void TFeuilleDessin::ShowSheet() {
+    if (!isVisible()) showMaximized();
+    raise();
+    activateWindow();
+}
+
+int TFeuilleDessin::AddSequenceMap(const TInFoSequence& snapshot, int width, int height) {
+    const int frame = sheet_.AddSequenceMap(snapshot, width, height);
+    ShowSheet();
+    Changed();
+    return frame;
+}
+
+int TFeuilleDessin::AddPicture(const QImage& picture, const QString& name) {
+    const int frame = sheet_.AddPicture(ToPixelBuffer(picture), FromQString(name));
+    ShowSheet();
+    Changed();
+    return frame;
+}
+
+void TFeuilleDessin::WriteText(QPointF at) {
+    const TTextEntry start{{}, sheet_.Choices().font, sheet_.Choices().alignment};
+    const auto entry = textEntry_->Ask(start, sheet_.Choices().colour, sheet_.Choices().backgroundColour);
+    if (!entry) return;
+    sheet_.SetFont(entry->font, LabelMeasure());
+    sheet_.SetAlignment(entry->alignment);
+    sheet_.AddText(entry->lines, {at.x(), at.y()}, LabelMeasure());
+    Changed();
+}
+
+void TFeuilleDessin::EditionClick() {
+    const int frame = sheet_.Selected();
+    const TDessin* text = frame >= 0 ? sheet_.DessinAt(frame) : nullptr;
+    if (!text || text->kind != kDessinText) return;
+    const auto entry =
+        textEntry_->Ask({text->lines, text->font, text->alignment}, text->colour, text->backgroundColour);
+    if (!entry) return;
+    sheet_.EditText(frame, entry->lines, entry->font, entry->alignment, LabelMeasure());
+    Changed();
+}
+
+void TFeuilleDessin::ShowPopUp(int frame, QPoint global) {
+    const TPopUpItems items = PopUpItemsFor(sheet_, frame);
+    if (popUp_) popUp_->deleteLater();
+    popUp_ = new QMenu(this);
+    popUp_->setObjectName(QStringLiteral("MenuSurgissant"));
+    if (items.edit) Named(popUp_->addAction(TrQ(Msg::kEdition2), this, &TFeuilleDessin::EditionClick), "EditionTexte");
+    if (sheet_.DessinAt(frame)) Named(popUp_->addAction(TrQ(Msg::kEncadrer)), "Encadrer")->setVisible(false);
+    if (items.deleteItem)
+        Named(popUp_->addAction(TrQ(Msg::kSupprimerLeTrace), this, &TFeuilleDessin::SupprimerLeTraceClick),
+              "SupprimerLeTrace");
+    if (items.attach) {
+        QMenu* attach = popUp_->addMenu(TrQ(Msg::kRattacherA));
+        attach->setObjectName(QStringLiteral("RattacherA"));
+        for (int legend : sheet_.LegendFrames())
+            attach->addAction(ToQString(sheet_.LayerOf(legend).Name()), this, [this, legend] { RattacherA(legend); });
+    }
+    popUp_->popup(global);
+}
+
+void TFeuilleDessin::RattacherA(int legendFrame) {
+    sheet_.Attach(sheet_.Selected(), legendFrame);
+    Changed();
+}
+
+void TFeuilleDessin::CloseWhenEmpty() {
+    if (sheet_.Empty()) close();
+}
+
+void TFeuilleDessin::SupprimerLeTraceClick() {
+    if (sheet_.DeleteItemAsked(sheet_.Selected(), messages_())) CloseWhenEmpty();
+    Changed();
+}
+
+void TFeuilleDessin::AnnulationClick() {
+    sheet_.UndoAsked(messages_());
+    Changed();
+}
+
+void TFeuilleDessin::ToutEffacerClick() {
+    sheet_.ClearAllAsked(messages_());
+    Changed();
+}
+
+void TFeuilleDessin::DessinClick() {
+    if (const auto colour = colourChooser_(sheet_.Choices().colour)) sheet_.SetColour(*colour);
+    Changed();
+}
+
+void TFeuilleDessin::FondClick() {
+    if (const auto colour = colourChooser_(sheet_.Background())) sheet_.SetBackground(*colour);
+    Changed();
+}
+
+void TFeuilleDessin::CopierClick() { QApplication::clipboard()->setImage(ComposeSheet(sheet_)); }
+
+void TFeuilleDessin::EnregistrerCommeFichierDImageClick() {
+    const auto choice = dialogs_->SaveFile(Fr(kPictureFilter), Tr(Msg::kEnregistrerCommeFichierDImage));
+    if (!choice) return;
+    const WriteResult written = SaveSheetPicture(sheet_, choice->file);
+    if (!written) messages_().Show(written.error, MessageIcon::Error);
+}
+
+void TFeuilleDessin::FermerClick() { close(); }
+
+} // namespace tavorix

@@ -1,0 +1,226 @@
+// The drawing sheet window driven with the mouse, as a user draws.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/ui/file_dialogs.h"
+#include "app/ui/qt_user_messages.h"
+#include "core/encoding.h"
+#include "drawing/ui/feuille_dessin.h"
+#include "drawing/ui/saisie_texte.h"
+#include "drawing/ui/sheet_canvas.h"
+#include "drawing/ui/sheet_tool_bar.h"
+#include "seqwindow/ui/when_modal.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+namespace {
+
+TInFoSequence Plasmid() {
+    TInFoSequence info;
+    info.name = "pPCP1";
+    info.length = 9612;
+    info.circular = true;
+    return info;
+}
+
+} // namespace
+
+class TestFeuilleDessin : public QObject {
+    Q_OBJECT
+    ScriptedMessages messages;
+    std::unique_ptr<TFeuilleDessin> sheet;
+
+    QWidget* Canvas() { return sheet->Canvas(); }
+    void Choose(SheetTool tool) { sheet->Tools()->ToolAction(tool)->trigger(); }
+    void DragOnCanvas(QPoint from, QPoint to) {
+        QTest::mousePress(Canvas(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(Canvas(), (from + to) / 2);
+        QTest::mouseMove(Canvas(), to);
+        QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, to);
+    }
+    void RightClick(QPoint at) { QTest::mousePress(Canvas(), Qt::RightButton, {}, at); }
+    QAction* PopUpAction(const char* name) {
+        return sheet->LastPopUp() ? sheet->LastPopUp()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+    }
+    QAction* MenuAction(const char* name) { return sheet->findChild<QAction*>(QString::fromLatin1(name)); }
+
+private slots:
+    void init() {
+        messages = {};
+        sheet = std::make_unique<TFeuilleDessin>([this]() -> UserMessages& { return messages; });
+        sheet->resize(900, 650);
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
+    }
+    void cleanup() { sheet.reset(); }
+
+    void startsWithTheMoveToolAndItsCaption() {
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Feuille de dessin"));
+        QVERIFY(sheet->Tools()->ToolAction(SheetTool::Move)->isChecked());
+        QVERIFY(!sheet->Tools()->UndoAction()->isEnabled());
+        QCOMPARE(sheet->Canvas()->accessibleName(), QStringLiteral("Feuille de dessin"));
+    }
+
+    void drawsLinesRectanglesAndCircles() {
+        Choose(SheetTool::Line);
+        DragOnCanvas({100, 100}, {200, 150});
+        TFeuilleModele& model = sheet->Model();
+        QCOMPARE(model.ItemCount(), 1);
+        QCOMPARE(int(model.DessinAt(1)->kind), int(kDessinLine));
+        QCOMPARE(sheet->StatusLine()->text(), QStringLiteral("Ligne_1"));
+        QVERIFY(sheet->Tools()->ToolAction(SheetTool::Move)->isChecked());
+
+        Choose(SheetTool::Shape);
+        DragOnCanvas({300, 100}, {400, 160});
+        QCOMPARE(model.FrameRect(3), (TRectF{300, 100, 100, 60}));
+        Choose(SheetTool::Shape);
+        sheet->Tools()->findChild<QMenu*>(QStringLiteral("FormeMenu"))->actions().at(1)->trigger(); // "Cercle"
+        DragOnCanvas({500, 300}, {530, 340});
+        QCOMPARE(int(model.DessinAt(5)->kind), int(kDessinEllipse));
+        QCOMPARE(model.FrameRect(5), (TRectF{450, 250, 100, 100}));
+        QVERIFY(sheet->Tools()->UndoAction()->isEnabled());
+
+        // The line is painted on the surface in the drawing colour.
+        const QImage shown = Canvas()->grab().toImage();
+        QCOMPARE(shown.pixelColor(150, 125).rgb() & 0xFFFFFF, 0u);
+        QCOMPARE(shown.pixelColor(150, 140).rgb() & 0xFFFFFF, 0xFFFFFFu);
+    }
+
+    void writesATextWithItsToggles() {
+        Choose(SheetTool::Text);
+        test::WhenModal(
+            [](QWidget* dialog) {
+                auto* entry = qobject_cast<TSaisieTexte*>(dialog);
+                QVERIFY(entry != nullptr);
+                QTest::keyClicks(entry->Editor(), QStringLiteral("m"));
+                entry->Toggle("<sup>")->click();
+                QTest::keyClicks(entry->Editor(), QStringLiteral("2"));
+                entry->Toggle("<sup>")->click();
+            },
+            "OK");
+        QTest::mouseClick(Canvas(), Qt::LeftButton, {}, {40, 60});
+        TFeuilleModele& model = sheet->Model();
+        QCOMPARE(model.ItemCount(), 1);
+        QCOMPARE(model.DessinAt(1)->lines, std::vector<std::string>{"m<sup>2</sup>"});
+        QCOMPARE(model.FrameRect(1).left, 40.0);
+        QVERIFY(model.FrameRect(1).width > 0);
+        QCOMPARE(sheet->StatusLine()->text(), QStringLiteral("m<sup>2</sup>_1"));
+
+        // "édition" reopens the dialog on the text; Annuler keeps it.
+        RightClick({45, 65});
+        QVERIFY(PopUpAction("EditionTexte") != nullptr);
+        test::WhenModal(
+            [](QWidget* dialog) {
+                QCOMPARE(qobject_cast<TSaisieTexte*>(dialog)->Editor()->toPlainText(), QStringLiteral("m<sup>2</sup>"));
+            },
+            "Annuler");
+        PopUpAction("EditionTexte")->trigger();
+        QCOMPARE(model.DessinAt(1)->lines, std::vector<std::string>{"m<sup>2</sup>"});
+    }
+
+    void selectsMovesAndResizes() {
+        Choose(SheetTool::Shape);
+        DragOnCanvas({100, 100}, {200, 150});
+        TFeuilleModele& model = sheet->Model();
+        QTest::mouseClick(Canvas(), Qt::LeftButton, {}, {600, 500});
+        QCOMPARE(model.Selected(), -1);
+        QCOMPARE(sheet->StatusLine()->text(), QString());
+        DragOnCanvas({150, 120}, {180, 160}); // the body moves
+        QCOMPARE(model.FrameRect(1), (TRectF{130, 140, 100, 50}));
+        QCOMPARE(sheet->StatusLine()->text(), QStringLiteral("Rectangle_1"));
+        DragOnCanvas({230, 190}, {260, 230}); // the bottom-right handle resizes
+        QCOMPARE(model.FrameRect(1), (TRectF{130, 140, 130, 90}));
+        QCOMPARE(model.DessinAt(1)->endX, 130.0);
+        // The pen width applies to the selected item.
+        sheet->Tools()->PenWidth()->setValue(3);
+        QCOMPARE(int(model.DessinAt(1)->penWidth), 3);
+    }
+
+    void attachesALabelToAMapWhichTakesItAlong() {
+        const int map = sheet->AddSequenceMap(Plasmid(), 300, 300);
+        Choose(SheetTool::Line);
+        DragOnCanvas({400, 100}, {320, 150});
+        RightClick({360, 125});
+        QMenu* attach = sheet->LastPopUp()->findChild<QMenu*>(QStringLiteral("RattacherA"));
+        QVERIFY(attach != nullptr);
+        QCOMPARE(attach->actions().size(), 1);
+        QCOMPARE(attach->actions().at(0)->text(), QStringLiteral("pPCP1"));
+        attach->actions().at(0)->trigger();
+        QCOMPARE(sheet->Model().LegendOf(3), map);
+        DragOnCanvas({150, 150}, {160, 170});
+        QCOMPARE(sheet->Model().FrameRect(3), (TRectF{330, 120, 80, 50}));
+        // A map's pop-up offers no "Rattacher à...".
+        RightClick({150, 150});
+        QVERIFY(PopUpAction("SupprimerLeTrace") != nullptr);
+        QVERIFY(sheet->LastPopUp()->findChild<QMenu*>(QStringLiteral("RattacherA")) == nullptr);
+    }
+
+    void deletesAfterItsQuestionAndUndoes() {
+        const int map = sheet->AddSequenceMap(Plasmid(), 300, 300);
+        Choose(SheetTool::Line);
+        DragOnCanvas({400, 100}, {320, 150});
+        sheet->Model().Attach(3, map);
+        Choose(SheetTool::Shape);
+        DragOnCanvas({500, 400}, {560, 450});
+        QTest::mouseClick(Canvas(), Qt::LeftButton, {}, {150, 150});
+        messages.answers = {false, true};
+        QTest::keyClick(Canvas(), Qt::Key_Delete);
+        QCOMPARE(sheet->Model().ItemCount(), 3);
+        QTest::keyClick(Canvas(), Qt::Key_Delete);
+        QCOMPARE(messages.asked.back(), Fr("Effacer tous les tracés et séquences sélectionnés ?"));
+        QCOMPARE(sheet->Model().ItemCount(), 1); // the map took its arrow with it
+        // "Annulation" with a single item does nothing.
+        sheet->Tools()->UndoAction()->trigger();
+        QCOMPARE(sheet->Model().ItemCount(), 1);
+        Choose(SheetTool::Line);
+        DragOnCanvas({10, 10}, {60, 60});
+        messages.answers = {true};
+        sheet->Tools()->UndoAction()->trigger();
+        QCOMPARE(messages.asked.back(), Fr("Voulez-vous effacer le dernier tracé ?"));
+        QCOMPARE(sheet->Model().ItemCount(), 1);
+        QCOMPARE(sheet->Model().DessinAt(1)->kind, std::uint8_t{kDessinRectangle});
+        // The last item deleted closes the sheet.
+        RightClick({530, 420});
+        PopUpAction("SupprimerLeTrace")->trigger();
+        QCOMPARE(messages.asked.back(), Fr("Supprimer ce tracé ?"));
+        QVERIFY(!sheet->isVisible());
+    }
+
+    void colourAndBackgroundComeFromTheChooser() {
+        sheet->SetColourChooser([](std::uint32_t) { return std::optional<std::uint32_t>(0xFF00A000); });
+        MenuAction("CouleurFond")->trigger();
+        QCOMPARE(sheet->Model().Background(), 0xFF00A000u);
+        sheet->SetColourChooser([](std::uint32_t) { return std::nullopt; });
+        MenuAction("CouleurDessin")->trigger();
+        QCOMPARE(sheet->Model().Choices().colour, 0xFF000000u);
+        QCOMPARE(Canvas()->grab().toImage().pixelColor(10, 10), QColor(0, 0xA0, 0));
+    }
+
+    void savesThePictureByItsExtension() {
+        test::TempDir dir;
+        Choose(SheetTool::Shape);
+        DragOnCanvas({10, 10}, {60, 60});
+        auto dialogs = std::make_unique<ScriptedFileDialogs>();
+        dialogs->saveAnswers.push_back(SaveChoice{dir / "figure.png", 1});
+        dialogs->saveAnswers.push_back(SaveChoice{dir / "absent" / "figure.png", 1});
+        ScriptedFileDialogs* seen = dialogs.get();
+        sheet->SetFileDialogs(std::move(dialogs));
+        MenuAction("EnregistrerCommeFichierDImage")->trigger();
+        QVERIFY(seen->filtersSeen.at(0).starts_with("Tout (*.png;"));
+        const QImage saved(QString::fromStdString((dir / "figure.png").string()));
+        QCOMPARE(saved.size(), Canvas()->size());
+        QCOMPARE(saved.pixelColor(10, 30), QColor(Qt::black));
+        MenuAction("EnregistrerCommeFichierDImage")->trigger(); // a folder that does not exist
+        QCOMPARE(messages.shown.size(), std::size_t{1});
+        QCOMPARE(messages.shown[0].icon, MessageIcon::Error);
+    }
+};
+
+QTEST_MAIN(TestFeuilleDessin)
+#include "test_feuille_dessin.moc"

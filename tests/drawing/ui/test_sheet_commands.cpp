@@ -1,0 +1,62 @@
+// The commands of other windows that lead to the drawing sheet.
+#include <QAction>
+#include <QTest>
+
+#include "app/ui/qt_user_messages.h"
+#include "app/ui/tavorix_main.h"
+#include "drawing/ui/feuille_dessin.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+class TestSheetCommands : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<TTavorixMain> main;
+
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        main = std::make_unique<TTavorixMain>(dir->path());
+        main->SetMessages(std::make_unique<ScriptedMessages>());
+    }
+    void cleanup() {
+        main.reset();
+        dir.reset();
+    }
+
+    void fenetreDeDessinShowsTheSheet() {
+        QVERIFY(main->DrawingSheet() != nullptr);
+        QVERIFY(!main->DrawingSheet()->isVisible());
+        main->findChild<QAction*>(QStringLiteral("FenetreDeDessin"))->trigger();
+        QVERIFY(main->DrawingSheet()->isVisible());
+    }
+
+    void dessinerLaSequenceSendsTheFirstCheckedSequence() {
+        main->OpenFiles({test::ExamplesDir() / "pPCP1.edi", test::ExamplesDir() / "pax6.fasta"}, false);
+        TChildSeqGen* window = main->SequenceWindow();
+        QVERIFY(window != nullptr);
+        QAction* draw = window->Command(SeqCommand::DrawSequence);
+        QVERIFY(draw->isEnabled());
+        draw->trigger(); // nothing checked: nothing sent
+        QCOMPARE(main->DrawingSheet()->Model().ItemCount(), 0);
+
+        window->Set().Row(1).checked = true;
+        window->Set().Row(0).checked = true;
+        draw->trigger();
+        TFeuilleModele& sheet = main->DrawingSheet()->Model();
+        QCOMPARE(sheet.ItemCount(), 1);
+        QCOMPARE(sheet.LayerOf(1).Name(), std::string("pPCP1"));
+        QCOMPARE(sheet.FrameRect(1), (TRectF{0, 0, 300, 300})); // circular
+        QVERIFY(main->DrawingSheet()->isVisible());
+        QVERIFY(main->DrawingSheet()->HasObjects());
+
+        window->Set().Row(0).checked = false;
+        draw->trigger();
+        QCOMPARE(sheet.FrameRect(3).height, 150.0); // linear
+    }
+};
+
+QTEST_MAIN(TestSheetCommands)
+#include "test_sheet_commands.moc"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/encoding.h"
+#include "core/line_reader.h"
 #include "core/sequence.h"
-#include "files/line_source.h"
 
 namespace tavorix {
 namespace {
@@ -43,7 +43,7 @@ bool IsBlockEnd(std::string line) {
 // Splits the file into blocks, the header block before the first ";-"
 // dropped. Empty lines carry nothing (a text whose length is a multiple of
 // 70 ends with one).
-std::vector<AlgBlock> ReadBlocks(LineSource& source, long& tooLong) {
+std::vector<AlgBlock> ReadBlocks(LineReader& source, long& tooLong) {
     std::vector<AlgBlock> blocks;
     bool inHeader = true;
     bool open = false;
@@ -146,12 +146,13 @@ std::string Title(int type) {
 } // namespace
 
 AlignmentReadResult LireAlignementAlg(std::istream& in, TAlignment& alignment) {
-    LineSource source(in);
+    LineReader source(in, kAlignmentFileLines);
     long tooLong = 0;
     const std::vector<AlgBlock> blocks = ReadBlocks(source, tooLong);
-    if (source.SawNul())
+    if (source.Fault() == LineFault::NulByte)
         return {AlignmentReadStatus::NotText, Fr("Ce fichier n'est pas un fichier texte."), source.LinesRead()};
-    if (source.Failed()) return {AlignmentReadStatus::ReadError, Fr("Erreur de lecture du fichier."), 0};
+    if (source.Fault() == LineFault::ReadError)
+        return {AlignmentReadStatus::ReadError, Fr("Erreur de lecture du fichier."), 0};
     if (tooLong > 0) return LineTooLong(tooLong);
 
     TAlignment read;

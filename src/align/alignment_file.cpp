@@ -8,7 +8,6 @@
 
 #include "core/atomic_file.h"
 #include "core/encoding.h"
-#include "files/line_source.h"
 
 namespace tavorix {
 namespace {
@@ -61,20 +60,9 @@ AlignmentWriteResult WriteAlignmentPath(const std::filesystem::path& path,
     return {};
 }
 
-bool ReadBoundedLine(LineSource& source, std::string& line) {
-    line.clear();
-    bool tooLong = false;
-    source.StreamLine([&](std::string_view piece) {
-        if (tooLong) return;
-        if (line.size() + piece.size() > kMaxAlignmentLine) {
-            tooLong = true;
-            line.clear();
-            line.shrink_to_fit();
-            return;
-        }
-        line.append(piece);
-    });
-    return !tooLong;
+bool ReadBoundedLine(LineReader& source, std::string& line) {
+    line = source.ReadLine();
+    return source.Fault() != LineFault::LineTooLong;
 }
 
 AlignmentReadResult LineTooLong(long lineNumber) {

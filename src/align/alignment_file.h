@@ -7,6 +7,7 @@
 #include <string>
 
 #include "align/alignment.h"
+#include "core/line_reader.h"
 
 namespace tavorix {
 
@@ -56,14 +57,15 @@ AlignmentWriteResult WriteAlignmentPath(const std::filesystem::path& path,
 // The rows a writer takes: all, or the checked ones, in window order.
 std::vector<const TAlignmentRow*> RowsToWrite(const TAlignment& alignment, bool onlyChecked);
 
-// Lines of an alignment file hold at most a few thousand columns; a longer
-// one is no alignment and is refused before it fills the memory.
+// Alignment files are text: a NUL byte refuses the file. Their lines hold
+// at most a few thousand columns; a longer one is no alignment and is
+// refused before it fills the memory.
 constexpr std::size_t kMaxAlignmentLine = std::size_t{4} << 20;
+inline constexpr LineRules kAlignmentFileLines{.giveUpPast = kMaxAlignmentLine};
 
-class LineSource;
-// Reads the next line into line; false (the line skipped, line emptied)
-// when it is longer than kMaxAlignmentLine.
-bool ReadBoundedLine(LineSource& source, std::string& line);
+// Reads the next line into line; false (line emptied, reading stopped) when
+// it is longer than kAlignmentFileLines allows.
+bool ReadBoundedLine(LineReader& source, std::string& line);
 AlignmentReadResult LineTooLong(long lineNumber);
 
 // The 20-character name field of both formats: the label's first 19

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/encoding.h"
+#include "core/line_reader.h"
 #include "core/sequence.h"
-#include "files/line_source.h"
 
 namespace tavorix {
 namespace {
@@ -98,7 +98,7 @@ void DropSeparatorColumns(Block& block) {
 
 // Reads the next block (a run of non-empty lines); false at the end or on
 // a line too long (tooLong then holds its number).
-bool ReadBlock(LineSource& source, Block& block, long& tooLong) {
+bool ReadBlock(LineReader& source, Block& block, long& tooLong) {
     block = Block{};
     std::string line;
     while (!source.AtEnd()) {
@@ -165,7 +165,7 @@ void ToUpper(std::string& text) {
 } // namespace
 
 AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, int typeImpose) {
-    LineSource source(in);
+    LineReader source(in, kAlignmentFileLines);
     if (source.AtEnd()) return Failure(AlignmentReadStatus::NoAlignment, Fr("Le fichier est vide."));
     source.SkipLine(); // the title ("CLUSTAL ...", "MUSCLE ...")
 
@@ -190,9 +190,10 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, i
         }
         read.comparisonLine += block.conservation;
     }
-    if (source.SawNul())
+    if (source.Fault() == LineFault::NulByte)
         return Failure(AlignmentReadStatus::NotText, Fr("Ce fichier n'est pas un fichier texte."), source.LinesRead());
-    if (source.Failed()) return Failure(AlignmentReadStatus::ReadError, Fr("Erreur de lecture du fichier."));
+    if (source.Fault() == LineFault::ReadError)
+        return Failure(AlignmentReadStatus::ReadError, Fr("Erreur de lecture du fichier."));
     if (tooLong > 0) return LineTooLong(tooLong);
     if (read.rows.empty())
         return Failure(AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée dans le fichier."));

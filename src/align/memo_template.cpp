@@ -5,7 +5,7 @@
 
 #include "align/comparison_table.h"
 #include "core/encoding.h"
-#include "files/line_source.h"
+#include "core/line_reader.h"
 
 namespace tavorix {
 
@@ -212,11 +212,11 @@ TemplateReadResult ReadTemplateFile(const std::filesystem::path& path, std::vect
     std::ifstream in(path, std::ios::binary);
     if (path.empty() || !in)
         return {false, Fr("Impossible de lire le modèle du texte d'information ") + path.filename().string()};
-    LineSource source(in);
+    LineReader source(in);
     std::vector<std::string> read;
     while (!source.AtEnd())
         read.push_back(source.ReadLine());
-    if (source.Failed() || source.SawNul())
+    if (source.Fault() != LineFault::None)
         return {false, Fr("Le modèle du texte d'information est illisible : ") + path.filename().string()};
     lines = std::move(read);
     return {};

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/encoding.h"
+#include "core/line_reader.h"
 
 namespace tavorix {
 namespace {
@@ -15,32 +16,14 @@ std::filesystem::path SystemTemporaryFolder() {
     return error ? std::filesystem::path("/tmp") : folder;
 }
 
-// A folder name is short; a longer line is cut here, so that a file without
-// line breaks cannot fill the memory.
-constexpr std::size_t kLineMax = 64 * 1024;
+// Every byte is kept as the file gives it. A folder name is short; a longer
+// line is cut, so that a file without line breaks cannot fill the memory.
+constexpr LineRules kConfigurationLines{.nulRefuses = false, .keepAtMost = 64 * 1024};
 
-// One line without its end (CR, LF or CR LF: std::getline would take a file
-// of CR-ended lines for one line) and without leading blanks.
-bool ReadTrimmedLine(std::istream& in, std::string& line) {
-    using Traits = std::char_traits<char>;
-    line.clear();
-    const std::istream::sentry ready(in, true);
-    if (!ready) return false;
-    std::streambuf& buffer = *in.rdbuf();
-    try {
-        int c = buffer.sbumpc();
-        if (c == Traits::eof()) {
-            in.setstate(std::ios::eofbit | std::ios::failbit);
-            return false;
-        }
-        for (; c != Traits::eof() && c != '\n' && c != '\r'; c = buffer.sbumpc())
-            if (line.size() < kLineMax) line += static_cast<char>(c);
-        if (c == '\r' && buffer.sgetc() == '\n') buffer.sbumpc();
-        if (c == Traits::eof()) in.setstate(std::ios::eofbit);
-    } catch (...) {
-        in.setstate(std::ios::badbit);
-        return false;
-    }
+// One line without its end and without leading blanks.
+bool ReadTrimmedLine(LineReader& lines, std::string& line) {
+    if (lines.AtEnd()) return false;
+    line = lines.ReadLine();
     const auto first = line.find_first_not_of(" \t");
     line.erase(0, first == std::string::npos ? line.size() : first);
     return true;
@@ -49,10 +32,10 @@ bool ReadTrimmedLine(std::istream& in, std::string& line) {
 bool IsComment(const std::string& line) { return line.rfind("//", 0) == 0; }
 
 // The next value, after at most one comment line; empty when the file ends.
-std::string ReadValue(std::istream& in) {
+std::string ReadValue(LineReader& lines) {
     std::string line;
-    if (!ReadTrimmedLine(in, line)) return {};
-    if (IsComment(line) && !ReadTrimmedLine(in, line)) return {};
+    if (!ReadTrimmedLine(lines, line)) return {};
+    if (IsComment(line) && !ReadTrimmedLine(lines, line)) return {};
     return line;
 }
 
@@ -73,8 +56,9 @@ TConfiguration DefaultConfiguration(const std::filesystem::path& startFolder) {
 }
 
 TConfiguration ReadConfiguration(std::istream& in, const std::filesystem::path& startFolder) {
-    const std::string open = ReadValue(in);
-    const std::string temporary = ReadValue(in);
+    LineReader lines(in, kConfigurationLines);
+    const std::string open = ReadValue(lines);
+    const std::string temporary = ReadValue(lines);
     TConfiguration configuration;
     configuration.openFolder = open.empty() ? startFolder : startFolder / ToPath(open).relative_path();
     configuration.temporaryFolder = temporary.empty() ? SystemTemporaryFolder() : ToPath(temporary);

@@ -99,12 +99,8 @@ bool Contains(const std::string& line, std::string_view word) { return ToUpper(l
 
 EnzymeFileResult LireListeRebase(std::istream& in, TListeEnz& list, std::uint8_t checked) {
     list.clear();
-    int lineNumber = 0;
-    auto next = [&] {
-        std::optional<std::string> line = ReadEnzymeLine(in, KeepTabs::No);
-        if (line) ++lineNumber;
-        return line;
-    };
+    LineReader lines(in, kRebaseLines);
+    auto next = [&lines] { return NextEnzymeLine(lines); };
     std::optional<std::string> line = next();
     while (line && !Contains(*line, "TYPE II ENZYMES"))
         line = next();
@@ -116,9 +112,11 @@ EnzymeFileResult LireListeRebase(std::istream& in, TListeEnz& list, std::uint8_t
     for (; line && !Contains(*line, "TYPE"); line = next()) {
         ParseEnzymeLine(*line, state);
         // The rest of a damaged list cannot be trusted: stop, keep what was read.
-        if (state.badNumber) return EnzymeFileResult::Failure(Fr("Nombre illisible dans la liste REBASE"), lineNumber);
+        if (state.badNumber)
+            return EnzymeFileResult::Failure(Fr("Nombre illisible dans la liste REBASE"), lines.LinesRead());
     }
-    if (in.bad()) return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"), lineNumber);
+    if (lines.Fault() != LineFault::None)
+        return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"), lines.LinesRead());
     if (list.empty()) return EnzymeFileResult::Failure(Fr("Aucune enzyme dans ce fichier REBASE"));
     return {};
 }

@@ -75,9 +75,8 @@ std::string TodayShortDate() {
 EnzymeFileResult LireListeSeqaid(std::istream& in, TListeEnz& list, std::uint8_t checked) {
     list.clear();
     EnzymeFileResult result;
-    int lineNumber = 0;
-    while (std::optional<std::string> line = ReadEnzymeLine(in, KeepTabs::Yes)) {
-        ++lineNumber;
+    LineReader lines(in, kSeqaidLines);
+    while (std::optional<std::string> line = NextEnzymeLine(lines)) {
         if (!IsEnzymeLine(*line)) continue;
         TEnzymeRest record;
         record.Cochee = checked;
@@ -88,11 +87,13 @@ EnzymeFileResult LireListeSeqaid(std::istream& in, TListeEnz& list, std::uint8_t
         case LineOutcome::Skipped:
             break;
         case LineOutcome::BadNumber:
-            if (result) result = EnzymeFileResult::Failure(Fr("Nombre illisible dans la liste d'enzymes"), lineNumber);
+            if (result)
+                result = EnzymeFileResult::Failure(Fr("Nombre illisible dans la liste d'enzymes"), lines.LinesRead());
             break;
         }
     }
-    if (in.bad()) return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"), lineNumber);
+    if (lines.Fault() != LineFault::None)
+        return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"), lines.LinesRead());
     return result;
 }
 
@@ -114,8 +115,8 @@ std::string LigneSeqaid(const TEnzymeRest& record) {
 }
 
 void EcrireListeSeqaid(std::ostream& out, const std::string& header, const TListeEnz& list, const std::string& date) {
-    std::istringstream headerLines(header);
-    while (std::optional<std::string> line = ReadEnzymeLine(headerLines, KeepTabs::Yes))
+    LineReader headerLines(std::string_view(header), kSeqaidLines);
+    while (std::optional<std::string> line = NextEnzymeLine(headerLines))
         out << *line << "\r\n";
     out << ';' << Fr("Fichier édité par le logiciel Tavorix") << ' ' << date << "\r\n";
     out << ";\r\n";

@@ -5,37 +5,10 @@
 
 namespace tavorix {
 
-std::optional<std::string> ReadEnzymeLine(std::istream& in, KeepTabs keepTabs) {
-    // Byte by byte on the stream buffer: istream::get() costs a sentry per
-    // byte, which made a file of one long line take seconds.
-    using Traits = std::char_traits<char>;
-    const std::istream::sentry ready(in, true);
-    if (!ready) return std::nullopt;
-    std::streambuf& buffer = *in.rdbuf();
-    std::string line;
-    bool any = false;
-    std::size_t length = 0;
-    try {
-        for (int c = buffer.sbumpc(); c != Traits::eof(); c = buffer.sbumpc()) {
-            any = true;
-            if (++length > kEnzymeLineGiveUp) {
-                in.setstate(std::ios::badbit);
-                return std::nullopt;
-            }
-            if (c == '\n') return line;
-            if (c == '\r') {
-                if (buffer.sgetc() == '\n') buffer.sbumpc();
-                return line;
-            }
-            if (line.size() < kEnzymeLineMax && (c >= 32 || (c == '\t' && keepTabs == KeepTabs::Yes)))
-                line += static_cast<char>(c);
-        }
-    } catch (...) {
-        in.setstate(std::ios::badbit);
-        return std::nullopt;
-    }
-    in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
-    if (!any) return std::nullopt;
+std::optional<std::string> NextEnzymeLine(LineReader& lines) {
+    if (lines.AtEnd()) return std::nullopt;
+    std::string line = lines.ReadLine();
+    if (lines.Fault() == LineFault::LineTooLong) return std::nullopt;
     return line;
 }
 

@@ -18,10 +18,6 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-// Title and comment lines are held whole; none needs more than this, and a
-// file without line breaks must not fill the memory with one.
-constexpr std::size_t kHeldLineMax = std::size_t{1} << 20;
-
 // Drops a first ";" or ">" and the leading blanks.
 std::string_view TitleText(std::string_view line) {
     if (!line.empty() && (line.front() == ';' || line.front() == '>')) line.remove_prefix(1);
@@ -95,12 +91,12 @@ void TakeNameMarker(std::string& text, std::size_t at, bool flagsMayFollow, TSeq
 
 } // namespace
 
-RecordReader::RecordReader(LineSource& source, std::string fileName, int firstRowIndex)
+RecordReader::RecordReader(LineReader& source, std::string fileName, int firstRowIndex)
     : source_(source), fileName_(std::move(fileName)), extensionCode_(ExtensionTypeCode(fileName_)),
       lastRow_(firstRowIndex) {
     // A UTF-8 byte order mark would hide the title's ">" or ";".
     if (source_.PeekFirst() == '\xEF') {
-        text_ = source_.ReadLine(kHeldLineMax);
+        text_ = source_.ReadLine();
         if (text_.starts_with("\xEF\xBB\xBF")) text_.erase(0, 3);
     } else {
         NextLine();
@@ -118,7 +114,7 @@ RecordReader::RecordReader(LineSource& source, std::string fileName, int firstRo
 void RecordReader::NextLine() {
     const char first = source_.PeekFirst();
     if (first == '\0' || first == ';' || first == '>') {
-        text_ = source_.ReadLine(kHeldLineMax);
+        text_ = source_.ReadLine();
         pending_ = false;
     } else {
         text_.clear();
@@ -128,7 +124,7 @@ void RecordReader::NextLine() {
 
 void RecordReader::Materialize() {
     if (!pending_) return;
-    text_ = source_.ReadLine(kHeldLineMax);
+    text_ = source_.ReadLine();
     pending_ = false;
 }
 
@@ -173,7 +169,7 @@ void RecordReader::ReadTitle(TSequenceGen& sequence) {
     // program ("exporté d'Anagène") is followed by residues and stays.
     const char next = source_.PeekFirst();
     if (IsBanner(sequence.description) && (next == ';' || next == '>')) {
-        text_ = source_.ReadLine(kHeldLineMax);
+        text_ = source_.ReadLine();
         sequence.description = std::string(TitleText(text_));
     }
     if (sequence.description.empty())
@@ -292,7 +288,7 @@ void RecordReader::ReadResidues(TSequenceGen& sequence) {
         }
         const char first = source_.PeekFirst();
         if (first == '\0' || first == ';' || first == '>') {
-            text_ = source_.ReadLine(kHeldLineMax);
+            text_ = source_.ReadLine();
             return;
         }
         source_.StreamLine(append);

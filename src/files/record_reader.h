@@ -3,16 +3,22 @@
 // of the reader (current line, type code, last row index) lives for one file.
 #include <string>
 
+#include "core/line_reader.h"
 #include "core/sequence.h"
-#include "files/line_source.h"
 
 namespace tavorix {
+
+// How sequence files are read: a NUL byte refuses the file; title and
+// comment lines are held whole up to 1 MiB (none needs more, and a file
+// without line breaks must not fill the memory with one), residue lines are
+// streamed at any length.
+inline constexpr LineRules kSequenceFileLines{.keepAtMost = std::size_t{1} << 20};
 
 class RecordReader {
 public:
     // fileName: the file's name without folder; firstRowIndex: the row the
     // first record will take.
-    RecordReader(LineSource& source, std::string fileName, int firstRowIndex);
+    RecordReader(LineReader& source, std::string fileName, int firstRowIndex);
 
     // True while lines remain that could hold a record.
     bool MoreRecords();
@@ -37,7 +43,7 @@ private:
     void ReadResidues(TSequenceGen& sequence);
     void AppendResidues(std::string& residues, std::string_view piece, const char* table);
 
-    LineSource& source_;
+    LineReader& source_;
     std::string fileName_;
     int extensionCode_;
     int typeCode_ = 0;

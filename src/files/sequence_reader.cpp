@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "core/encoding.h"
-#include "files/line_source.h"
 #include "files/record_reader.h"
 
 namespace tavorix {
@@ -76,7 +75,7 @@ char FilterResidue(char upper, int typeCode, int sequenceType) {
 
 SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileName, int firstRowIndex,
                                       std::vector<TSequenceGen>& records) {
-    LineSource source(in);
+    LineReader source(in, kSequenceFileLines);
     RecordReader reader(source, fileName, firstRowIndex);
     std::vector<TSequenceGen> read;
     TSequenceGen sequence;
@@ -84,10 +83,10 @@ SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileN
     // A binary file or a failing device makes the whole file unreadable:
     // the records read before the fault are dropped with it.
     auto fault = [&source, &fileName]() -> std::optional<SequenceReadResult> {
-        if (source.SawNul())
+        if (source.Fault() == LineFault::NulByte)
             return Failure(ReadStatus::NotText,
                            Fr("Le fichier ") + fileName + Fr(" n'est pas un fichier texte de séquences"));
-        if (source.Failed())
+        if (source.Fault() == LineFault::ReadError)
             return Failure(ReadStatus::ReadError,
                            Fr("Erreur de lecture du fichier ") + fileName + Fr(" à la ligne ") +
                                std::to_string(source.LinesRead() + 1),

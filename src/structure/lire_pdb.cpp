@@ -1,8 +1,6 @@
 #include "structure/lire_pdb.h"
 
-#include <array>
 #include <charconv>
-#include <cstring>
 #include <exception>
 #include <fstream>
 #include <new>
@@ -12,6 +10,7 @@
 
 #include "core/alphabet.h"
 #include "core/encoding.h"
+#include "core/line_reader.h"
 #include "core/sequence_type.h"
 
 namespace tavorix {
@@ -191,53 +190,16 @@ void AddHeader(std::string_view line, std::string& description, std::string& ent
     if (!text.empty()) description.append(text).append(lineBreak);
 }
 
-// Calls f on each line of the text, whatever its line ends (CR, LF, CR LF).
-template <typename F> void ForEachLine(std::string_view text, F&& f) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        if (!f(text.substr(start, end - start))) return;
-        start = end + 1;
-        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-    }
-}
-
 } // namespace
 
 PdbReadResult LirePDB(std::istream& in, const std::string& path) {
     PdbReadResult result;
-    std::string text;
-    bool readable = true;
-    try {
-        std::array<char, 1 << 16> buffer;
-        while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
-            const auto got = static_cast<std::size_t>(in.gcount());
-            // An entry is text: a NUL byte means another kind of file (or an
-            // endless device), refused before it is read any further.
-            if (std::memchr(buffer.data(), '\0', got) != nullptr) {
-                result.error = Fr("Le fichier ") + path + Fr(" n'est pas un fichier PDB (fichier binaire)");
-                return result;
-            }
-            text.append(buffer.data(), got);
-        }
-        readable = !in.bad();
-    } catch (const std::bad_alloc&) { // an entry larger than the memory left
-        result.error = Fr("Fichier trop grand pour la mémoire disponible : ") + path;
-        return result;
-    } catch (const std::exception&) { // the stream buffer reports a read error by throwing
-        readable = false;
-    }
-    if (!readable) {
-        result.error = Fr("Impossible de lire le fichier ") + path;
-        return result;
-    }
     std::string description;
     std::string entryCode;
     std::optional<Columns> columns; // set at the first ATOM record
     std::optional<ChainBuilder> builder;
-    ForEachLine(text, [&](std::string_view line) {
+    // Takes one record; false once the molecule is complete.
+    auto take = [&](std::string_view line) {
         const bool atom = StartsWithNoCase(line, "ATOM");
         if (!columns) {
             if (!atom) {
@@ -254,7 +216,39 @@ PdbReadResult LirePDB(std::istream& in, const std::string& path) {
         // The first model is the molecule; later models repeat its chains.
         // A descriptive record after the atoms closes them as well.
         return !StartsWithNoCase(line, "ENDMDL") && !IsHeaderRecord(line);
-    });
+    };
+    // An entry is text: a NUL byte anywhere refuses it (a picture, a damaged
+    // copy, an endless device), so the lines after the molecule are still
+    // read, only to be dropped. Records are held whole: the columns of a
+    // shifted layout may lie anywhere in them.
+    LineReader lines(in);
+    try {
+        std::string line;
+        bool taking = true;
+        while (!lines.AtEnd()) {
+            line.clear();
+            if (!taking) {
+                lines.SkipLine();
+                continue;
+            }
+            lines.StreamLine([&line](std::string_view piece) { line.append(piece); });
+            taking = take(line);
+        }
+    } catch (const std::bad_alloc&) { // an entry larger than the memory left
+        result.error = Fr("Fichier trop grand pour la mémoire disponible : ") + path;
+        return result;
+    } catch (const std::exception&) { // a stream that reports its read errors by throwing
+        result.error = Fr("Impossible de lire le fichier ") + path;
+        return result;
+    }
+    if (lines.Fault() == LineFault::NulByte) {
+        result.error = Fr("Le fichier ") + path + Fr(" n'est pas un fichier PDB (fichier binaire)");
+        return result;
+    }
+    if (lines.Fault() == LineFault::ReadError) {
+        result.error = Fr("Impossible de lire le fichier ") + path;
+        return result;
+    }
     if (builder) {
         builder->Finish();
         result.chains = builder->Take();

@@ -8,6 +8,7 @@
 #include "core/comparaison.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
+#include "core/line_reader.h"
 
 namespace tavorix {
 namespace {
@@ -69,23 +70,14 @@ void WriteClassBlock(std::ostream& out, const TSequenceGen& sequence, const Resi
 bool CopyLines(const std::string& path, std::ostream& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) {
-            out << kEol;
-            continue;
-        }
-        // A CR LF or CR-only file: every CR ends a line as well.
-        std::size_t start = 0;
-        for (std::size_t cr = line.find('\r'); cr != std::string::npos; cr = line.find('\r', start)) {
-            out.write(line.data() + start, static_cast<std::streamsize>(cr - start)) << kEol;
-            start = cr + 1;
-            if (start == line.size()) break;
-        }
-        if (start < line.size())
-            out.write(line.data() + start, static_cast<std::streamsize>(line.size() - start)) << kEol;
+    // The header is copied as it stands, bytes and all, a piece at a time.
+    LineReader lines(in, {.nulRefuses = false});
+    while (!lines.AtEnd()) {
+        lines.StreamLine(
+            [&out](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
+        out << kEol;
     }
-    return !in.bad();
+    return lines.Fault() == LineFault::None;
 }
 
 } // namespace

@@ -75,7 +75,7 @@ char LineReader::PeekFirst() {
 std::string LineReader::ReadLine() {
     std::string line;
     const std::size_t most = rules_.keepAtMost;
-    StreamLine([&line, most](std::string_view piece) {
+    StreamLineUpTo(rules_.giveUpPast, [&line, most](std::string_view piece) {
         if (line.size() < most) line.append(piece.substr(0, most - line.size()));
     });
     if (fault_ == LineFault::LineTooLong) return {};

@@ -45,8 +45,9 @@ struct LineRules {
     // of the line is read and dropped, so a file without line breaks cannot
     // make a line fill the memory.
     std::size_t keepAtMost = kNoLineLimit;
-    // A line longer than this (counting every byte but its end) gives the
-    // LineTooLong fault at once, without being read to its end.
+    // A line ReadLine meets longer than this (counting every byte but its
+    // end) gives the LineTooLong fault at once, without being read to its
+    // end. Lines streamed or skipped have no such limit: they cost no memory.
     std::size_t giveUpPast = kNoLineLimit;
 };
 
@@ -72,9 +73,8 @@ public:
     std::string ReadLine();
     // Reads the next line, handing its bytes to sink(std::string_view) in
     // pieces; the pieces joined are the line without its end (and without
-    // the control bytes the rules drop). A line given up as too long stops
-    // short: check Fault().
-    template <class Sink> void StreamLine(Sink&& sink);
+    // the control bytes the rules drop).
+    template <class Sink> void StreamLine(Sink&& sink) { StreamLineUpTo(kNoLineLimit, sink); }
     // Reads the next line, dropping its bytes.
     void SkipLine() {
         StreamLine([](std::string_view) {});
@@ -96,6 +96,8 @@ private:
         const auto* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(limit - start)));
         return cr ? cr : limit;
     }
+    // StreamLine, giving up on a line longer than limit.
+    template <class Sink> void StreamLineUpTo(std::size_t limit, Sink&& sink);
     bool Fill();          // loads the next block; false at the end
     void SkipPendingLf(); // drops the LF of a CR LF split across blocks
     void Stop(LineFault fault);
@@ -116,7 +118,7 @@ private:
     std::string kept_;
 };
 
-template <class Sink> void LineReader::StreamLine(Sink&& sink) {
+template <class Sink> void LineReader::StreamLineUpTo(std::size_t limit, Sink&& sink) {
     SkipPendingLf();
     if (begin_ == end_ && !Fill()) return;
     ++linesRead_;
@@ -126,7 +128,7 @@ template <class Sink> void LineReader::StreamLine(Sink&& sink) {
         const char* stop = data_ + end_;
         const char* p = LineEnd(start, stop);
         const auto size = static_cast<std::size_t>(p - start);
-        if (size > rules_.giveUpPast - length) {
+        if (size > limit - length) {
             Stop(LineFault::LineTooLong);
             return;
         }

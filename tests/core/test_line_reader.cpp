@@ -164,6 +164,17 @@ TEST(LineReader, EndlessLineIsGivenUpAtTheLimit) {
     EXPECT_TRUE(reader.AtEnd());
 }
 
+// Streamed and skipped lines hold no memory: the limit is not theirs.
+TEST(LineReader, OnlyHeldLinesAreGivenUp) {
+    LineReader reader(std::string_view("title past the limit\nresidues past the limit\nend"), {.giveUpPast = 4});
+    reader.SkipLine();
+    std::string streamed;
+    reader.StreamLine([&streamed](std::string_view piece) { streamed.append(piece); });
+    EXPECT_EQ(streamed, "residues past the limit");
+    EXPECT_EQ(reader.ReadLine(), "end");
+    EXPECT_EQ(reader.Fault(), LineFault::None);
+}
+
 namespace {
 
 // Serves its text, then fails as a damaged disk would.

@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-svg-dev
   libpng-dev libgif-dev libjpeg-dev zlib1g-dev
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   clustalw fonts-liberation fontconfig
   xvfb xauth clang-format
+  poppler-utils librsvg2-bin
 )
 if [[ "${TAVORIX_FUZZ:-0}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -81,7 +81,7 @@ void TPrintPage::SetMargins(int top, int bottom, int left, int right) {
     right_ = std::max(0, right);
 }
 
-void TPrintPage::SetSpacing(int millimetres) { spacing_ = std::clamp(millimetres, 0, kMaxSpacing); }
+void TPrintPage::SetSpacing(int millimetres) { spacing_ = std::clamp(millimetres, 0, kMaxPrintSpacing); }
 
 void TPrintPage::SetRows(int rows) {
     rows_ = std::clamp(rows, 1, kMaxGrid);

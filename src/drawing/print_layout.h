@@ -11,7 +11,7 @@ namespace tavorix {
 constexpr int kA4Width = 210, kA4Height = 297;
 constexpr int kDefaultMargin = 10;
 constexpr int kDefaultSpacing = 5;
-constexpr int kMaxSpacing = 200;
+constexpr int kMaxPrintSpacing = 200;
 constexpr int kMaxGrid = 10; // rows and columns
 constexpr int kMaxCopies = 100;
 constexpr int kMinPicturePixels = 5;

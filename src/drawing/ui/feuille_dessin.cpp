@@ -15,6 +15,8 @@
 #include "core/encoding.h"
 #include "drawing/render/image_buffer.h"
 #include "drawing/render/sheet_renderer.h"
+#include "drawing/ui/choix_aff_seq.h"
+#include "drawing/ui/gestimp.h"
 #include "drawing/ui/saisie_texte.h"
 #include "drawing/ui/sheet_canvas.h"
 #include "drawing/ui/sheet_tool_bar.h"
@@ -49,6 +51,8 @@ TFeuilleDessin::TFeuilleDessin(MessagesSource messages, QWidget* parent)
     status_->setAccessibleName(QStringLiteral("tracé sélectionné"));
     statusBar()->addWidget(status_, 1);
     textEntry_ = new TSaisieTexte(this);
+    mapOptions_ = new TChoixAffSeq(this);
+    printDialog_ = new Tgestimp(this);
     BuildMenus();
     ConnectTools();
     ConnectCanvas();
@@ -71,6 +75,7 @@ void TFeuilleDessin::BuildMenus() {
     Named(file->addAction(TrQ(Msg::kEnregistrerCommeFichierDImage), this,
                           &TFeuilleDessin::EnregistrerCommeFichierDImageClick),
           "EnregistrerCommeFichierDImage");
+    Named(file->addAction(TrQ(Msg::kImprimer), this, &TFeuilleDessin::ImprimerClick), "Imprimer");
     Named(file->addAction(TrQ(Msg::kFermer), this, &TFeuilleDessin::FermerClick), "Fermer");
     QMenu* edit = menuBar()->addMenu(TrQ(Msg::kEdition));
     edit->setObjectName(QStringLiteral("MenuEdition"));
@@ -172,11 +177,26 @@ void TFeuilleDessin::EditionClick() {
     Changed();
 }
 
+// The map's options are edited on a copy; on OK the copy goes back into the
+// map and the labels chosen are added, attached to it.
+void TFeuilleDessin::ChoixDAffichageClick() {
+    const int frame = sheet_.Selected();
+    const TSeqGenLayer* map = frame >= 0 ? sheet_.MapAt(frame) : nullptr;
+    if (!map) return;
+    const auto edited = mapOptions_->Ask(map->info);
+    if (!edited) return;
+    sheet_.ApplyMapOptions(frame, *edited, LabelMeasure());
+    Changed();
+}
+
 void TFeuilleDessin::ShowPopUp(int frame, QPoint global) {
     const TPopUpItems items = PopUpItemsFor(sheet_, frame);
     if (popUp_) popUp_->deleteLater();
     popUp_ = new QMenu(this);
     popUp_->setObjectName(QStringLiteral("MenuSurgissant"));
+    if (items.displayChoice)
+        Named(popUp_->addAction(TrQ(Msg::kChoixDAffichage), this, &TFeuilleDessin::ChoixDAffichageClick),
+              "ChoixDAffichage");
     if (items.edit) Named(popUp_->addAction(TrQ(Msg::kEdition2), this, &TFeuilleDessin::EditionClick), "EditionTexte");
     if (sheet_.DessinAt(frame)) Named(popUp_->addAction(TrQ(Msg::kEncadrer)), "Encadrer")->setVisible(false);
     if (items.deleteItem)
@@ -233,6 +253,8 @@ void TFeuilleDessin::EnregistrerCommeFichierDImageClick() {
     const WriteResult written = SaveSheetPicture(sheet_, choice->file);
     if (!written) messages_().Show(written.error, MessageIcon::Error);
 }
+
+void TFeuilleDessin::ImprimerClick() { printDialog_->PrintPicture(ComposeSheet(sheet_), messages_()); }
 
 void TFeuilleDessin::FermerClick() { close(); }
 

@@ -21,6 +21,8 @@ class QMenu;
 namespace tavorix {
 
 class FileDialogs;
+class TChoixAffSeq;
+class Tgestimp;
 class TSaisieTexte;
 class TSheetCanvas;
 class TSheetToolBar;
@@ -45,6 +47,8 @@ public:
     TSheetCanvas* Canvas() const { return canvas_; }
     TSheetToolBar* Tools() const { return tools_; }
     TSaisieTexte* TextEntry() const { return textEntry_; }
+    TChoixAffSeq* MapOptions() const { return mapOptions_; }
+    Tgestimp* PrintDialog() const { return printDialog_; }
     QLabel* StatusLine() const { return status_; }
     QMenu* LastPopUp() const { return popUp_; }
 
@@ -55,6 +59,7 @@ public:
 
 public slots:
     void EnregistrerCommeFichierDImageClick();
+    void ImprimerClick();
     void FermerClick();
     void CopierClick();
     void ToutEffacerClick();
@@ -63,6 +68,7 @@ public slots:
     void AnnulationClick();
     void SupprimerLeTraceClick();
     void EditionClick();
+    void ChoixDAffichageClick();
     void RattacherA(int legendFrame);
 
 private:
@@ -79,6 +85,8 @@ private:
     TSheetCanvas* canvas_ = nullptr;
     TSheetToolBar* tools_ = nullptr;
     TSaisieTexte* textEntry_ = nullptr;
+    TChoixAffSeq* mapOptions_ = nullptr;
+    Tgestimp* printDialog_ = nullptr;
     QLabel* status_ = nullptr;
     QPointer<QMenu> popUp_;
     std::unique_ptr<FileDialogs> dialogs_;

@@ -37,13 +37,18 @@ void PaintItem(QPainter& painter, const TSheetItem& item) {
 
 } // namespace
 
+void PaintSheet(QPainter& painter, const TFeuilleModele& sheet) {
+    painter.fillRect(0, 0, sheet.SurfaceWidth(), sheet.SurfaceHeight(), QColor::fromRgba(sheet.Background()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const TSheetItem& item : sheet.Items())
+        PaintItem(painter, item);
+}
+
 QImage ComposeSheet(const TFeuilleModele& sheet) {
     QImage image(sheet.SurfaceWidth(), sheet.SurfaceHeight(), QImage::Format_ARGB32);
     image.fill(QColor::fromRgba(sheet.Background()));
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    for (const TSheetItem& item : sheet.Items())
-        PaintItem(painter, item);
+    PaintSheet(painter, sheet);
     return image;
 }
 

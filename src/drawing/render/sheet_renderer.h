@@ -3,6 +3,7 @@
 // without selection handles. This is what "Copier", the picture files and
 // printing use.
 #include <QImage>
+#include <QPainter>
 
 #include <filesystem>
 
@@ -12,6 +13,8 @@
 namespace tavorix {
 
 QImage ComposeSheet(const TFeuilleModele& sheet);
+// The same on any painter (a picture, an SVG or a PDF): maps as lines and arcs.
+void PaintSheet(QPainter& painter, const TFeuilleModele& sheet);
 
 // Saves the composed sheet by the name's extension (see picture_files.h).
 [[nodiscard]] WriteResult SaveSheetPicture(const TFeuilleModele& sheet, const std::filesystem::path& path);

@@ -15,6 +15,7 @@
 #include "core/encoding.h"
 #include "drawing/render/image_buffer.h"
 #include "drawing/render/sheet_renderer.h"
+#include "drawing/render/vector_figure.h"
 #include "drawing/ui/choix_aff_seq.h"
 #include "drawing/ui/gestimp.h"
 #include "drawing/ui/saisie_texte.h"
@@ -25,10 +26,12 @@ namespace tavorix {
 namespace {
 
 constexpr const char* kPictureFilter =
-    "Tout (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
+    "Tout (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.svg;*.pdf)|"
+    "*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.svg;*.pdf|"
     "Portable Network Graphics (*.png)|*.png|CompuServe GIF Image (*.gif)|*.gif|Fichier image JPEG (*.jpg)|*.jpg|"
     "Fichier image JPEG (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icônes (*.ico)|*.ico|"
-    "MétaFichiers améliorés (*.emf)|*.emf|MetaFichiers (*.wmf)|*.wmf";
+    "MétaFichiers améliorés (*.emf)|*.emf|MetaFichiers (*.wmf)|*.wmf|"
+    "Dessin vectoriel SVG (*.svg)|*.svg|Document PDF (*.pdf)|*.pdf";
 
 QAction* Named(QAction* action, const char* name) {
     action->setObjectName(QString::fromLatin1(name));
@@ -250,7 +253,7 @@ void TFeuilleDessin::CopierClick() { QApplication::clipboard()->setImage(Compose
 void TFeuilleDessin::EnregistrerCommeFichierDImageClick() {
     const auto choice = dialogs_->SaveFile(Fr(kPictureFilter), Tr(Msg::kEnregistrerCommeFichierDImage));
     if (!choice) return;
-    const WriteResult written = SaveSheetPicture(sheet_, choice->file);
+    const WriteResult written = SaveSheetAs(sheet_, choice->file);
     if (!written) messages_().Show(written.error, MessageIcon::Error);
 }
 

@@ -16,7 +16,7 @@ struct TRowView {
     std::int32_t shiftColumns = 0;      // columns the row is moved by (negative: to the left)
     std::int32_t rowLength = 0;         // columns of the row text before it is moved
     std::int32_t columnsPerResidue = 1; // 3 for a protein shown with three-letter names
-    bool circularDisplay = false;       // rows are rotated and continue past their end
+    bool circularDisplay = false;       // the row is a ring: rotated, and continued past its end
 };
 
 // A run of visible columns, counted from 0.

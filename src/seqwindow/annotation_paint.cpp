@@ -11,7 +11,9 @@ bool CarriesAnnotations(const TSeqRowPaint& row, const TSequenceGen& sequence) {
     return sequence.Type() == kProtein ? row.kind == 3 : row.kind == 0;
 }
 
-TRowView RowViewOf(const TSeqView& view, const TSeqFrame& frame, const TSequenceGen& sequence, int shift) {
+TRowView RowViewOf(const TSeqView& view, const TSeqFrame& frame, int index) {
+    const TSequenceGen& sequence = view.Set().Sequence(index);
+    const int shift = view.Set().Row(index).shift;
     const bool protein = sequence.Type() == kProtein;
     const bool threeLetter = protein && !view.Menu().oneLetterChecked;
     const int u = threeLetter ? 3 : 1;
@@ -21,7 +23,7 @@ TRowView RowViewOf(const TSeqView& view, const TSeqFrame& frame, const TSequence
     rowView.shiftColumns = view.AllProtein() && threeLetter ? 3 * shift : shift;
     rowView.rowLength = static_cast<std::int32_t>(sequence.CurrentLength()) * u;
     rowView.columnsPerResidue = u;
-    rowView.circularDisplay = view.CircularDisplay();
+    rowView.circularDisplay = view.RowWraps(index);
     return rowView;
 }
 
@@ -32,10 +34,9 @@ std::vector<TAnnotationPaint> AnnotationPaints(const TSeqView& view, const TSeqF
     const TSequenceSet& set = view.Set();
     for (const TSeqRowPaint& row : frame.rows) {
         if (row.sequenceIndex < 0 || row.sequenceIndex >= set.Count()) continue;
-        const TSequenceRow& setRow = set.Row(row.sequenceIndex);
-        const TSequenceGen& sequence = setRow.sequence;
+        const TSequenceGen& sequence = set.Sequence(row.sequenceIndex);
         if (sequence.annotations.empty() || !CarriesAnnotations(row, sequence)) continue;
-        const TRowView rowView = RowViewOf(view, frame, sequence, setRow.shift);
+        const TRowView rowView = RowViewOf(view, frame, row.sequenceIndex);
         for (const TAnnotation& annotation : sequence.annotations) {
             for (const TColumnRun& run : AnnotationColumns(annotation, rowView)) {
                 const auto first = static_cast<std::size_t>(run.first);

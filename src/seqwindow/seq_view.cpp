@@ -36,6 +36,11 @@ void TSeqView::RowsChanged() {
     RefreshDisplayMode();
 }
 
+void TSeqView::RowsLoaded() {
+    scroll_ = 0;
+    RowsChanged();
+}
+
 void TSeqView::RefreshMutationRows() {
     std::vector<TSequenceGen*> sequences;
     for (int i = 0; i < set_.Count(); ++i)
@@ -87,8 +92,8 @@ void TSeqView::RefreshDisplayMode() {
             cursorStep_ = 3;
         }
     }
-    if (cursorStep_ == 3) cursorColumn_ = cursorColumn_ / 3 * 3 + 1;
     UpdateExtent();
+    SnapToStep();
 }
 
 void TSeqView::ToggleRow(int kind) {

@@ -132,6 +132,8 @@ public:
     // --- Commands -------------------------------------------------------
     // After rows were filled, replaced or edited from outside.
     void RowsChanged();
+    // After a file was read into the rows: the view starts at position 0.
+    void RowsLoaded();
     void RefreshDisplayMode();
     void ToggleRow(int kind);             // "ADN 5' - 3'", "ADN 3' - 5'", "ARN", "Protéine"
     void ToggleComparison();              // "Comparaison"
@@ -167,13 +169,24 @@ public:
     std::vector<TRulerTick> RulerTicks(int rulerWidth, int leftColumn, int rightColumn) const;
     // The client height the window wants for a frame.
     int WantedHeight(const TSeqFrame& frame, int bottomPanelHeight) const;
-    // The residue number under the cursor (N), wrapped in circular display.
-    std::int64_t CursorResidue() const;
+    // The residue number under the cursor (N), or offset columns right of it,
+    // wrapped in circular display.
+    std::int64_t CursorResidue(int offset = 0) const;
+    // Whether row index is drawn as a ring: its molecule is circular and the
+    // window shows circular display. Other rows end with their text.
+    bool RowWraps(int index) const {
+        return circularDisplay_ && index >= 0 && index < set_.Count() && set_.Sequence(index).circular;
+    }
 
 private:
     void InstallKeys();
     void UpdateExtent();
     void ApplyCursorRules(int c);
+    // In codon mode: the first column of the codon of the current frame that
+    // holds column (the first shown codon for a column left of it).
+    int CodonColumn(int column) const;
+    // After the cursor step changed: scroll and cursor on whole codons.
+    void SnapToStep();
     void Captions(TSeqFrame& frame) const;
     void SetShowRow(int kind, bool shown) { set_.SetTypeShown(kind, shown); }
     bool AnyNucleicRow() const { return ShowRow(0) || ShowRow(1) || ShowRow(2); }

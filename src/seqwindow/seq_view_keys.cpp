@@ -13,6 +13,15 @@ std::int64_t FloorToStep(std::int64_t value, int step) {
 
 } // namespace
 
+int TSeqView::CodonColumn(int column) const {
+    if (cursorStep_ != 3) return column;
+    // Codons of the frame in effect start at columns frameOffset + 1, + 4, ...
+    // (the scroll position is a whole number of codons); a column left of the
+    // first whole codon belongs to none that is shown, so the first one is taken.
+    const int start = static_cast<int>(FloorToStep(column - 1 - frameOffset_, 3)) + 1 + frameOffset_;
+    return start < 1 ? start + 3 : start;
+}
+
 int TSeqView::ScreenStep() const { return visibleColumns_ / cursorStep_ * cursorStep_; }
 
 void TSeqView::SetScroll(std::int64_t position) {
@@ -64,7 +73,7 @@ void TSeqView::InstallKeys() {
             const auto length =
                 static_cast<std::int32_t>(view.Sources(selectedIndex).ResidueCount(view.set_.Sequence(selectedIndex)));
             position = ResidueUnderColumn(static_cast<std::int32_t>(column), view.set_.Row(selectedIndex).shift, length,
-                                          view.circularDisplay_);
+                                          view.RowWraps(selectedIndex));
         }
         if (const auto edit = view.mutation_.HandleKey(key, position); edit && position > 0)
             RecordMutation(*view.mutation_.SelectedSequence(), *edit);
@@ -96,21 +105,21 @@ void TSeqView::ApplyCursorRules(int c) {
 }
 
 bool TSeqView::Click(int x) {
-    int c = x / charWidth_ + 1;
-    if (cursorStep_ == 3) {
-        // Codon columns start at the frame in effect for the cursor.
-        const int frame = frameOffset_ + 1;
-        c = c / 3 * 3 + (frame == 1 ? 1 : frame == 2 ? 2 : 0);
-    }
+    const int c = CodonColumn(x / charWidth_ + 1);
     if (scroll_ + c > maxLength_ && !circularDisplay_) return false;
     cursorColumn_ = c;
     return true;
 }
 
-std::int64_t TSeqView::CursorResidue() const {
-    std::int64_t n = scroll_ + cursorColumn_;
-    if (circularDisplay_ && n > maxLength_) n -= maxLength_;
+std::int64_t TSeqView::CursorResidue(int offset) const {
+    std::int64_t n = scroll_ + cursorColumn_ + offset;
+    if (circularDisplay_ && maxLength_ > 0 && n > maxLength_) n -= maxLength_;
     return n;
+}
+
+void TSeqView::SnapToStep() {
+    scroll_ = std::max<std::int64_t>(0, FloorToStep(scroll_, cursorStep_));
+    cursorColumn_ = CodonColumn(cursorColumn_);
 }
 
 } // namespace tavorix

@@ -46,7 +46,12 @@ std::string TSeqView::RowText(int index, int kind) {
     const TRowText& text = Sources(index).Row(sequence, kind);
     VisibleTextParams params;
     params.shift = row.shift;
-    params.circularDisplay = circularDisplay_;
+    params.circularRow = RowWraps(index);
+    if (params.circularRow) {
+        // One turn of the ring is the molecule's length in this row's columns.
+        const bool threeLetter = sequence.Type() == kProtein && !menu_.oneLetterChecked;
+        params.ringLength = Sources(index).ResidueCount(sequence) * (threeLetter ? 3 : 1);
+    }
     params.tripleShift = allProtein_ && !menu_.oneLetterChecked;
     params.scroll = scroll_;
     params.visibleColumns = visibleColumns_;
@@ -126,8 +131,9 @@ void TSeqView::Captions(TSeqFrame& frame) const {
     if (cursorBaseMode_) {
         frame.baseCaption = Fr("Base sous le curseur :") + " " + std::to_string(n);
     } else {
+        // On a ring the codon may run across the origin (last base ; 1 ; 2).
         frame.baseCaption = Fr("Triplet de bases sous le curseur :") + " " + std::to_string(n) + " ; " +
-                            std::to_string(n + 1) + " ; " + std::to_string(n + 2);
+                            std::to_string(CursorResidue(1)) + " ; " + std::to_string(CursorResidue(2));
     }
     frame.aminoAcidCaption =
         Fr("Acide aminé sous le curseur :") + " " + std::to_string((n - 1) / residuesPerAminoAcid_ + 1);

@@ -23,7 +23,8 @@ std::string LinearVisible(const TRowText& row, const VisibleTextParams& p) {
 }
 
 std::string CircularVisible(const TRowText& row, const VisibleTextParams& p) {
-    const std::int64_t length = row.Length();
+    const std::int64_t rowLength = row.Length();
+    const std::int64_t length = std::max(rowLength, p.ringLength);
     std::string out;
     if (length == 0) return out;
     const std::int64_t shift = p.shift;
@@ -35,7 +36,8 @@ std::string CircularVisible(const TRowText& row, const VisibleTextParams& p) {
     out.reserve(static_cast<std::size_t>(end - first));
     for (std::int64_t j = first; j < end; ++j) {
         const std::int64_t inTurn = j < length ? j : j - length;
-        out += row.At(((inTurn - rotation) % length + length) % length);
+        const std::int64_t source = ((inTurn - rotation) % length + length) % length;
+        out += source < rowLength ? row.At(source) : ' ';
     }
     return out;
 }
@@ -44,7 +46,7 @@ std::string CircularVisible(const TRowText& row, const VisibleTextParams& p) {
 
 std::string VisibleText(const TRowText& row, const VisibleTextParams& params) {
     if (params.visibleColumns <= 0) return {};
-    return params.circularDisplay ? CircularVisible(row, params) : LinearVisible(row, params);
+    return params.circularRow ? CircularVisible(row, params) : LinearVisible(row, params);
 }
 
 void MarkSingle(std::string_view reference, std::string& text, char identityChar) {

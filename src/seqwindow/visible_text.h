@@ -27,17 +27,20 @@ private:
 };
 
 struct VisibleTextParams {
-    std::int32_t shift = 0;       // the sequence's shift (negative: to the left)
-    bool circularDisplay = false; // the window's circular display
-    bool tripleShift = false;     // all protein in the three-letter code: a shift moves whole residues
-    std::int64_t scroll = 0;      // scroll position: first visible column - 1
+    std::int32_t shift = 0;   // the sequence's shift (negative: to the left)
+    bool circularRow = false; // the row's molecule is circular and the window shows it so
+    bool tripleShift = false; // all protein in the three-letter code: a shift moves whole residues
+    std::int64_t scroll = 0;  // scroll position: first visible column - 1
     int visibleColumns = 0;
+    std::int64_t ringLength = 0; // circular row: columns of one turn (the molecule's length); 0: the row's
 };
 
-// The visible text of a row: the row moved by its shift (in circular display
-// rotated, and followed by its own first visibleColumns characters so the view
-// wraps round), from column scroll + 1, at most visibleColumns long. A shift
-// of a whole turn or more leaves a circular row as it is.
+// The visible text of a row, from column scroll + 1, at most visibleColumns
+// long. A linear row is moved by its shift and ends with its text. A circular
+// row is a ring of ringLength columns (a translation that stops early leaves
+// the rest of the ring blank): the shift rotates it, and it is followed by its
+// own first visibleColumns columns so the view wraps round. A shift of a
+// whole turn or more leaves a circular row as it is.
 std::string VisibleText(const TRowText& row, const VisibleTextParams& params);
 
 // Comparison mode: marks in `text` the characters equal to the reference.

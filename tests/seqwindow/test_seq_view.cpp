@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "core/encoding.h"
 #include "core/sequence_set.h"
 #include "core/translation_text.h"
+#include "files/sequence_reader.h"
 #include "seqwindow/seq_view.h"
 #include "support/testsupport.h"
 
@@ -116,8 +118,9 @@ TEST_F(SeqViewTest, ShiftsOnLinearAndCircularDisplays) {
     set.Sequence(0).circular = true;
     view.RowsChanged();
     EXPECT_TRUE(view.CircularDisplay());
-    // Rotated, then followed by their own beginning (the view wraps round).
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"GTACGTAAACGTACGTAAAC", "CCTTTTGGGGCCTTTTGGGG"}));
+    // The circular row is rotated, then followed by its own beginning (the
+    // view wraps round); the linear row beside it is moved and ends.
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"GTACGTAAACGTACGTAAAC", "  TTTTGGGGCC"}));
 }
 
 TEST_F(SeqViewTest, CircularSequenceScrolledBackPastZeroContinuesFromItsEnd) {
@@ -209,14 +212,21 @@ TEST_F(SeqViewTest, CodonModeStepsAndClicksFollowTheFrame) {
     EXPECT_EQ(frame.cursorWidth, 3 * kCharWidth + 1);
     view.ChooseFrame(3);
     EXPECT_EQ(view.CursorColumn(), 6);
-    // Frame 3: a click in the first two columns puts the cursor at column 0.
+    // Frame 3: the first two columns hold no whole codon of the frame; a
+    // click there takes the first codon shown, never a column left of the area.
     EXPECT_TRUE(view.Click(kCharWidth + 1));
-    EXPECT_EQ(view.CursorColumn(), 0);
+    EXPECT_EQ(view.CursorColumn(), 3);
+    EXPECT_EQ(view.Prepare().baseCaption, "Triplet de bases sous le curseur : 3 ; 4 ; 5");
     EXPECT_TRUE(view.Click(2 * kCharWidth + 1));
+    EXPECT_EQ(view.CursorColumn(), 3);
+    EXPECT_TRUE(view.Click(4 * kCharWidth + 1)); // column 5, third base of the codon 3-5
     EXPECT_EQ(view.CursorColumn(), 3);
     view.ChooseFrame(2);
     EXPECT_TRUE(view.Click(4 * kCharWidth));
     EXPECT_EQ(view.CursorColumn(), 5);
+    view.ChooseFrame(1);
+    EXPECT_TRUE(view.Click(2 * kCharWidth + 1)); // column 3, third base of the codon 1-3
+    EXPECT_EQ(view.CursorColumn(), 1);
     // The scroll position snaps down to whole codons.
     view.SetScroll(17);
     EXPECT_EQ(view.ScrollPosition(), 15);
@@ -302,7 +312,8 @@ TEST_F(SeqViewTest, TranslationRowIsTheFullTranslationSeenThroughTheWindow) {
         const std::string whole = TranslationText(copy);
         TStringRowText row(whole);
         const std::string expected =
-            VisibleText(row, {rows.Row(0).shift, v.CircularDisplay(), false, v.ScrollPosition(), v.VisibleColumns()});
+            VisibleText(row, {rows.Row(0).shift, v.CircularDisplay(), false, v.ScrollPosition(), v.VisibleColumns(),
+                              static_cast<long long>(dna.size())});
         ASSERT_EQ(frame.rows.back().text, expected) << "round " << round << " mode " << mode;
         EXPECT_EQ(rows.Sequence(0).FrameShift(), copy.FrameShift());
     }
@@ -367,6 +378,75 @@ TEST_F(SeqViewTest, RulerTicksMarkFivesAndTens) {
     EXPECT_EQ(ticks[9].top, 4);
     view.SetScroll(5);
     EXPECT_EQ(view.RulerTicks(200, 23, 23)[4].top, 4);
+}
+
+// pPCP1 (circular, 9609 bp) and pax6 (linear cDNA, 1698 bp, first ATG at
+// base 20: ATG GGC CAG TGA) in one window, as a teacher opens them.
+class TwoExamplesTest : public SeqViewTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadSequenceFile(test::ExamplesDir() / "pPCP1.edi", false, set).Ok());
+        ASSERT_TRUE(LoadSequenceFile(test::ExamplesDir() / "pax6.fasta", true, set).Ok());
+        Load({}, 80);
+        ASSERT_TRUE(set.Sequence(0).circular);
+        ASSERT_FALSE(set.Sequence(1).circular);
+    }
+    // The rows of sequence index, by kind.
+    std::map<int, std::string> RowsOf(int index) {
+        std::map<int, std::string> rows;
+        for (const TSeqRowPaint& row : view.Prepare().rows)
+            if (row.sequenceIndex == index) rows[row.kind] = row.text;
+        return rows;
+    }
+};
+
+TEST_F(TwoExamplesTest, ALinearRowBesideACircularOneIsNotRepeated) {
+    ASSERT_TRUE(view.CircularDisplay());
+    view.ChooseTranslationMode(1);
+    // pax6's open reading frame stands once, under its ATG, and nothing follows it.
+    EXPECT_EQ(RowsOf(1)[kRowProtein], std::string(19, ' ') + "MetGlyGln");
+    // pax6 scrolled to its end: its poly-A, then nothing of its beginning.
+    view.SetScroll(1698 - 12);
+    EXPECT_EQ(RowsOf(1)[kRowDna5to3], std::string(12, 'A'));
+    // pPCP1 still wraps round: its end, then its first bases.
+    view.SetScroll(9609 - 3);
+    EXPECT_EQ(RowsOf(0)[kRowDna5to3].substr(0, 8), "CTGTGTAA");
+}
+
+TEST_F(TwoExamplesTest, AStopEndedTranslationOfACircularMoleculeEndsAtTheStop) {
+    view.ChooseTranslationMode(0);
+    // Frame 1 of pPCP1 reads 19 codons, then TAA at base 58.
+    const std::string protein = RowsOf(0)[kRowProtein];
+    ASSERT_EQ(protein.size(), 80u);
+    EXPECT_EQ(protein.substr(0, 9), "CysAsnGlu");
+    EXPECT_EQ(protein.substr(57), std::string(23, ' '));
+    // Round the origin, the ring is blank up to the first codon again.
+    view.SetScroll(9609 - 30);
+    const std::string wrapped = RowsOf(0)[kRowProtein];
+    EXPECT_EQ(wrapped.substr(0, 30), std::string(30, ' '));
+    EXPECT_EQ(wrapped.substr(30, 9), "CysAsnGlu");
+}
+
+TEST_F(TwoExamplesTest, CodonCaptionsWrapRoundACircularMoleculeAndFollowTheFrame) {
+    ASSERT_FALSE(view.ShowRow(kRowProtein)); // only the DNA row
+    view.Key(kVkEnd);
+    EXPECT_EQ(view.Prepare().baseCaption, "Base sous le curseur : 9609");
+    view.ToggleRow(kRowProtein);
+    // The cursor box sits on a codon of frame 1: 9607-9609.
+    EXPECT_EQ(view.ScrollPosition() % 3, 0);
+    EXPECT_EQ(view.Prepare().baseCaption, "Triplet de bases sous le curseur : 9607 ; 9608 ; 9609");
+    // In frame 2 that codon runs across the origin.
+    view.ChooseFrame(2);
+    EXPECT_EQ(view.Prepare().baseCaption, "Triplet de bases sous le curseur : 9608 ; 9609 ; 1");
+}
+
+TEST_F(TwoExamplesTest, LoadingPutsTheViewBackAtTheStart) {
+    view.SetScroll(340);
+    ASSERT_EQ(view.ScrollPosition(), 340);
+    ASSERT_TRUE(LoadSequenceFile(test::ExamplesDir() / "pax6.fasta", false, set).Ok());
+    view.RowsLoaded();
+    EXPECT_EQ(view.ScrollPosition(), 0);
+    EXPECT_EQ(RowsOf(0)[kRowDna5to3].substr(0, 10), "CAGAGGTCAG");
 }
 
 TEST_F(SeqViewTest, EditedResiduesAreShown) {

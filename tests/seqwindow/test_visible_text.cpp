@@ -12,10 +12,12 @@ namespace {
 // The rule written out on whole strings, as the window once built it: the
 // fast view must give the same text for every case.
 std::string WholeStringVisible(std::string s, const VisibleTextParams& p) {
+    if (p.circularRow && p.ringLength > static_cast<long long>(s.size()))
+        s.resize(static_cast<std::size_t>(p.ringLength), ' ');
     const auto len = static_cast<long long>(s.size());
     const long long d = p.shift;
     if (d != 0) {
-        if (p.circularDisplay) {
+        if (p.circularRow) {
             if (d < 0 && -d < len)
                 s = s.substr(static_cast<std::size_t>(-d)) + s.substr(0, static_cast<std::size_t>(-d));
             if (d > 0 && d < len)
@@ -28,7 +30,7 @@ std::string WholeStringVisible(std::string s, const VisibleTextParams& p) {
                 s = std::string(static_cast<std::size_t>(k), ' ') + s;
         }
     }
-    if (p.circularDisplay) s += s.substr(0, static_cast<std::size_t>(p.visibleColumns));
+    if (p.circularRow) s += s.substr(0, static_cast<std::size_t>(p.visibleColumns));
     if (p.scroll >= static_cast<long long>(s.size())) return {};
     return s.substr(static_cast<std::size_t>(p.scroll), static_cast<std::size_t>(p.visibleColumns));
 }
@@ -61,6 +63,18 @@ TEST(VisibleText, ShiftsRotateACircularRowWhichWrapsRound) {
     EXPECT_EQ(Visible("ACG", -5, true, 0, 3), "ACG");
 }
 
+TEST(VisibleText, ARingLongerThanItsTextIsBlankAfterTheText) {
+    // A translation that stops at base 6 of a circular molecule of 10 bases:
+    // the ring goes on blank to its end, then the text comes round again.
+    const auto ring = [](long long scroll, int shift = 0) {
+        TStringRowText row("MetAla");
+        return VisibleText(row, {shift, true, false, scroll, 12, 10});
+    };
+    EXPECT_EQ(ring(0), "MetAla    Me");
+    EXPECT_EQ(ring(5), "a    MetAla ");
+    EXPECT_EQ(ring(0, 2), "  MetAla    ");
+}
+
 TEST(VisibleText, SameAsTheWholeStringRuleOnRandomCases) {
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
@@ -69,13 +83,15 @@ TEST(VisibleText, SameAsTheWholeStringRuleOnRandomCases) {
             c = "ACGT "[random() % 5];
         VisibleTextParams p;
         p.shift = static_cast<int>(random() % 31) - 15;
-        p.circularDisplay = random() % 2;
-        p.tripleShift = !p.circularDisplay && random() % 3 == 0;
+        p.circularRow = random() % 2;
+        p.tripleShift = !p.circularRow && random() % 3 == 0;
+        if (p.circularRow && random() % 2) p.ringLength = static_cast<long long>(s.size() + random() % 5);
         p.scroll = random() % 30;
         p.visibleColumns = static_cast<int>(random() % 12);
         TStringRowText row(s);
         ASSERT_EQ(VisibleText(row, p), WholeStringVisible(s, p))
-            << "s='" << s << "' shift " << p.shift << " circ " << p.circularDisplay << " scroll " << p.scroll;
+            << "s='" << s << "' shift " << p.shift << " circ " << p.circularRow << " ring " << p.ringLength
+            << " scroll " << p.scroll;
     }
 }
 

@@ -290,7 +290,7 @@ bool TTavorixMain::ReadPdbFile(const std::filesystem::path& file, bool add) {
     }
     if (result.chainCount == 0) return true;
     if (sequenceWindow_)
-        sequenceWindow_->RowsChanged();
+        sequenceWindow_->RowsLoaded();
     else
         EnsureSequenceWindow().AdoptRows(std::move(fresh));
     statusBar()->showMessage(ToQString(Fr("Fichier PDB : ")) + PathToQString(std::filesystem::absolute(file)));

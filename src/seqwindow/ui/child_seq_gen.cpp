@@ -346,15 +346,21 @@ void TChildSeqGen::RowsChanged() {
     emit sequencesChanged();
 }
 
+void TChildSeqGen::RowsLoaded() {
+    view_.RowsLoaded();
+    Redraw();
+    emit sequencesChanged();
+}
+
 SequenceReadResult TChildSeqGen::LoadSequenceFile(const std::filesystem::path& file, bool add) {
     SequenceReadResult result = tavorix::LoadSequenceFile(file, add, set_);
-    if (result.Ok()) RowsChanged();
+    if (result.Ok()) RowsLoaded();
     return result;
 }
 
 void TChildSeqGen::AdoptRows(TSequenceSet&& rows) {
     set_ = std::move(rows);
-    RowsChanged();
+    RowsLoaded();
 }
 
 void TChildSeqGen::ResizeRowControls() {

@@ -92,6 +92,8 @@ public:
     void AdoptRows(TSequenceSet&& rows);
     // After rows were filled or changed from outside.
     void RowsChanged();
+    // After a file was read into the rows: as RowsChanged, from position 0.
+    void RowsLoaded();
     // Recomputes and repaints everything.
     void Redraw();
 

@@ -34,6 +34,17 @@ bool IsBanner(std::string_view line) {
            line.find("Tavorine") != std::string_view::npos;
 }
 
+// The banner this program's edited files open with, in Windows-1252 or,
+// after a modern editor, UTF-8.
+bool IsOwnBanner(std::string_view title) {
+    while (!title.empty() && title.back() == ' ')
+        title.remove_suffix(1);
+    return title == "Fichier \xE9"
+                    "dit\xE9 par le logiciel Tavorix" ||
+           title == "Fichier \xC3\xA9"
+                    "dit\xC3\xA9 par le logiciel Tavorix";
+}
+
 // One table per filter: byte as read -> residue kept (upper case), or 0.
 using FilterTable = std::array<char, 256>;
 
@@ -164,11 +175,12 @@ bool RecordReader::ReadRecord(TSequenceGen& sequence) {
 
 void RecordReader::ReadTitle(TSequenceGen& sequence) {
     Materialize();
+    SkipOwnHeader();
     sequence.description = std::string(TitleText(text_));
     // A banner is followed by the real title; a title that merely names the
     // program ("exporté d'Anagène") is followed by residues and stays.
     const char next = source_.PeekFirst();
-    if (IsBanner(sequence.description) && (next == ';' || next == '>')) {
+    if (!ownRecord_ && IsBanner(sequence.description) && (next == ';' || next == '>')) {
         text_ = source_.ReadLine();
         sequence.description = std::string(TitleText(text_));
     }
@@ -176,6 +188,31 @@ void RecordReader::ReadTitle(TSequenceGen& sequence) {
         sequence.name = "Seq " + std::to_string(lastRow_);
     else
         sequence.name = sequence.description.substr(0, 25);
+    // The name line of an edited file only repeats the name.
+    if (ownRecord_) sequence.description.clear();
+}
+
+void RecordReader::SkipOwnHeader() {
+    // Records this program wrote open with its banner (the first) or a second
+    // ";-" (the others; unchecked rows add one more each), then a name line,
+    // the type line and "; Dec  0". Passing over the banner and the
+    // separators puts the name line in the title's place and the type line in
+    // its own. Before the first record, separators are skipped in any file.
+    bool separators = false;
+    if (ownFile_ || firstTitle_) {
+        while (text_ == ";-" && source_.PeekFirst() == ';') {
+            text_ = source_.ReadLine();
+            separators = true;
+        }
+    }
+    firstTitle_ = false;
+    if (!ownFile_ && IsOwnBanner(TitleText(text_)) && source_.PeekFirst() == ';') {
+        text_ = source_.ReadLine();
+        ownFile_ = true;
+        ownRecord_ = true;
+        return;
+    }
+    ownRecord_ = ownFile_ && separators && text_ != ";-";
 }
 
 void RecordReader::ReadTypeLine(TSequenceGen& sequence) {
@@ -204,7 +241,7 @@ void RecordReader::ReadComments(TSequenceGen& sequence) {
         }
         const std::string_view comment = TitleText(text_);
         if (!comment.empty()) {
-            sequence.description += "\r\n";
+            if (!ownRecord_ || !sequence.description.empty()) sequence.description += "\r\n";
             sequence.description += comment;
         }
         NextLine();
@@ -238,6 +275,11 @@ void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
         typeCode_ = lastType + 1;
         sequence.SetType(lastType);
     }
+    // The writer puts a blank before each marker; what it wrote must read
+    // back as it was, or the description would grow at every save.
+    if (ownRecord_)
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
 }
 
 void RecordReader::AppendResidues(std::string& residues, std::string_view piece, const char* table) {

@@ -37,6 +37,7 @@ private:
     char CurrentFirst();
 
     void ReadTitle(TSequenceGen& sequence);
+    void SkipOwnHeader();
     void ReadTypeLine(TSequenceGen& sequence);
     void ReadComments(TSequenceGen& sequence);
     void ApplyMarkers(TSequenceGen& sequence);
@@ -47,6 +48,9 @@ private:
     std::string fileName_;
     int extensionCode_;
     int typeCode_ = 0;
+    bool firstTitle_ = true;
+    bool ownFile_ = false;   // the file opened with this program's banner
+    bool ownRecord_ = false; // the record has the header this program writes
     int lastRow_;
     std::string text_;
     bool pending_ = false;

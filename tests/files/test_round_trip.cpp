@@ -84,7 +84,60 @@ TEST_P(RoundTrip, WrittenFilesReadBackTheSame) {
         EXPECT_EQ(s.residues, expected.residues);
         EXPECT_EQ(back.Row(i).label, expected.name);
         EXPECT_TRUE(back.TypePresent(expected.type));
+        // The edited file's own header lines are no part of the description.
+        if (c.format == Format::Edited) {
+            EXPECT_EQ(s.description, "une description");
+        }
     }
+}
+
+// Saving what was read, again and again, gives the same descriptions: the
+// banner, name, type and "Dec" lines the writer adds are passed over when read.
+TEST(EditedFileGenerations, DescriptionsStayAsTheyWere) {
+    struct Example {
+        const char* file;
+        std::string description;
+    };
+    const Example examples[] = {
+        {"pax6.fasta", "pax6 cDNA sequence"},
+        {"pPCP1.edi", "NC_005816.1 Yersinia pestis biovar Microtus str. 91001 plasmid pPCP1, complete sequence"}};
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.file);
+        TempDir dir;
+        TSequenceSet set;
+        ASSERT_TRUE(LoadSequenceFile(test::ExamplesDir() / example.file, false, set).Ok());
+        for (const char* generation : {"a.edi", "b.edi", "c.edi"}) {
+            set.Row(0).checked = true;
+            ASSERT_TRUE(WriteEditedFile(dir / generation, set).Written());
+            ASSERT_TRUE(LoadSequenceFile(dir / generation, false, set).Ok());
+            ASSERT_EQ(set.Count(), 1);
+            EXPECT_EQ(set.Sequence(0).description, example.description) << generation;
+        }
+    }
+}
+
+// Unchecked rows leave extra ";-" lines between the records; each record
+// still reads its own name, type and description.
+TEST(EditedFileGenerations, UncheckedRowsBetweenRecords) {
+    TSequenceSet set;
+    for (const char* name : {"un", "deux", "trois", "quatre"}) {
+        TSequenceGen s;
+        s.name = name;
+        s.description = std::string("note ") + name;
+        s.residues = "ACGU";
+        s.SetType(kRna);
+        set.FillRow(set.Count(), s).checked = s.name == "deux" || s.name == "quatre";
+    }
+    TempDir dir;
+    ASSERT_TRUE(WriteEditedFile(dir / "x.edi", set).Written());
+    TSequenceSet back;
+    ASSERT_TRUE(LoadSequenceFile(dir / "x.edi", false, back).Ok());
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back.Sequence(0).name, "deux");
+    EXPECT_EQ(back.Sequence(0).description, "note deux");
+    EXPECT_EQ(back.Sequence(1).name, "quatre");
+    EXPECT_EQ(back.Sequence(1).description, "note quatre");
+    EXPECT_EQ(back.Sequence(1).Type(), kRna);
 }
 
 const std::string kLongName = "Yersinia pestis plasmid pPCP1 complete sequence";

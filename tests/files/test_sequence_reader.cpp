@@ -60,15 +60,30 @@ TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
     EXPECT_TRUE(first.circular);
     EXPECT_EQ(first.geneticCode, 0);
     EXPECT_EQ(first.residues, "ACGTACGG");
-    // The banner, the name and the type lines stay in the description.
-    EXPECT_EQ(first.description, "Fichier \xE9"
-                                 "dit\xE9 par le logiciel Tavorix\r\nplasmide\r\nType 1\r\nun plasmide   ");
+    // The banner, the name and the type lines the writer adds are no description.
+    EXPECT_EQ(first.description, "un plasmide");
     const TSequenceGen& second = read.records[1];
     EXPECT_EQ(second.name, "ARNm");
     EXPECT_EQ(second.Type(), kRna);
     EXPECT_FALSE(second.circular);
     EXPECT_EQ(second.geneticCode, 1);
     EXPECT_EQ(second.residues, "ACGU");
+    EXPECT_EQ(second.description, "ligne");
+}
+
+TEST(SequenceReader, OnlyThisProgramsBannerOpensItsOwnHeader) {
+    // Saved through a modern editor: the banner in UTF-8.
+    auto read = ReadText("; Fichier \xC3\xA9"
+                         "dit\xC3\xA9 par le logiciel Tavorix\n; nom\n; Type 2\n; Dec  0\n; note <Nom:nom>\n;\n ACGU\n",
+                         "a.edi");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].description, "note");
+    EXPECT_EQ(read.records[0].Type(), kRna);
+    // Another program's file with the same layout reads as before: the name
+    // and type lines stay in the description.
+    read = ReadText("; Fichier d'un autre logiciel\n; nom\n; Type 2\n; note\n ACGU\n", "a.edi");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].description, "Fichier d'un autre logiciel\r\nnom\r\nType 2\r\nnote");
 }
 
 TEST(SequenceReader, TypeLineAndLaterMarkersSetTheType) {

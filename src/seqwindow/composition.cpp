@@ -65,8 +65,12 @@ TCompositionTable BuildCompositionTable(const std::vector<const TSequenceGen*>& 
     for (const TSequenceGen* sequence : sequences) {
         std::array<long long, 256> counts{};
         const std::string residues = sequence->CurrentResidues();
-        for (unsigned char c : residues)
-            ++counts[static_cast<unsigned char>(std::toupper(c))];
+        // A base table counts nucleic sequences, an amino-acid table proteins:
+        // the letters A, C, G, T of a DNA are no Ala, Cys, Gly, Thr.
+        const bool protein = sequence->Type() == kProtein;
+        if (protein == (kind == CompositionKind::AminoAcids))
+            for (unsigned char c : residues)
+                ++counts[static_cast<unsigned char>(std::toupper(c))];
         const auto total = static_cast<long long>(residues.size());
         std::vector<std::string> row{sequence->name};
         for (char letter : letters) {

@@ -23,7 +23,9 @@ struct TCompositionTable {
     std::vector<std::vector<std::string>> cells;
 };
 
-// Counts over the upper-cased current residues. Percentages are count ÷ length
+// Counts over the upper-cased current residues: bases of nucleic sequences in
+// the base table, amino acids of proteins in the amino-acid table (a sequence
+// of the other kind counts none). Percentages are count ÷ length
 // × 100 with two decimals and the given separator; a sequence without residues
 // shows "-" there, since it has no composition to speak of.
 TCompositionTable BuildCompositionTable(const std::vector<const TSequenceGen*>& sequences, CompositionKind kind,

@@ -46,12 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                            0,
                            kBaseHeader +
                                "acgtn\t20.00\t20.00\t20.00\t20.00\t0.00\nséq\t66.67\t33.33\t0.00\t0.00\t0.00\n"},
+        // The DNA records count no amino acid (their A, C, G, T are no Ala, Cys, Gly, Thr).
         CompositionCliCase{"a protein first gives the amino-acid table",
                            {"@protein.fasta", "@bases.fasta"},
                            0,
                            kAminoAcidHeader + "globine\t3\t0\t1\t1\t0\t0\t0\t0\t0\t0\t1\t2\t1\t0\t1\t1\t1\t1\t0\t2\n"
-                                              "acgtn\t1\t0\t1\t0\t1\t0\t0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\n"
-                                              "séq\t2\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"},
+                                              "acgtn\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+                                              "séq\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"},
         CompositionCliCase{"a missing file", {"@absent.fasta"}, 1, ""}, CompositionCliCase{"no file", {}, 2, ""}));
 
 TEST(CompositionCli, ProblemsGiveOneLine) {

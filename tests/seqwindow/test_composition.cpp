@@ -63,14 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
             "length 0: no percentage", "", kDna5to3, CompositionKind::Bases, true, '.', {"-", "-", "-", "-", "-"}},
         CompositionCase{
             "length 0: counts are 0", "", kDna5to3, CompositionKind::Bases, false, '.', {"0", "0", "0", "0", "0"}},
-        CompositionCase{
-            "RNA counted as amino acids finds none",
-            "ACGU",
-            kRna,
-            CompositionKind::AminoAcids,
-            false,
-            '.',
-            {"1", "0", "0", "0", "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        // Bases are no amino acids: A, C, G, T and N are not Ala, Cys, Gly, Thr and Asn.
+        CompositionCase{"RNA in the amino-acid table counts none", "ACGUNACGUU", kRna, CompositionKind::AminoAcids,
+                        false, '.', kNoAminoAcid},
+        CompositionCase{"DNA in the amino-acid table, as percentages", "ACGTN", kDna5to3, CompositionKind::AminoAcids,
+                        true, '.', std::vector<std::string>(20, "0.00")},
+        CompositionCase{"a protein in the base table counts no base",
+                        "ACGTGA",
+                        kProtein,
+                        CompositionKind::Bases,
+                        false,
+                        '.',
+                        {"0", "0", "0", "0", "0"}},
         CompositionCase{
             "amino acids in heading order (Asn before Asp, Glu before Gln)",
             "NDDEQQQ",

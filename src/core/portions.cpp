@@ -24,13 +24,14 @@ bool ReadNumber(std::string_view text, std::int32_t& value) {
     return error == std::errc() && end == text.data() + text.size() && begin != end;
 }
 
-// One portion "first-last"; false when a number cannot be read or last < first.
+// One portion "first-last"; false when a number cannot be read, when it
+// starts before position 1 (there is no residue 0), or when last < first.
 bool ReadPortion(std::string_view part, std::int32_t& first, std::int32_t& last) {
     const auto dash = part.find('-');
     if (dash == std::string_view::npos) return false;
     if (!ReadNumber(part.substr(0, dash), first)) return false;
     if (!ReadNumber(TrimLeft(part.substr(dash + 1)), last)) return false;
-    return last >= first;
+    return first >= 1 && last >= first;
 }
 
 } // namespace

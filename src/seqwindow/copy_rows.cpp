@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/encoding.h"
 #include "core/sequence_type.h"
 #include "core/translation_text.h"
 #include "seqwindow/visible_text.h"
@@ -92,6 +93,11 @@ std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyW
             copied.rows.push_back(std::move(row));
         }
         copy.sequences.push_back(std::move(copied));
+    }
+    if (copy.sequences.empty()) {
+        // Nothing to copy: the clipboard keeps what it holds.
+        messages.Show(Fr("Aucune séquence sélectionnée"), MessageIcon::Warning);
+        return std::nullopt;
     }
     copy.layout.numberingLength = static_cast<int>(std::min<std::int64_t>(longest, INT32_MAX));
     MarkAgainstFirst(copy.sequences, window);

@@ -30,13 +30,15 @@ struct TSequenceCopy {
 };
 
 // The rows and layout options. Fails, after telling the user "Erreur dans la
-// définition des portions à copier", when the portions cannot be read.
+// définition des portions à copier", when the portions cannot be read, or
+// "Aucune séquence sélectionnée" when no sequence is taken.
 // Translation rows use each sequence's mode and frame as the window last set
 // them; the letter code is set for the copy and put back to 0.
 std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyWindowState& window,
                                                  const TCopyOptions& options, UserMessages& messages);
 
-// The clipboard text, lines ended by lineEnd; nothing when the portions are wrong.
+// The clipboard text, lines ended by lineEnd; nothing when the portions are
+// wrong or no sequence is taken.
 std::optional<std::string> SequenceCopyText(TSequenceSet& set, const TCopyWindowState& window,
                                             const TCopyOptions& options, UserMessages& messages,
                                             const std::string& lineEnd = "\n");

@@ -113,7 +113,8 @@ TEST_P(Portions, ReadTheRanges) {
 INSTANTIATE_TEST_SUITE_P(Cases, Portions,
                          ::testing::Values(PortionCase{"2-5,8-10", {{2, 4, 1}, {8, 3, 5}}},
                                            PortionCase{" 3- 7", {{3, 5, 1}}}, PortionCase{"3 -7", {}},
-                                           PortionCase{"5-2", {}}, PortionCase{"2-5,x-9,8-10", {{2, 4, 1}, {8, 3, 5}}},
+                                           PortionCase{"5-2", {}}, PortionCase{"0-3", {}},
+                                           PortionCase{"2-5,x-9,8-10", {{2, 4, 1}, {8, 3, 5}}},
                                            // Counts that would overflow are refused, not wrapped.
                                            PortionCase{"0-2147483647", {}},
                                            PortionCase{"1-2147483646,1-9", {{1, 2147483646, 1}}}));

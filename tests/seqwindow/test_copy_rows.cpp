@@ -105,13 +105,24 @@ TEST(SequenceCopy, WithoutNumbersABlankStillFollowsTheName) {
 }
 
 TEST(SequenceCopy, WrongPortionsAreRefusedWithTheMessage) {
-    TSequenceSet set = MakeSet({MakeSequence("s", "ACGTACGTACGT")});
-    TCopyOptions options;
-    options.portions = "3-2";
+    // "0-3" would copy the name and no base: positions start at 1.
+    for (const char* portions : {"3-2", "0-3"}) {
+        TSequenceSet set = MakeSet({MakeSequence("s", "ACGTACGTACGT")});
+        TCopyOptions options;
+        options.portions = portions;
+        RecordingMessages messages;
+        EXPECT_FALSE(SequenceCopyText(set, DnaRowOnly(), options, messages).has_value()) << portions;
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(Cp1252ToUtf8(messages.shown[0]), "Erreur dans la définition des portions à copier");
+    }
+}
+
+TEST(SequenceCopy, NoCheckedSequenceCopiesNothingAndSaysSo) {
+    TSequenceSet set = MakeSet({MakeSequence("a", "AAAA"), MakeSequence("b", "CCCC")}, {false, false});
     RecordingMessages messages;
-    EXPECT_FALSE(SequenceCopyText(set, DnaRowOnly(), options, messages).has_value());
+    EXPECT_FALSE(SequenceCopyText(set, DnaRowOnly(), WholeInterleaved(), messages).has_value());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(Cp1252ToUtf8(messages.shown[0]), "Erreur dans la définition des portions à copier");
+    EXPECT_EQ(Cp1252ToUtf8(messages.shown[0]), "Aucune séquence sélectionnée");
 }
 
 TEST(SequenceCopy, SuccessiveRowsOfEveryShownKindWithHeaders) {

@@ -127,6 +127,23 @@ private slots:
         QCOMPARE(messages.shown.size(), std::size_t{1});
         QCOMPARE(ToQString(messages.shown[0].text), QStringLiteral("Erreur dans la définition des portions à copier"));
     }
+
+    void copyWithNoCheckedRowSaysSoAndLeavesTheClipboard() {
+        TChildSeqGen window([this]() -> UserMessages& { return messages; });
+        TSequenceGen sequence;
+        sequence.name = "gene";
+        sequence.residues = "ATGGCCTAAGGC";
+        window.Set().FillRow(0, sequence);
+        window.Set().Row(0).checked = false;
+        window.RowsChanged();
+        QApplication::clipboard()->setText(QStringLiteral("avant"));
+        messages.shown.clear();
+        WhenModal([](QWidget* shown) { Radio(shown, "tout")->setChecked(true); }, "OK");
+        window.Command(SeqCommand::Copy)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("avant"));
+        QCOMPARE(messages.shown.size(), std::size_t{1});
+        QCOMPARE(ToQString(messages.shown[0].text), QStringLiteral("Aucune séquence sélectionnée"));
+    }
 };
 
 QTEST_MAIN(TestCopyDialog)

@@ -278,7 +278,7 @@ void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
     // The writer puts a blank before each marker; what it wrote must read
     // back as it was, or the description would grow at every save.
     if (ownRecord_)
-        while (!text.empty() && text.back() == ' ')
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n'))
             text.pop_back();
 }
 

@@ -33,23 +33,22 @@ TEST_P(InfoCli, ListsEveryRecordOfEveryFileInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InfoCli,
-    ::testing::Values(
-        InfoCase{"fasta",
-                 {Fixture("two.fasta")},
-                 kHeader + "adn un\tdna\t12\tno\tuniversal\tadn un\ndeux\tdna\t11\tno\tuniversal\tdeux\n"},
-        InfoCase{"edited file with every flag, in UTF-8 on the terminal",
-                 {Fixture("mixed.edi")},
-                 kHeader +
-                     "pMini\tdna\t12\tyes\tuniversal\tFichier édité par le logiciel Tavorix plasmide Type 1 petit "
-                     "plasmide   \n"
-                     "Prot é\tprotein\t4\tno\tuniversal\t- prot Type 3 une  \n"
-                     "mito\tdna\t9\tno\tmitochondrial\t- mito Type 1 code   \n"},
-        InfoCase{"files one after the other",
-                 {Example("pax6.fasta"), Fixture("two.fasta"), Example("mito_baleine.fasta")},
-                 kHeader + "pax6 cDNA sequence\tdna\t1698\tno\tuniversal\tpax6 cDNA sequence\n" +
-                     "adn un\tdna\t12\tno\tuniversal\tadn un\ndeux\tdna\t11\tno\tuniversal\tdeux\n" +
-                     "gi|5819095|ref|NC_001321.\tdna\t16398\tno\tuniversal\tgi|5819095|ref|NC_001321.1| "
-                     "Balaenoptera physalus mitochondrion, complete genome\n"}),
+    ::testing::Values(InfoCase{"fasta",
+                               {Fixture("two.fasta")},
+                               kHeader +
+                                   "adn un\tdna\t12\tno\tuniversal\tadn un\ndeux\tdna\t11\tno\tuniversal\tdeux\n"},
+                      InfoCase{"edited file with every flag, in UTF-8 on the terminal",
+                               {Fixture("mixed.edi")},
+                               // The header lines the program writes (banner, name, type) are no description.
+                               kHeader + "pMini\tdna\t12\tyes\tuniversal\tpetit plasmide\n"
+                                         "Prot é\tprotein\t4\tno\tuniversal\tune\n"
+                                         "mito\tdna\t9\tno\tmitochondrial\tcode\n"},
+                      InfoCase{"files one after the other",
+                               {Example("pax6.fasta"), Fixture("two.fasta"), Example("mito_baleine.fasta")},
+                               kHeader + "pax6 cDNA sequence\tdna\t1698\tno\tuniversal\tpax6 cDNA sequence\n" +
+                                   "adn un\tdna\t12\tno\tuniversal\tadn un\ndeux\tdna\t11\tno\tuniversal\tdeux\n" +
+                                   "gi|5819095|ref|NC_001321.\tdna\t16398\tno\tuniversal\tgi|5819095|ref|NC_001321.1| "
+                                   "Balaenoptera physalus mitochondrion, complete genome\n"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(InfoCli, WritesWindows1252ToAnOutputFile) {

@@ -55,15 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
         TranslateCase{"edited file: own codes and circular continuation",
                       {"@mixed.edi", "--mode", "3"},
                       0,
-                      "> pMini Fichier édité par le logiciel Tavorix plasmide Type 1 petit plasmide    <Pro> "
-                      "<Nom:pMini> <Circ>\r\n MKGP\r\n"
-                      "> mito - mito Type 1 code    <Pro> <Nom:mito> <MitM>\r\n MMW\r\n"},
+                      "> pMini petit plasmide <Pro> <Nom:pMini> <Circ>\r\n MKGP\r\n"
+                      "> mito code <Pro> <Nom:mito> <MitM>\r\n MMW\r\n"},
         TranslateCase{"code given for every record",
                       {"@mixed.edi", "--code", "universal"},
                       0,
-                      "> pMini Fichier édité par le logiciel Tavorix plasmide Type 1 petit plasmide    <Pro> "
-                      "<Nom:pMini> <Circ>\r\n MKGP\r\n"
-                      "> mito - mito Type 1 code    <Pro> <Nom:mito>\r\n MI\r\n"},
+                      "> pMini petit plasmide <Pro> <Nom:pMini> <Circ>\r\n MKGP\r\n"
+                      "> mito code <Pro> <Nom:mito>\r\n MI\r\n"},
         TranslateCase{"only proteins", {"@protein.fasta"}, 1, ""},
         TranslateCase{"bad mode", {"@two.fasta", "--mode", "4"}, 2, ""},
         TranslateCase{"bad frame", {"@two.fasta", "--frame", "0"}, 2, ""},

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +53,10 @@ TInfoSeq::TInfoSeq(QWidget* parent) : QWidget(parent, Qt::Window) {
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line per cell: a percentage cut onto two lines, or elided, cannot be read.
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideNone);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(table_, 1);
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo"));
@@ -114,6 +120,7 @@ void TInfoSeq::Fill() {
     title_->setText(ToQString(composition.title));
     FillTable(composition);
     FitColumns(kind == CompositionKind::Bases ? 72 : 24);
+    FitWindow();
 }
 
 void TInfoSeq::FillTable(const TCompositionTable& composition) {
@@ -127,14 +134,33 @@ void TInfoSeq::FillTable(const TCompositionTable& composition) {
 }
 
 void TInfoSeq::FitColumns(int defaultWidth) {
-    const QFontMetrics metrics(table_->font());
+    // Each column is widened to its widest cell as the style draws it (text
+    // and the item's margins), never narrowed below its default width.
     for (int c = 0; c < table_->columnCount(); ++c) {
-        int width = defaultWidth;
-        for (int r = 0; r < table_->rowCount(); ++r)
-            if (const QTableWidgetItem* item = table_->item(r, c))
-                width = std::max(width, metrics.horizontalAdvance(item->text()) + 6);
-        table_->setColumnWidth(c, width);
+        table_->resizeColumnToContents(c);
+        table_->setColumnWidth(c, std::max(defaultWidth, table_->columnWidth(c) + 6));
     }
+}
+
+QSize TInfoSeq::FittingSize(const QSize& available) const {
+    // Wide enough for the whole table, tall enough for all its rows (the
+    // table's minimum height), as far as the screen allows: on a 1024 x 768
+    // screen the window shows whole.
+    const int tableWidth = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                           table_->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::max(620, tableWidth + margins.left() + margins.right());
+    const int height = std::max(420, minimumSizeHint().height());
+    return {std::min(width, available.width()), std::min(height, available.height())};
+}
+
+void TInfoSeq::FitWindow() {
+    table_->setMinimumHeight(std::min(table_->verticalHeader()->length() + 2 * table_->frameWidth() +
+                                          table_->horizontalScrollBar()->sizeHint().height(),
+                                      360));
+    const QScreen* shown = screen();
+    const QSize available = shown ? shown->availableGeometry().size() : QSize(1024, 768);
+    resize(FittingSize(available));
 }
 
 void TInfoSeq::CopyTable() {

@@ -41,6 +41,8 @@ public:
     QTableWidget* Table() const { return table_; }
     QPlainTextEdit* Text() const { return memo_; }
     QLabel* Title() const { return title_; }
+    // The size that shows the whole table, within the available screen size.
+    QSize FittingSize(const QSize& available) const;
 
 public slots:
     void CopyTable();
@@ -49,6 +51,7 @@ public slots:
 private:
     void FillTable(const TCompositionTable& composition);
     void FitColumns(int defaultWidth);
+    void FitWindow();
 
     std::function<TInfoSource()> source_;
     QLabel* title_ = nullptr;        // PanelTitre

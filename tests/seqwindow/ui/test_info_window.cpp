@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -16,6 +17,8 @@
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/info_seq.h"
 #include "seqwindow/ui/seq_commands.h"
+#include "structure/open_pdb.h"
+#include "support/testsupport.h"
 
 using namespace tavorix;
 using test::MakeSequence;
@@ -23,6 +26,25 @@ using test::MakeSequence;
 namespace {
 
 QString Cell(const TInfoSeq& window, int row, int column) { return window.Table()->item(row, column)->text(); }
+
+// Every cell is drawn whole on one line: its column is at least as wide as
+// the style needs for it (text and margins), and no row is taller than one line.
+void ExpectReadable(QTableWidget* table) {
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QModelIndex index = table->model()->index(r, c);
+            QStyleOptionViewItem option;
+            option.initFrom(table);
+            option.font = table->font();
+            const int needed = table->itemDelegate()->sizeHint(option, index).width();
+            QVERIFY2(
+                table->columnWidth(c) >= needed,
+                qPrintable(
+                    QStringLiteral("row %1 column %2: %3 < %4").arg(r).arg(c).arg(table->columnWidth(c)).arg(needed)));
+            QVERIFY(table->rowHeight(r) < 2 * QFontMetrics(table->font()).height());
+        }
+    QVERIFY(!table->wordWrap());
+}
 
 } // namespace
 
@@ -69,6 +91,35 @@ private slots:
         QCOMPARE(window.Table()->columnCount(), 21);
         QCOMPARE(Cell(window, 0, 1), QStringLiteral("Ala"));
         QCOMPARE(window.Title()->text(), QStringLiteral("Tableau de la composition en acides aminés (pourcentages)"));
+    }
+
+    void hemoglobinChainsAreReadableAtTenTwentyFourBySevenSixtyEight() {
+        TSequenceSet rows;
+        TListeMoleculesPDB molecules;
+        const PdbOpenResult opened =
+            OpenPdbFile((test::ExamplesDir() / "hemoglobine.pdb").string(), false, rows, molecules);
+        QVERIFY(opened.Ok());
+        QCOMPARE(rows.Count(), 4);
+        TInfoSeq window;
+        window.ShowFor([&rows] {
+            TInfoSource source;
+            for (int i = 0; i < rows.Count(); ++i)
+                source.sequences.push_back(&rows.Sequence(i));
+            return source;
+        });
+        QVERIFY(window.Percentages());
+        QVERIFY(Cell(window, 1, 1).contains(QLatin1Char(',')));
+        ExpectReadable(window.Table());
+        // At 1024 x 768 the window fits the screen and shows every row.
+        const QSize size = window.FittingSize(QSize(1024, 768));
+        QVERIFY(size.width() <= 1024 && size.height() <= 768);
+        window.resize(size);
+        QTest::qWait(0);
+        QVERIFY(window.Table()->viewport()->height() >= window.Table()->verticalHeader()->length());
+        // Without any sequence the headings are still read whole.
+        window.ShowFor([] { return TInfoSource{}; });
+        QCOMPARE(Cell(window, 0, 1), QStringLiteral("Ala"));
+        ExpectReadable(window.Table());
     }
 
     void copiesTheTableAndTheText() {

@@ -16,8 +16,14 @@ struct TAnnotationPaint {
     int firstColumn = 0;          // visible column, from 0
     std::string text;             // the row's characters written again there
     std::uint32_t background = 0; // the annotation's ARGB colour
-    std::uint32_t textColour = 0; // the row colour of the sequence's own type
+    std::uint32_t textColour = 0; // the row colour of the sequence's own type, or white or black where
+                                  // that colour would not stand out from the annotation's
 };
+
+// The colour letters of colour `wanted` are written in on `background`: that
+// colour when the two contrast enough to read (WCAG contrast ratio of 3 or
+// more), else black or white, whichever contrasts more. ARGB, alpha ignored.
+std::uint32_t ReadableTextColour(std::uint32_t background, std::uint32_t wanted);
 
 // In annotation order, sequence by sequence; later annotations paint over earlier ones.
 std::vector<TAnnotationPaint> AnnotationPaints(const TSeqView& view, const TSeqFrame& frame);

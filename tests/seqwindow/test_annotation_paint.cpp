@@ -55,6 +55,30 @@ TEST(AnnotationPaint, ProteinAnnotationUnderItsThreeLetterNames) {
     EXPECT_EQ(paints[0].textColour, TypeRowColour(kProtein));
 }
 
+TEST(AnnotationPaint, LettersStayReadableOnTheDefaultBlue) {
+    TSequenceSet set;
+    TSequenceGen dna = MakeSequence("adn", "ACGTACGT");
+    dna.AddAnnotation(Annotation(1, 4, 0xFF0000FFu)); // the colour a new annotation gets
+    set.FillRow(0, dna);
+    const auto paints = Paint(set);
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_EQ(paints[0].textColour, 0xFFFFFFFFu) << "dark red on pure blue cannot be read";
+}
+
+TEST(AnnotationPaint, ReadableTextColour) {
+    const std::uint32_t darkRed = TypeRowColour(kDna5to3), black = TypeRowColour(kProtein);
+    struct Case {
+        std::uint32_t background, wanted, shown;
+    } cases[] = {
+        {0xFF0000FFu, darkRed, 0xFFFFFFFFu},                                  // pure blue: white letters
+        {0xFF0000FFu, black, 0xFFFFFFFFu},   {0xFFFFFF00u, darkRed, darkRed}, // yellow: the row's own colour reads well
+        {0xFFFFFFFFu, darkRed, darkRed},     {0xFF00FF00u, black, black},
+        {0xFF000000u, black, 0xFFFFFFFFu},   {0xFFC0C0C0u, darkRed, darkRed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadableTextColour(c.background, c.wanted), c.shown) << std::hex << c.background << " " << c.wanted;
+}
+
 TEST(AnnotationPaint, OnlyTheRowThatCarriesThem) {
     TSequenceSet set;
     TSequenceGen dna = MakeSequence("adn", "ACGTACGT");

@@ -28,6 +28,9 @@ std::vector<TChildSeqGen::Extension>& Extensions() {
     return extensions;
 }
 
+constexpr int kNameLeft = 21; // x of the name labels, right of the check boxes
+constexpr int kNamesColumnMinimum = 60;
+
 // A panel that calls back when resized (PanelInfo lays out its parts by hand).
 class TResizeAware : public QWidget {
 public:
@@ -232,6 +235,12 @@ void TChildSeqGen::BuildPanels() {
     downButton_ = new QToolButton(panIdent_);
     downButton_->setArrowType(Qt::DownArrow);
     downButton_->setObjectName(QStringLiteral("BBas"));
+    // Arrows without text: the screen reader and the tooltip say what they do.
+    for (auto [button, purpose] : {std::pair{upButton_, QStringLiteral("Monter les séquences cochées")},
+                                   std::pair{downButton_, QStringLiteral("Descendre les séquences cochées")}}) {
+        button->setAccessibleName(purpose);
+        button->setToolTip(purpose);
+    }
     upButton_->setGeometry(1, 2, 16, 16);
     downButton_->setGeometry(1, 20, 16, 16);
     identCaption_->move(22, 12);
@@ -248,7 +257,7 @@ void TChildSeqGen::BuildPanels() {
     namesSplitter_->setChildrenCollapsible(false);
     namesPanel_ = new QWidget(namesSplitter_);
     namesPanel_->setObjectName(QStringLiteral("Panel_Etiq"));
-    namesPanel_->setMinimumWidth(60);
+    namesPanel_->setMinimumWidth(kNamesColumnMinimum);
     shiftPanel_ = new QWidget(namesSplitter_);
     shiftPanel_->setObjectName(QStringLiteral("PanDecal"));
     shiftPanel_->setMinimumWidth(50);
@@ -286,6 +295,7 @@ void TChildSeqGen::BuildPanels() {
     }
     scrollBar_ = new QScrollBar(Qt::Horizontal, panelInfo_);
     scrollBar_->setObjectName(QStringLiteral("Debut"));
+    scrollBar_->setAccessibleName(QStringLiteral("Position dans les séquences"));
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
         if (syncing_) return;
         view_.SetScroll(value);
@@ -386,7 +396,7 @@ void TChildSeqGen::ResizeRowControls() {
             emit sequencesChanged();
         });
         controls.name = new QLabel(QStringLiteral("Essai %1").arg(index), namesPanel_);
-        controls.name->move(21, 0);
+        controls.name->move(kNameLeft, 0);
         controls.left = new QToolButton(shiftPanel_);
         controls.left->setArrowType(Qt::LeftArrow);
         controls.left->setGeometry(1, 0, 10, 9);
@@ -418,9 +428,14 @@ void TChildSeqGen::SyncControls() {
             i < static_cast<int>(frame_.controlTops.size()) ? frame_.controlTops[static_cast<std::size_t>(i)] : 0;
         controls.check->setChecked(set_.Row(i).checked);
         controls.check->move(5, top);
-        controls.name->setText(ToQString(set_.Row(i).label));
+        const QString name = ToQString(set_.Row(i).label);
+        controls.name->setText(name);
+        controls.check->setAccessibleName(name);
+        controls.left->setAccessibleName(QStringLiteral("Décaler %1 vers la gauche").arg(name));
+        controls.right->setAccessibleName(QStringLiteral("Décaler %1 vers la droite").arg(name));
+        controls.shift->setAccessibleName(QStringLiteral("Décalage de %1").arg(name));
         controls.name->adjustSize();
-        controls.name->move(21, top);
+        controls.name->move(kNameLeft, top);
         controls.left->move(1, top + 1);
         controls.right->move(11, top + 1);
         controls.shift->setText(QString::number(set_.Row(i).shift));
@@ -439,11 +454,27 @@ void TChildSeqGen::SyncControls() {
     upButton_->setVisible(set_.Count() > 1);
     downButton_->setVisible(set_.Count() > 1);
     shiftPanel_->setVisible(view_.Menu().showShifts);
+    FitNamesColumn();
     bottomLine_->setVisible(view_.bottomPanelVisible);
     const auto checked = view_.CheckedSequences();
     bottomLine_->setText(ToQString(BottomLineText(checked.empty() ? nullptr : checked.front())));
     syncing_ = false;
     LayoutInfoPanel();
+}
+
+void TChildSeqGen::FitNamesColumn() {
+    // The names column keeps room for the longest name, also when the shift
+    // column opens beside it: the left part widens rather than cutting names.
+    int widest = 0;
+    for (const RowControls& controls : rowControls_)
+        widest = std::max(widest, controls.name->sizeHint().width());
+    const int needed = std::max(kNamesColumnMinimum, kNameLeft + widest + 4);
+    namesPanel_->setMinimumWidth(needed);
+    const bool shifts = !shiftPanel_->isHidden();
+    const int leftWanted = needed + (shifts ? shiftPanel_->minimumWidth() + namesSplitter_->handleWidth() : 0);
+    const QList<int> sizes = splitter_->sizes();
+    if (sizes.size() == 2 && sizes[0] < leftWanted)
+        splitter_->setSizes({leftWanted, std::max(0, sizes[0] + sizes[1] - leftWanted)});
 }
 
 void TChildSeqGen::SyncScrollBar() {

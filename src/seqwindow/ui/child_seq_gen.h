@@ -116,6 +116,7 @@ private:
     void SyncScrollBar();
     void LayoutInfoPanel();
     void ResizeRowControls();
+    void FitNamesColumn();
     void MeasureFont();
     void AfterLayoutChange();
     QAction* AddCommand(QMenu* menu, SeqCommand id, const QString& caption, bool checkable = false);

@@ -81,6 +81,7 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     lineLength->addWidget(new QLabel(TrQ(Msg::kNombreDeCaracteresParLigne), this));
     charactersPerLine_ = new QSpinBox(this);
     charactersPerLine_->setObjectName(QStringLiteral("NbCLigne"));
+    charactersPerLine_->setAccessibleName(TrQ(Msg::kNombreDeCaracteresParLigne));
     charactersPerLine_->setRange(kMinCharactersPerLine, kMaxCharactersPerLine);
     charactersPerLine_->setValue(TCopyOptions{}.charactersPerLine);
     lineLength->addWidget(charactersPerLine_);
@@ -91,6 +92,7 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     spacing->addWidget(new QLabel(TrQ(Msg::kEspacerTousLes), this));
     spacing_ = new QSpinBox(this);
     spacing_->setObjectName(QStringLiteral("NbCEsp"));
+    spacing_->setAccessibleName(TrQ(Msg::kEspacerTousLes) + QStringLiteral(" … ") + TrQ(Msg::kCaracteres));
     spacing_->setRange(kMinSpacing, kMaxSpacing);
     spacing_->setValue(TCopyOptions{}.spacing);
     spacing->addWidget(spacing_);
@@ -106,6 +108,7 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     portionsLayout->addWidget(new QLabel(TrQ(Msg::kPortionsACopierEx25810), portionsPanel_));
     portions_ = new TPortionsEdit(portionsPanel_);
     portions_->setObjectName(QStringLiteral("Decoup"));
+    portions_->setAccessibleName(TrQ(Msg::kPortionsACopierEx25810));
     portionsLayout->addWidget(portions_);
     layout->addWidget(portionsPanel_);
     layout->addStretch(1);

@@ -42,10 +42,12 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     auto* form = new QFormLayout;
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Nom"));
+    name_->setAccessibleName(TrQ(Msg::kNom));
     name_->setMaxLength(static_cast<int>(kAnnotationNameLength));
     form->addRow(TrQ(Msg::kNom), name_);
     colour_ = new QPushButton(this);
     colour_->setObjectName(QStringLiteral("Couleur"));
+    colour_->setAccessibleName(QStringLiteral("Couleur"));
     colour_->setFixedSize(60, 22);
     form->addRow(TrQ(Msg::kCouleur), colour_);
     layout->addLayout(form);
@@ -96,7 +98,11 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
         editor_.ChooseSequence(index);
         ShowRecord();
     });
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { editor_.SetName(FromQString(text)); });
+    // textChanged, not textEdited: a name set through the accessibility
+    // interface or pasted is the name as much as a typed one.
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showing_) editor_.SetName(FromQString(text));
+    });
     connect(colour_, &QPushButton::clicked, this, &TDefAnnot::ChooseColour);
     connect(first_, &QSpinBox::valueChanged, this, [this](int value) {
         if (!showing_) editor_.SetFirst(value);

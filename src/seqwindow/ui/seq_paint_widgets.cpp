@@ -24,6 +24,7 @@ QString Latin(const std::string& text) { return QString::fromLatin1(text.data(),
 } // namespace
 
 TSeqArea::TSeqArea(const TSeqFrame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
+    setAccessibleName(QStringLiteral("Séquences"));
     setFont(SequenceFont());
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -67,6 +68,8 @@ void TSeqArea::resizeEvent(QResizeEvent* event) {
 
 TStrandLabels::TStrandLabels(const TSeqFrame& frame, int side, QWidget* parent)
     : QWidget(parent), frame_(frame), side_(side) {
+    setAccessibleName(side == 0 ? QStringLiteral("Extrémités gauches des brins")
+                                : QStringLiteral("Extrémités droites des brins"));
     setFont(StrandLabelFont());
     setFixedWidth(kStrandLabelWidth);
 }
@@ -85,6 +88,7 @@ void TStrandLabels::paintEvent(QPaintEvent*) {
 }
 
 TRuler::TRuler(const TSeqView& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setAccessibleName(QStringLiteral("Règle des positions"));
     setFont(SequenceFont());
     setFixedHeight(kRulerHeight);
 }

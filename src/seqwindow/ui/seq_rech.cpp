@@ -41,9 +41,12 @@ TSeqRech::TSeqRech(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* line = new QHBoxLayout;
     motif_ = new QLineEdit(this);
     motif_->setObjectName(QStringLiteral("Sequence"));
+    motif_->setAccessibleName(TrQ(Msg::kTaperLaSequenceARechercher));
     line->addWidget(motif_, 1);
     swatch_ = new QPushButton(this);
     swatch_->setObjectName(QStringLiteral("PanelCoul"));
+    swatch_->setAccessibleName(QStringLiteral("Couleur des annotations"));
+    swatch_->setToolTip(swatch_->accessibleName());
     swatch_->setFixedSize(28, 22);
     line->addWidget(swatch_);
     layout->addLayout(line);
@@ -59,6 +62,7 @@ TSeqRech::TSeqRech(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(buttons);
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo"));
+    memo_->setAccessibleName(QStringLiteral("Résultat de la recherche"));
     memo_->setReadOnly(true);
     layout->addWidget(memo_, 1);
 

@@ -18,6 +18,7 @@
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "seqwindow/sequence_fixtures.h"
+#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/def_annot.h"
 #include "seqwindow/ui/seq_commands.h"
@@ -75,6 +76,25 @@ private slots:
         QCOMPARE(QString::fromStdString(second.annotations[0].label), QStringLiteral("A_1-ori"));
         QCOMPARE(second.annotations[0].first, 10);
         QCOMPARE(second.annotations[0].last, 10);
+    }
+
+    void everyControlIsNamedAndANameSetByTheScreenReaderIsKept() {
+        TSequenceGen sequence = MakeSequence("gene", "ACGTACGTAC");
+        TDefAnnot dialog;
+        WhenModal(
+            [](QWidget* shown) {
+                {
+                    const QStringList unnamed = test::UnnamedControls(shown);
+                    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+                }
+                auto* name = shown->findChild<QLineEdit*>(QStringLiteral("Nom"));
+                QCOMPARE(test::AccessibleName(name), QStringLiteral("Nom"));
+                QAccessible::queryAccessibleInterface(name)->setText(QAccessible::Value, QStringLiteral("gène X"));
+                QCOMPARE(name->text(), QStringLiteral("gène X"));
+            },
+            "OK");
+        QVERIFY(dialog.NewAnnotation({&sequence}));
+        QCOMPARE(Cp1252ToUtf8(sequence.annotations[0].label), std::string("gène X"));
     }
 
     void cancelChangesNothingAndColoursAreOpaque() {

@@ -16,6 +16,7 @@
 #include "app/ui/qt_text.h"
 #include "app/ui/qt_user_messages.h"
 #include "core/encoding.h"
+#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/seq_commands.h"
@@ -56,6 +57,20 @@ private slots:
         QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("Numeroter"))->text(), QStringLiteral("Numéroter"));
         QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("NbCLigne"))->value(), 90);
         QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("NbCEsp"))->maximum(), 20);
+    }
+
+    void everyControlIsNamed() {
+        TChoixCopie dialog;
+        {
+            const QStringList unnamed = test::UnnamedControls(&dialog);
+            QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        }
+        QCOMPARE(test::AccessibleName(dialog.findChild<QSpinBox*>(QStringLiteral("NbCLigne"))),
+                 QStringLiteral("Nombre de caractères par ligne"));
+        QCOMPARE(test::AccessibleName(dialog.findChild<QSpinBox*>(QStringLiteral("NbCEsp"))),
+                 QStringLiteral("Espacer tous les … caractères"));
+        QCOMPARE(test::AccessibleName(dialog.findChild<QLineEdit*>(QStringLiteral("Decoup"))),
+                 QStringLiteral("Portions à copier : (ex : 2-5,8-10...)"));
     }
 
     void portionsFieldTakesOnlyItsCharactersAndResizesTheDialog() {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/ui/qt_user_messages.h"
+#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_commands.h"
 #include "seqwindow/ui/seq_rech.h"
@@ -64,6 +65,16 @@ private slots:
         QVERIFY(!w.Command(SeqCommand::AnnotationModify)->isEnabled());
         MenuItem("CopierLeResultat")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3 positions trouvées :\n1\n9\n17"));
+    }
+
+    void everyControlIsNamed() {
+        {
+            const QStringList unnamed = test::UnnamedControls(&Search());
+            QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        }
+        QCOMPARE(test::AccessibleName(Search().MotifField()), QStringLiteral("Taper la séquence à rechercher"));
+        QCOMPARE(test::AccessibleName(Search().Result()), QStringLiteral("Résultat de la recherche"));
+        QCOMPARE(test::AccessibleName(Button("PanelCoul")), QStringLiteral("Couleur des annotations"));
     }
 
     void nothingWithoutACheckedNucleicSequence() {

@@ -12,6 +12,7 @@
 #include "app/ui/qt_user_messages.h"
 #include "app/ui/sequence_font.h"
 #include "core/encoding.h"
+#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "support/testsupport.h"
@@ -127,6 +128,39 @@ private slots:
         QCOMPARE(window->Frame().rows[0].text, std::string("  ACGTACGT"));
         QTest::mouseClick(arrows[0], Qt::LeftButton);
         QCOMPARE(window->Set().Row(0).shift, 1);
+    }
+
+    void everyControlIsNamedForTheScreenReader() {
+        Fill({Make("ACGT", kDna5to3, "premier"), Make("GGCC", kDna5to3, "second")});
+        window->Command(SeqCommand::ShowShifts)->trigger();
+        {
+            const QStringList unnamed = test::UnnamedControls(window.get());
+            QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        }
+        QCOMPARE(test::AccessibleName(window->findChild<QCheckBox*>(QStringLiteral("Check1"))),
+                 QStringLiteral("second"));
+        QCOMPARE(test::AccessibleName(window->findChild<QWidget*>(QStringLiteral("BHaut"))),
+                 QStringLiteral("Monter les séquences cochées"));
+        QCOMPARE(test::AccessibleName(window->findChild<QWidget*>(QStringLiteral("BBas"))),
+                 QStringLiteral("Descendre les séquences cochées"));
+        const auto arrows = window->findChild<QWidget*>(QStringLiteral("PanDecal"))->findChildren<QToolButton*>();
+        QStringList arrowNames;
+        for (QToolButton* arrow : arrows)
+            arrowNames << test::AccessibleName(arrow);
+        QVERIFY(arrowNames.contains(QStringLiteral("Décaler premier vers la gauche")));
+        QVERIFY(arrowNames.contains(QStringLiteral("Décaler second vers la droite")));
+        // The painted parts too.
+        QCOMPARE(test::AccessibleName(window->Area()), QStringLiteral("Séquences"));
+    }
+
+    void longNamesStayWholeWhenTheShiftColumnOpens() {
+        Fill({Make("ACGT", kDna5to3, "pax6 cDNA sequence"), Make("GGCC", kDna5to3, "NC_005816.1 Yersinia pe")});
+        window->Command(SeqCommand::ShowShifts)->trigger();
+        QTest::qWait(0);
+        auto* names = window->findChild<QWidget*>(QStringLiteral("Panel_Etiq"));
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("PanDecal"))->isVisible());
+        for (QLabel* label : names->findChildren<QLabel*>())
+            QVERIFY2(label->x() + label->sizeHint().width() <= names->width(), qPrintable(label->text()));
     }
 
     void deletionAsksFirst() {

@@ -126,6 +126,23 @@ private slots:
         QCOMPARE(main->SequenceWindow()->Set().Count(), 6);
     }
 
+    void loadingStartsTheViewAtPositionZero() {
+        // pPCP1 scrolled, then a PDB entry or a sequence file loaded in its
+        // place: the new rows start with their first residue.
+        main->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
+        TChildSeqGen* window = main->SequenceWindow();
+        QVERIFY(window != nullptr);
+        for (const char* file : {"hemoglobine.pdb", "pax6.fasta"}) {
+            window->View().SetScroll(120);
+            window->Redraw();
+            QCOMPARE(window->View().ScrollPosition(), 120);
+            main->OpenFiles({test::ExamplesDir() / file}, false);
+            QCOMPARE(main->SequenceWindow(), window);
+            QCOMPARE(window->View().ScrollPosition(), 0);
+        }
+        QVERIFY(window->Frame().rows[0].text.starts_with("CAGAGGTCAG"));
+    }
+
     void fileErrorsStopTheCommandWithAnErrorBox() {
         const auto good = Fixture("bon.txt", kThreeRecords);
         main->OpenFiles({dir->path() / "absent.edi", good}, false);

@@ -55,6 +55,23 @@ TEST(AnnotationPaint, ProteinAnnotationUnderItsThreeLetterNames) {
     EXPECT_EQ(paints[0].textColour, TypeRowColour(kProtein));
 }
 
+TEST(AnnotationPaint, ALinearRowBesideACircularOneIsAnnotatedOnce) {
+    TSequenceSet set;
+    TSequenceGen plasmid = MakeSequence("plasmide", "ACGTACGTACGTACGTACGTACGT", kDna5to3, true);
+    plasmid.AddAnnotation(Annotation(1, 3, 0xFFFFFF00u));
+    TSequenceGen gene = MakeSequence("gene", "TTTTGGGGCC");
+    gene.AddAnnotation(Annotation(1, 3, 0xFFFFFF00u));
+    set.FillRow(0, plasmid);
+    set.FillRow(1, gene);
+    const auto paints = Paint(set);
+    // The plasmid wraps round within the 40 columns and shows its start twice.
+    ASSERT_EQ(paints.size(), 3u);
+    EXPECT_EQ(paints[0].firstColumn, 0);
+    EXPECT_EQ(paints[1].firstColumn, 24);
+    EXPECT_EQ(paints[2].firstColumn, 0);
+    EXPECT_EQ(paints[2].text, "TTT");
+}
+
 TEST(AnnotationPaint, LettersStayReadableOnTheDefaultBlue) {
     TSequenceSet set;
     TSequenceGen dna = MakeSequence("adn", "ACGTACGT");

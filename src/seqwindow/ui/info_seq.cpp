@@ -160,7 +160,9 @@ void TInfoSeq::FitWindow() {
                                       360));
     const QScreen* shown = screen();
     const QSize available = shown ? shown->availableGeometry().size() : QSize(1024, 768);
-    resize(FittingSize(available));
+    // Only grows: a window the user made larger keeps its size.
+    const QSize fitting = FittingSize(available);
+    resize(std::max(width(), fitting.width()), std::max(height(), fitting.height()));
 }
 
 void TInfoSeq::CopyTable() {

@@ -60,6 +60,7 @@ TInfoSeq::TInfoSeq(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(table_, 1);
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo"));
+    memo_->setAccessibleName(TrQ(Msg::kTexte));
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -118,6 +119,7 @@ void TInfoSeq::Fill() {
         separator.size() == 1 && separator[0].unicode() < 128 ? static_cast<char>(separator[0].unicode()) : '.';
     const TCompositionTable composition = BuildCompositionTable(source.sequences, kind, Percentages(), decimal);
     title_->setText(ToQString(composition.title));
+    table_->setAccessibleName(title_->text());
     FillTable(composition);
     FitColumns(kind == CompositionKind::Bases ? 72 : 24);
     FitWindow();

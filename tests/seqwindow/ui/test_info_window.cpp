@@ -14,6 +14,7 @@
 
 #include "app/ui/qt_user_messages.h"
 #include "seqwindow/sequence_fixtures.h"
+#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/info_seq.h"
 #include "seqwindow/ui/seq_commands.h"
@@ -72,6 +73,9 @@ private slots:
         QCOMPARE(Cell(window, 2, 1), QStringLiteral("-")); // no percentage of an empty sequence
         QVERIFY(window.Table()->columnWidth(1) >= 72);
         QVERIFY(window.Text()->toPlainText().startsWith(QStringLiteral("Séquence : acgtn. Longueur : 5 bases.")));
+        const QStringList unnamed = test::UnnamedControls(&window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        QCOMPARE(test::AccessibleName(window.Table()), window.Title()->text());
     }
 
     void switchingToNumbersRefillsAtOnce() {

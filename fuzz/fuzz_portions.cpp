@@ -6,8 +6,7 @@
 #include "core/portions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    tavorix::SilentMessages messages;
     std::vector<tavorix::TPortion> portions;
-    (void)tavorix::ParsePortions(std::string_view(reinterpret_cast<const char*>(data), size), portions, messages);
+    (void)tavorix::ParsePortions(std::string_view(reinterpret_cast<const char*>(data), size), portions);
     return 0;
 }

@@ -68,44 +68,54 @@ WaitEnd WaitForResult(const std::filesystem::path& result, AlignerPlatform& plat
     return flags.cancel ? WaitEnd::Cancelled : WaitEnd::Ready;
 }
 
-// Starts the aligner on input and waits for its result; tells the user what
-// went wrong. Answers the outcome, Aligned standing for "result ready".
-AlignOutcome RunAligner(const AlignerFiles& files, const std::filesystem::path& input, AlignerPlatform& platform,
-                        AlignerWaitFlags& flags, UserMessages& messages) {
-    const LaunchResult launch = platform.StartAligner(input);
-    if (launch != LaunchResult::Started) {
-        messages.Show(launch == LaunchResult::NotFound ? Fr("Fichier non trouvé") : "Erreur", MessageIcon::Warning);
-        return AlignOutcome::Failed;
+AlignResult Failure(AlignReason reason) {
+    switch (reason) {
+    case AlignReason::AlignerNotFound:
+        return {reason, Fr("Fichier non trouvé")};
+    case AlignReason::TooLong:
+        return {reason, Fr("L'aligneur n'a pas fini dans le temps accordé : il a été arrêté")};
+    case AlignReason::Aligned:
+    case AlignReason::NothingToAlign:
+    case AlignReason::Cancelled:
+        return reason;
+    default:
+        return {reason, "Erreur"};
     }
+}
+
+// Starts the aligner on input and waits for its result. Answers Aligned
+// standing for "result ready", or why there is none.
+AlignResult RunAligner(const AlignerFiles& files, const std::filesystem::path& input, AlignerPlatform& platform,
+                       AlignerWaitFlags& flags) {
+    const LaunchResult launch = platform.StartAligner(input);
+    if (launch != LaunchResult::Started)
+        return Failure(launch == LaunchResult::NotFound ? AlignReason::AlignerNotFound
+                                                        : AlignReason::AlignerNotStarted);
     flags.cancel = false;
     flags.busy = true;
     switch (WaitForResult(files.result, platform, flags)) {
     case WaitEnd::Ready:
         // A crashed or failing aligner may leave a file that parses but is cut short.
-        if (platform.AlignerSucceeded()) return AlignOutcome::Aligned;
-        messages.Show("Erreur", MessageIcon::Warning);
-        return AlignOutcome::Failed;
+        return Failure(platform.AlignerSucceeded() ? AlignReason::Aligned : AlignReason::AlignerFailed);
     case WaitEnd::Cancelled:
         platform.StopAligner();
-        return AlignOutcome::Cancelled;
+        return AlignReason::Cancelled;
     case WaitEnd::NoResult:
-        messages.Show("Erreur", MessageIcon::Warning);
-        return AlignOutcome::Failed;
+        return Failure(AlignReason::NoResult);
     case WaitEnd::TooLong:
         platform.StopAligner();
-        messages.Show(Fr("L'aligneur n'a pas fini dans le temps accordé : il a été arrêté"), MessageIcon::Warning);
-        return AlignOutcome::Failed;
+        return Failure(AlignReason::TooLong);
     }
-    return AlignOutcome::Failed;
+    return Failure(AlignReason::AlignerFailed);
 }
 
-bool ReadResult(const AlignerFiles& files, TAlignment& alignment, UserMessages& messages) {
+AlignResult ReadResult(const AlignerFiles& files, TAlignment& alignment) {
     const AlignmentReadResult read = LireAlignementAln(files.result, alignment, 0);
-    if (!read) messages.Show(read.error, MessageIcon::Error);
-    return read.Ok();
+    if (!read) return {AlignReason::ResultUnreadable, read.error};
+    return AlignReason::Aligned;
 }
 
-AlignOutcome Finish(AlignOutcome outcome, AlignerWaitFlags& flags) {
+AlignResult Finish(AlignResult outcome, AlignerWaitFlags& flags) {
     flags.cancel = false;
     flags.busy = false;
     return outcome;
@@ -113,18 +123,16 @@ AlignOutcome Finish(AlignOutcome outcome, AlignerWaitFlags& flags) {
 
 // The second pass for circular DNA: once the end gaps are turned about the
 // circle, the aligner realigns the rotated rows.
-AlignOutcome SecondCircularPass(const AlignerFiles& files, TAlignment& result, AlignerPlatform& platform,
-                                AlignerWaitFlags& flags, UserMessages& messages) {
+AlignResult SecondCircularPass(const AlignerFiles& files, TAlignment& result, AlignerPlatform& platform,
+                               AlignerWaitFlags& flags) {
     if (TournerTrousCirculaires(result)) {
         const AlignmentWriteResult written = EcrireAlignementAln(files.input, result, false);
-        if (!written.Written()) {
-            messages.Show(written.error, MessageIcon::Error);
-            return AlignOutcome::Failed;
-        }
+        if (!written.Written()) return {AlignReason::InputNotWritten, written.error};
         Remove(files.result, platform);
-        const AlignOutcome run = RunAligner(files, files.input, platform, flags, messages);
-        if (run != AlignOutcome::Aligned) return run;
-        if (!ReadResult(files, result, messages)) return AlignOutcome::Failed;
+        AlignResult run = RunAligner(files, files.input, platform, flags);
+        if (!run.Ok()) return run;
+        AlignResult read = ReadResult(files, result);
+        if (!read.Ok()) return read;
         Remove(files.result, platform);
         Remove(files.tree, platform);
         Remove(files.input, platform);
@@ -132,17 +140,16 @@ AlignOutcome SecondCircularPass(const AlignerFiles& files, TAlignment& result, A
     for (TAlignmentRow& row : result.rows)
         row.circular = true;
     TournerTrousCirculaires(result);
-    return AlignOutcome::Aligned;
+    return AlignReason::Aligned;
 }
 
 } // namespace
 
-AlignOutcome AlignerCochees(TSequenceSet& set, TAlignment& alignment, AlignerPlatform& platform,
-                            AlignerWaitFlags& flags, UserMessages& messages,
-                            const std::filesystem::path& temporaryFolder) {
-    if (set.Empty()) return AlignOutcome::NothingToAlign;
+AlignResult AlignerCochees(TSequenceSet& set, TAlignment& alignment, AlignerPlatform& platform, AlignerWaitFlags& flags,
+                           const std::filesystem::path& temporaryFolder) {
+    if (set.Empty()) return AlignReason::NothingToAlign;
     const CheckedSummary checked = SummariseChecked(set);
-    if (checked.count < 2) return AlignOutcome::NothingToAlign;
+    if (checked.count < 2) return AlignReason::NothingToAlign;
 
     const AlignerFiles files(temporaryFolder);
     Remove(files.input, platform);
@@ -152,25 +159,20 @@ AlignOutcome AlignerCochees(TSequenceSet& set, TAlignment& alignment, AlignerPla
     fasta.onlyChecked = true;
     fasta.extendedHeader = false;
     fasta.residues = static_cast<ResidueChoice>(checked.firstType + 1);
-    const SequenceWriteResult written = WriteFastaFile(files.input, set, fasta);
-    if (!written.Written()) {
-        messages.Show(written.error.empty() ? std::string("Erreur") : written.error, MessageIcon::Error);
-        return Finish(AlignOutcome::Failed, flags);
-    }
+    SequenceWriteResult written = WriteFastaFile(files.input, set, fasta);
+    if (!written.Written())
+        return Finish({AlignReason::InputNotWritten, written.text.empty() ? std::string("Erreur") : written.text},
+                      flags);
 
-    const AlignOutcome run = RunAligner(files, files.input, platform, flags, messages);
-    if (run != AlignOutcome::Aligned) return Finish(run, flags);
-
+    AlignResult outcome = RunAligner(files, files.input, platform, flags);
     // Read into a copy, so that a failure or a cancel in the second pass
     // leaves the window as it was.
     TAlignment result = alignment;
-    if (!ReadResult(files, result, messages)) return Finish(AlignOutcome::Failed, flags);
-    if (checked.allCircularDna) {
-        const AlignOutcome second = SecondCircularPass(files, result, platform, flags, messages);
-        if (second != AlignOutcome::Aligned) return Finish(second, flags);
-    }
-    alignment = std::move(result);
-    return Finish(AlignOutcome::Aligned, flags);
+    if (outcome.Ok()) outcome = ReadResult(files, result);
+    if (outcome.Ok() && checked.allCircularDna) outcome = SecondCircularPass(files, result, platform, flags);
+    if (outcome.Ok()) alignment = std::move(result);
+    outcome.writtenNames = std::move(written.writtenNames);
+    return Finish(std::move(outcome), flags);
 }
 
 } // namespace tavorix

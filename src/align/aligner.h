@@ -6,11 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "align/aligner_platform.h"
 #include "align/alignment.h"
+#include "core/outcome.h"
 #include "core/sequence_set.h"
-#include "core/user_messages.h"
 
 namespace tavorix {
 
@@ -26,11 +27,26 @@ struct AlignerWaitFlags {
     std::chrono::milliseconds deadline = kAlignerDeadline;
 };
 
-enum class AlignOutcome {
-    NothingToAlign, // fewer than two checked sequences: nothing is said
-    Aligned,        // the alignment holds the result
-    Cancelled,      // the user pressed Escape: the alignment is unchanged
-    Failed,         // the user was told why: the alignment is unchanged
+// How "Alignement" ended. Every end but Aligned leaves the alignment as it
+// was; the outcome's text is what the user is told (empty: nothing).
+enum class AlignReason {
+    Aligned,           // the alignment holds the result
+    NothingToAlign,    // fewer than two checked sequences
+    Cancelled,         // the user pressed Escape
+    AlignerNotFound,   // "Fichier non trouvé"
+    AlignerNotStarted, // found but could not be started: "Erreur"
+    AlignerFailed,     // crashed or ended with an error status: "Erreur" (its file is not read)
+    NoResult,          // ended without leaving a result: "Erreur"
+    TooLong,           // overran its deadline and was stopped
+    InputNotWritten,   // the aligner's input could not be written (the writer's text)
+    ResultUnreadable,  // the reader's text
+};
+
+struct [[nodiscard]] AlignResult : Outcome<AlignReason> {
+    using Outcome::Outcome;
+    // The names written for the aligner, in input order ("Reclasser" puts
+    // the rows back in this order). Empty when nothing was written.
+    std::vector<std::string> writtenNames;
 };
 
 // The work files: folder / "tempo" + ".txt" (input), ".aln" (result) and
@@ -42,17 +58,10 @@ struct AlignerFiles {
 
 // Aligns the checked rows of set. Each checked sequence is written as the
 // first checked one's kind of residues (a protein among DNA gets an empty
-// entry, which the aligner refuses). The names written are kept for
-// "Reclasser" (WrittenNames()). On success the alignment's rows are
+// entry, which the aligner refuses). On success the alignment's rows are
 // replaced; with only circular DNA checked every row is marked circular.
 // The work files stay on disk, except after the circular second pass.
-// Failures are told through messages: "Fichier non trouvé" when the aligner
-// cannot be found, "Erreur" when it cannot be started, ends without a result
-// or ends in failure (a crash, an error status: its file is not read), a
-// message naming the deadline when it overran it (it is then stopped), the
-// reader's message when its result cannot be read.
-AlignOutcome AlignerCochees(TSequenceSet& set, TAlignment& alignment, AlignerPlatform& platform,
-                            AlignerWaitFlags& flags, UserMessages& messages,
-                            const std::filesystem::path& temporaryFolder);
+AlignResult AlignerCochees(TSequenceSet& set, TAlignment& alignment, AlignerPlatform& platform, AlignerWaitFlags& flags,
+                           const std::filesystem::path& temporaryFolder);
 
 } // namespace tavorix

@@ -45,21 +45,40 @@ private:
     std::filesystem::path path_;
 };
 
-// What the aligner command says, kept for the one error line.
-class CollectedMessages : public UserMessages {
-public:
-    std::vector<std::string> texts;
-    void Show(const std::string& text, MessageIcon) override { texts.push_back(text); }
-    bool Ask(const std::string&) override { return true; }
-};
+// The exit status of each end of "Alignement": only an alignment is a success.
+int ExitStatusOf(AlignReason reason) {
+    switch (reason) {
+    case AlignReason::Aligned:
+        return 0;
+    case AlignReason::NothingToAlign:
+    case AlignReason::Cancelled:
+    case AlignReason::AlignerNotFound:
+    case AlignReason::AlignerNotStarted:
+    case AlignReason::AlignerFailed:
+    case AlignReason::NoResult:
+    case AlignReason::TooLong:
+    case AlignReason::InputNotWritten:
+    case AlignReason::ResultUnreadable:
+        return 1;
+    }
+    return 1;
+}
 
-std::string WhyItFailed(const CollectedMessages& messages, const Options& options) {
-    const std::string said = messages.texts.empty() ? "Erreur" : ForTerminal(messages.texts.back());
-    if (said == "Fichier non trouvé")
+// The error line: the window's text, with what a terminal user can act on.
+std::string WhyItFailed(const AlignResult& outcome, const Options& options) {
+    const std::string said = outcome.text.empty() ? std::string("Erreur") : ForTerminal(outcome.text);
+    switch (outcome.reason) {
+    case AlignReason::AlignerNotFound:
         return said + " : aucun aligneur " +
                (options.aligner.empty() ? "(clustalw, clustalw2 ou TAVORIX_CLUSTALW)" : options.aligner);
-    if (said == "Erreur") return "Erreur : l'aligneur s'est arrêté sans écrire d'alignement";
-    return said;
+    case AlignReason::AlignerNotStarted:
+        return said + " : l'aligneur n'a pas pu être lancé";
+    case AlignReason::AlignerFailed:
+    case AlignReason::NoResult:
+        return said + " : l'aligneur s'est arrêté sans écrire d'alignement";
+    default:
+        return said;
+    }
 }
 
 void Run(const Options& options) {
@@ -71,10 +90,9 @@ void Run(const Options& options) {
     const std::filesystem::path startFolder = std::filesystem::current_path(ignored);
     PosixAlignerPlatform platform(options.aligner, startFolder);
     AlignerWaitFlags flags;
-    CollectedMessages messages;
     TAlignment alignment;
-    if (AlignerCochees(set, alignment, platform, flags, messages, work.path()) != AlignOutcome::Aligned)
-        throw CommandError(WhyItFailed(messages, options));
+    const AlignResult aligned = AlignerCochees(set, alignment, platform, flags, work.path());
+    if (ExitStatusOf(aligned.reason) != 0) throw CommandError(WhyItFailed(aligned, options));
 
     if (options.output.empty()) {
         std::ostringstream text;

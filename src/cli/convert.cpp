@@ -20,7 +20,7 @@ void Convert(const std::vector<std::string>& files, const std::string& output) {
     const SequenceWriteResult result = IsEditedFileName(output)
                                            ? WriteEditedFile(output, set)
                                            : WriteFastaFile(output, set, {false, true, ResidueChoice::Current});
-    if (result.status == WriteStatus::Failed) throw CommandError(ForTerminal(result.error));
+    if (result.reason == WriteStatus::Failed) throw CommandError(ForTerminal(result.text));
     if (!result.Written()) throw CommandError("aucune séquence à écrire");
 }
 

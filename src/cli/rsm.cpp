@@ -95,14 +95,18 @@ ComparisonDisplay DisplayOf(const Options& options) {
     return display;
 }
 
-// Keeps what the writer says: warnings are printed once the script is
-// written, a failure is the command's one error line.
-class CollectedMessages : public UserMessages {
-public:
-    std::vector<std::string> texts;
-    void Show(const std::string& text, MessageIcon) override { texts.push_back(text); }
-    bool Ask(const std::string&) override { return true; }
-};
+// The exit status of each end of the script writer: a script written with
+// warnings is a success, the warnings then printed on the error output.
+int ExitStatusOf(RsmScriptReason reason) {
+    switch (reason) {
+    case RsmScriptReason::Written:
+        return 0;
+    case RsmScriptReason::NothingToWrite:
+    case RsmScriptReason::WriteFailed:
+        return 1;
+    }
+    return 1;
+}
 
 void Run(const Options& options) {
     TSequenceSet rows;
@@ -131,10 +135,10 @@ void Run(const Options& options) {
     TRefMoleculePDB& molecule = *molecules.Current();
     if (!options.hetero.empty()) ApplyHeteroChoice(molecule, ParseHetero(options.hetero));
     molecule.hideWater = !options.water;
-    CollectedMessages messages;
-    if (!EcrireScriptRsm(molecule, options.output, messages))
-        throw CommandError(messages.texts.empty() ? "rien à écrire" : ForTerminal(messages.texts.back()));
-    for (const std::string& warning : messages.texts)
+    const Outcome<RsmScriptReason> written = EcrireScriptRsm(molecule, options.output);
+    if (ExitStatusOf(written.reason) != 0)
+        throw CommandError(written.text.empty() ? "rien à écrire" : ForTerminal(written.text));
+    for (const std::string& warning : written.warnings)
         std::cerr << "tavorix-cli: " << ForTerminal(warning) << '\n';
 }
 

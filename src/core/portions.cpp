@@ -36,7 +36,7 @@ bool ReadPortion(std::string_view part, std::int32_t& first, std::int32_t& last)
 
 } // namespace
 
-bool ParsePortions(std::string_view text, std::vector<TPortion>& list, UserMessages& messages) {
+Outcome<PortionsReason> ParsePortions(std::string_view text, std::vector<TPortion>& list) {
     list.clear();
     std::int32_t offset = 1;
     // Absurd ranges ("0-2147483647,1-9") would overflow the counts: such a
@@ -56,11 +56,8 @@ bool ParsePortions(std::string_view text, std::vector<TPortion>& list, UserMessa
         if (!ReadPortion(part, first, last) || !append(first, last)) break;
     }
     if (ReadPortion(TrimLeft(text), first, last)) (void)append(first, last);
-    if (list.empty()) {
-        messages.Show(Fr("Erreur dans la définition des portions à copier"), MessageIcon::Error);
-        return false;
-    }
-    return true;
+    if (list.empty()) return {PortionsReason::Unreadable, Fr("Erreur dans la définition des portions à copier")};
+    return PortionsReason::Read;
 }
 
 } // namespace tavorix

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/user_messages.h"
+#include "core/outcome.h"
 
 namespace tavorix {
 
@@ -15,8 +15,14 @@ struct TPortion {
     bool operator==(const TPortion&) const = default;
 };
 
-// Reads the portions of the text into list. Without any valid portion, tells
-// the user "Erreur dans la définition des portions à copier" and fails.
-bool ParsePortions(std::string_view text, std::vector<TPortion>& list, UserMessages& messages);
+enum class PortionsReason {
+    Read,
+    Unreadable, // no valid portion: "Erreur dans la définition des portions à copier"
+};
+
+// Reads the portions of the text into list, up to the first one that cannot
+// be read. Without any valid portion the list is empty and the outcome says
+// "Erreur dans la définition des portions à copier".
+Outcome<PortionsReason> ParsePortions(std::string_view text, std::vector<TPortion>& list);
 
 } // namespace tavorix

@@ -1,6 +1,8 @@
 #pragma once
-// How the engine tells the user something. Windows show a message box; the
-// command-line front end prints a line; tests record what was said.
+// How view models (the sequence window, the main window, the drawing sheet)
+// tell the user something or ask a question. Windows show a message box;
+// tests answer in advance and record what was said. Engine operations never
+// use it: they answer an Outcome (core/outcome.h) whose text the caller shows.
 #include <string>
 
 namespace tavorix {

@@ -124,12 +124,20 @@ void WriteFastaHeader(std::ostream& out, const TSequenceGen& sequence, std::stri
 }
 
 SequenceWriteResult NothingWritten(const std::filesystem::path& file) {
-    return {WriteStatus::NothingToWrite, file, {}};
+    SequenceWriteResult result;
+    result.reason = WriteStatus::NothingToWrite;
+    result.file = file;
+    return result;
 }
 
-SequenceWriteResult Written(const std::filesystem::path& file, const WriteResult& result) {
-    if (result) return {WriteStatus::Written, file, {}};
-    return {WriteStatus::Failed, file, result.error};
+SequenceWriteResult Written(const std::filesystem::path& file, const WriteResult& written) {
+    SequenceWriteResult result;
+    result.file = file;
+    if (!written) {
+        result.reason = WriteStatus::Failed;
+        result.text = written.error;
+    }
+    return result;
 }
 
 } // namespace
@@ -208,19 +216,12 @@ SequenceWriteResult WriteFastaFile(const std::filesystem::path& fileName, TSeque
                                    const FastaOptions& options) {
     if (set.Empty() || (options.onlyChecked && !AnyChecked(set))) return NothingWritten(fileName);
     std::vector<std::string> names;
-    const SequenceWriteResult result = Written(fileName, WriteFileAtomically(fileName, [&](std::ostream& out) {
-                                                   names = WriteFastaStream(out, set, options);
-                                                   return static_cast<bool>(out);
-                                               }));
-    // The list tells the aligner which names the file holds: none when the
-    // file could not be written.
-    WrittenNames() = result.Written() ? std::move(names) : std::vector<std::string>{};
+    SequenceWriteResult result = Written(fileName, WriteFileAtomically(fileName, [&](std::ostream& out) {
+                                             names = WriteFastaStream(out, set, options);
+                                             return static_cast<bool>(out);
+                                         }));
+    if (result.Written()) result.writtenNames = std::move(names);
     return result;
-}
-
-std::vector<std::string>& WrittenNames() {
-    static std::vector<std::string> names;
-    return names;
 }
 
 } // namespace tavorix

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/sequence_set.h"
 
 namespace tavorix {
@@ -18,11 +19,14 @@ enum class WriteStatus {
     Failed,         // the file system refused; the previous file is untouched
 };
 
-struct [[nodiscard]] SequenceWriteResult {
-    WriteStatus status = WriteStatus::Written;
+// text: the file system's complaint when Failed, else empty.
+struct [[nodiscard]] SequenceWriteResult : Outcome<WriteStatus> {
     std::filesystem::path file; // the file written (with ".edi" added where needed)
-    std::string error;          // Windows-1252, for the user
-    bool Written() const { return status == WriteStatus::Written; }
+    // FASTA only: the names written, in the order written, so that the
+    // aligner's result can be checked against them and "Reclasser" can put
+    // its rows back in that order. Empty unless Written.
+    std::vector<std::string> writtenNames;
+    bool Written() const { return reason == WriteStatus::Written; }
 };
 
 // The text of each row in a FASTA file, and the type marker of the extended header.
@@ -59,11 +63,8 @@ std::vector<std::string> FastaWrittenNames(const TSequenceSet& set);
 // while its text is built, and may update its translation state.
 std::vector<std::string> WriteFastaStream(std::ostream& out, TSequenceSet& set, const FastaOptions& options);
 // The file name is used as given. Nothing is written when there is no row to
-// write. On success the shared list of written names holds the new names.
+// write. On success the result holds the written names.
 SequenceWriteResult WriteFastaFile(const std::filesystem::path& fileName, TSequenceSet& set,
                                    const FastaOptions& options);
-
-// The names written by the last FASTA file, in order (read by the aligner).
-std::vector<std::string>& WrittenNames();
 
 } // namespace tavorix

@@ -73,7 +73,11 @@ std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyW
     copy.layout.lineWidth = options.charactersPerLine;
     copy.layout.groupSize = options.spacing;
     if (!options.whole) {
-        if (!ParsePortions(options.portions, copy.layout.portions, messages)) return std::nullopt;
+        const Outcome<PortionsReason> portions = ParsePortions(options.portions, copy.layout.portions);
+        if (!portions.Ok()) {
+            messages.Show(portions.text, MessageIcon::Error);
+            return std::nullopt;
+        }
         if (FirstShownKind(window.showRow) == 3 && !oneLetter) PortionsToColumns(copy.layout.portions);
     }
     std::int64_t longest = 0;

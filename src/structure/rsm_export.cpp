@@ -11,16 +11,25 @@ constexpr int kHideIndex = 3;
 constexpr std::uint8_t kStyleOfIndex[] = {kHeteroSpheres, kHeteroBallAndStick, kHeteroWireframe};
 } // namespace
 
-RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, UserMessages& messages,
-                                  DocumentOpener& opener) {
+RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, DocumentOpener& opener) {
     RsmExportResult result;
+    result.reason = RsmExportReason::NoComparison;
     if (!molecule.HasComparisons()) return result;
-    result.written = EcrireScriptRsm(molecule, scriptFile, messages);
-    if (!result.written) return result;
+    Outcome<RsmScriptReason> written = EcrireScriptRsm(molecule, scriptFile);
+    result.warnings = std::move(written.warnings);
+    if (!written.Ok()) {
+        result.reason = RsmExportReason::NotWritten;
+        result.text = std::move(written.text);
+        return result;
+    }
     result.status = Fr("Fichier rsm créé à partir de ") + molecule.pdbFile + Fr(" ; Fichier rsm : ") + scriptFile;
     const std::filesystem::path script = std::filesystem::absolute(scriptFile);
-    result.opened = OpenWorked(opener.OpenDocument(script.string(), script.parent_path().string()));
-    if (!result.opened) messages.Show(Fr("Fichier non trouvé"), MessageIcon::Warning);
+    if (OpenWorked(opener.OpenDocument(script.string(), script.parent_path().string()))) {
+        result.reason = RsmExportReason::Opened;
+    } else {
+        result.reason = RsmExportReason::NotOpened;
+        result.text = Fr("Fichier non trouvé");
+    }
     return result;
 }
 

@@ -5,24 +5,29 @@
 #include <string>
 #include <vector>
 
-#include "core/user_messages.h"
+#include "core/outcome.h"
 #include "structure/document_opener.h"
 #include "structure/molecule_pdb.h"
 
 namespace tavorix {
 
-struct RsmExportResult {
-    bool written = false;
-    bool opened = false;
+enum class RsmExportReason {
+    Opened,
+    NoComparison, // nothing was done and nothing is said
+    NotWritten,   // the script could not be written (the writer's text)
+    NotOpened,    // written, but the desktop could not open it: "Fichier non trouvé"
+};
+
+struct [[nodiscard]] RsmExportResult : Outcome<RsmExportReason> {
     std::string status; // status-panel text; empty when nothing was written
+    bool Written() const { return reason == RsmExportReason::Opened || reason == RsmExportReason::NotOpened; }
 };
 
 // The caller first lets the list forget released rows (ForgetRowsNotIn).
 // Does nothing when the molecule holds no comparison. Otherwise writes the
-// script (EcrireScriptRsm) and, when it was written, opens it in its folder;
-// an opener failure warns "Fichier non trouvé".
-RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, UserMessages& messages,
-                                  DocumentOpener& opener);
+// script (EcrireScriptRsm, whose warnings the result carries) and, when it
+// was written, opens it in its folder.
+RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, DocumentOpener& opener);
 
 // The representation list of hetero groups in the display choice dialog:
 // "sphères", "boules et bâtonnets", "fil de fer", "masquer" (Windows-1252).

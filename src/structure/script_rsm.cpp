@@ -142,9 +142,9 @@ void WriteRsmCommands(std::ostream& out, const TRefMoleculePDB& molecule) {
     out << "Select all" << kEol << kEol << "exit" << kEol;
 }
 
-bool EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, UserMessages& messages) {
+Outcome<RsmScriptReason> EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile) {
     molecule.Compact();
-    if (molecule.SequenceCount() == 0 || molecule.pdbFile.empty()) return false;
+    if (molecule.SequenceCount() == 0 || molecule.pdbFile.empty()) return RsmScriptReason::NothingToWrite;
 
     std::vector<std::string> warnings;
     const WriteResult written = WriteFileAtomically(scriptFile, [&](std::ostream& out) {
@@ -155,13 +155,11 @@ bool EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, U
         WriteRsmCommands(out, molecule);
         return static_cast<bool>(out);
     });
-    for (const std::string& warning : warnings)
-        messages.Show(warning, MessageIcon::Warning);
-    if (!written) {
-        messages.Show(Fr("Problème d'enregistrement RSM"), MessageIcon::Warning);
-        return false;
-    }
-    return true;
+    Outcome<RsmScriptReason> outcome = written
+                                           ? Outcome(RsmScriptReason::Written)
+                                           : Outcome(RsmScriptReason::WriteFailed, Fr("Problème d'enregistrement RSM"));
+    outcome.warnings = std::move(warnings);
+    return outcome;
 }
 
 } // namespace tavorix

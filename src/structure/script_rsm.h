@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/user_messages.h"
+#include "core/outcome.h"
 #include "structure/molecule_pdb.h"
 
 namespace tavorix {
@@ -32,11 +32,17 @@ std::string RsmColourLine(std::uint32_t argb);
 // Empty slots are skipped.
 void WriteRsmCommands(std::ostream& out, const TRefMoleculePDB& molecule);
 
+enum class RsmScriptReason {
+    Written,
+    NothingToWrite, // no sequence or no PDB file left: nothing is said
+    WriteFailed,    // "Problème d'enregistrement RSM"; an older file is kept
+};
+
 // Writes the whole script. Empty slots are dropped first; a molecule left
-// without sequence or without PDB file writes nothing and answers false. An
-// unreadable entry or header file is reported and the script is written
-// without it. Any other failure reports "Problème d'enregistrement RSM" and
-// answers false, leaving an older file of that name as it was.
-[[nodiscard]] bool EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, UserMessages& messages);
+// without sequence or without PDB file writes nothing. An unreadable entry or
+// header file gives a warning ("problème fichier pdb : ", "problème fichier
+// en-tête : " and the path) and the script is written without it. Any other
+// failure leaves an older file of that name as it was.
+Outcome<RsmScriptReason> EcrireScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile);
 
 } // namespace tavorix

@@ -15,13 +15,6 @@
 namespace tavorix {
 namespace {
 
-class Recorder : public UserMessages {
-public:
-    std::vector<std::string> shown;
-    void Show(const std::string& text, MessageIcon) override { shown.push_back(text); }
-    bool Ask(const std::string&) override { return true; }
-};
-
 // A platform whose aligner does what the test scripts, on the first look
 // at the result file.
 class ScriptedPlatform : public AlignerPlatform {
@@ -99,17 +92,17 @@ TEST(Aligner, InputTakesTheFirstCheckedKindAndTheResultIsRead) {
     };
     TAlignment alignment;
     AlignerWaitFlags flags;
-    Recorder messages;
-    ASSERT_EQ(AlignerCochees(set, alignment, platform, flags, messages, dir.path()), AlignOutcome::Aligned);
+    const AlignResult aligned = AlignerCochees(set, alignment, platform, flags, dir.path());
+    ASSERT_EQ(aligned.reason, AlignReason::Aligned);
     EXPECT_EQ(input, "> dna_one\r\n ACGTAC\r\n> prot\r\n \r\n> rna\r\n ACGTAC\r\n");
     EXPECT_EQ(platform.inputs, std::vector<std::filesystem::path>{dir / "tempo.txt"});
-    EXPECT_EQ(WrittenNames(), (std::vector<std::string>{"dna_one", "prot", "rna"}));
+    EXPECT_EQ(aligned.writtenNames, (std::vector<std::string>{"dna_one", "prot", "rna"}));
     ASSERT_EQ(alignment.RowCount(), 2);
     EXPECT_EQ(alignment.rows[1].label, "rna");
     EXPECT_EQ(alignment.comparisonLine, "******");
     EXPECT_FALSE(alignment.CircularMode());
     EXPECT_FALSE(flags.busy);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(aligned.text, "");
     // Outside the circular case the work files stay until the next alignment.
     EXPECT_TRUE(std::filesystem::exists(dir / "tempo.txt"));
     EXPECT_TRUE(std::filesystem::exists(dir / "tempo.aln"));
@@ -119,7 +112,7 @@ struct FailureCase {
     const char* name;
     LaunchResult launch;
     bool writesResult;
-    AlignOutcome outcome;
+    AlignReason reason;
     const char* message; // UTF-8, empty when nothing is said
 };
 
@@ -136,23 +129,23 @@ TEST_P(AlignerEnds, TheWaitEndsAndTheWindowIsKept) {
     if (c.writesResult) platform.aligner = [](const std::filesystem::path& f) { WriteResult(f, "not clustal at all"); };
     TAlignment alignment;
     alignment.AddRow("kept", "ACGT");
-    Recorder messages;
-    EXPECT_EQ(AlignerCochees(set, alignment, platform, flags, messages, dir.path()), c.outcome);
+    const AlignResult outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+    EXPECT_EQ(outcome.reason, c.reason);
     ASSERT_EQ(alignment.RowCount(), 1);
     EXPECT_EQ(alignment.rows[0].label, "kept");
     EXPECT_FALSE(flags.busy);
     EXPECT_FALSE(flags.cancel);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{Fr(c.message)});
+    EXPECT_EQ(outcome.text, Fr(c.message));
     EXPECT_LT(platform.polls, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlignerEnds,
-    ::testing::Values(FailureCase{"notFound", LaunchResult::NotFound, false, AlignOutcome::Failed,
+    ::testing::Values(FailureCase{"notFound", LaunchResult::NotFound, false, AlignReason::AlignerNotFound,
                                   "Fichier non trouvé"},
-                      FailureCase{"cannotStart", LaunchResult::Failed, false, AlignOutcome::Failed, "Erreur"},
-                      FailureCase{"endsWithoutResult", LaunchResult::Started, false, AlignOutcome::Failed, "Erreur"},
-                      FailureCase{"unreadableResult", LaunchResult::Started, true, AlignOutcome::Failed,
+                      FailureCase{"cannotStart", LaunchResult::Failed, false, AlignReason::AlignerNotStarted, "Erreur"},
+                      FailureCase{"endsWithoutResult", LaunchResult::Started, false, AlignReason::NoResult, "Erreur"},
+                      FailureCase{"unreadableResult", LaunchResult::Started, true, AlignReason::ResultUnreadable,
                                   "Aucune séquence alignée dans le fichier."}),
     [](const auto& info) { return info.param.name; });
 
@@ -172,13 +165,13 @@ TEST(Aligner, EscapeDuringTheWaitStopsTheAlignerAndKeepsTheWindow) {
     };
     TAlignment alignment;
     alignment.AddRow("kept", "ACGT");
-    Recorder messages;
-    EXPECT_EQ(AlignerCochees(set, alignment, platform, flags, messages, dir.path()), AlignOutcome::Cancelled);
+    const AlignResult outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+    EXPECT_EQ(outcome.reason, AlignReason::Cancelled);
     EXPECT_EQ(platform.stopped, 1);
     EXPECT_EQ(alignment.rows[0].label, "kept");
     EXPECT_FALSE(flags.busy);
     EXPECT_FALSE(flags.cancel);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(outcome.text, "");
 }
 
 TEST(Aligner, FewerThanTwoCheckedSequencesDoNothing) {
@@ -188,11 +181,11 @@ TEST(Aligner, FewerThanTwoCheckedSequencesDoNothing) {
     ScriptedPlatform platform;
     AlignerWaitFlags flags;
     TAlignment alignment;
-    Recorder messages;
-    EXPECT_EQ(AlignerCochees(set, alignment, platform, flags, messages, dir.path()), AlignOutcome::NothingToAlign);
+    const AlignResult outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+    EXPECT_EQ(outcome.reason, AlignReason::NothingToAlign);
     EXPECT_TRUE(platform.inputs.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "tempo.txt"));
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(outcome.text, "");
 }
 
 TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
@@ -210,8 +203,7 @@ TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
     };
     TAlignment alignment;
     AlignerWaitFlags flags;
-    Recorder messages;
-    ASSERT_EQ(AlignerCochees(set, alignment, platform, flags, messages, dir.path()), AlignOutcome::Aligned);
+    ASSERT_EQ(AlignerCochees(set, alignment, platform, flags, dir.path()).reason, AlignReason::Aligned);
     ASSERT_EQ(inputs.size(), 2u);
     // The second input is the turned alignment in ClustalW's own format.
     EXPECT_NE(inputs[1].find("a                   ACACGT\r\n"), std::string::npos) << inputs[1];
@@ -228,13 +220,12 @@ protected:
     void SetUp() override {
         if (FindAlignerProgram().empty()) GTEST_SKIP() << "clustalw is not installed";
     }
-    AlignOutcome Align(TSequenceSet& set, TAlignment& alignment) {
+    AlignResult Align(TSequenceSet& set, TAlignment& alignment) {
         PosixAlignerPlatform platform({}, dir.path());
-        return AlignerCochees(set, alignment, platform, flags, messages, dir.path());
+        return AlignerCochees(set, alignment, platform, flags, dir.path());
     }
     test::TempDir dir;
     AlignerWaitFlags flags;
-    Recorder messages;
 };
 
 std::string WithoutGaps(std::string text) {
@@ -264,13 +255,14 @@ TEST_F(RealClustal, AlignsDnaRnaAndProteinSets) {
                        kProtein);
     for (auto& [set, type] : cases) {
         TAlignment alignment;
-        ASSERT_EQ(Align(set, alignment), AlignOutcome::Aligned) << (messages.shown.empty() ? "" : messages.shown[0]);
+        const AlignResult aligned = Align(set, alignment);
+        ASSERT_EQ(aligned.reason, AlignReason::Aligned) << aligned.text;
         ASSERT_EQ(alignment.RowCount(), set.Count());
         std::map<std::string, std::string> byName;
         for (const auto& row : alignment.rows)
             byName[row.label] = row.residues;
         for (int i = 0; i < set.Count(); ++i) {
-            const std::string name = WrittenNames()[static_cast<std::size_t>(i)];
+            const std::string name = aligned.writtenNames[static_cast<std::size_t>(i)];
             ASSERT_TRUE(byName.count(name)) << name;
             EXPECT_EQ(WithoutGaps(byName[name]), set.Sequence(i).residues);
         }
@@ -289,7 +281,8 @@ TEST_F(RealClustal, CircularDnaNeedsTheSecondPass) {
     TSequenceSet set = Set({Sequence("a", a.c_str(), kDna5to3, true), Sequence("b", b.c_str(), kDna5to3, true),
                             Sequence("c", c.c_str(), kDna5to3, true)});
     TAlignment alignment;
-    ASSERT_EQ(Align(set, alignment), AlignOutcome::Aligned) << (messages.shown.empty() ? "" : messages.shown[0]);
+    const AlignResult aligned = Align(set, alignment);
+    ASSERT_EQ(aligned.reason, AlignReason::Aligned) << aligned.text;
     EXPECT_TRUE(alignment.CircularMode());
     ASSERT_EQ(alignment.RowCount(), 3);
     // In register: the rows are now one rotation of the circle each, without
@@ -306,8 +299,9 @@ TEST_F(RealClustal, CircularDnaNeedsTheSecondPass) {
 TEST_F(RealClustal, MixedKindsGiveAnEmptyEntryThatTheAlignerRefuses) {
     TSequenceSet set = Set({Sequence("dna", "ACGTACGTAC", kDna5to3), Sequence("prot", "MKVLA", kProtein)});
     TAlignment alignment;
-    EXPECT_EQ(Align(set, alignment), AlignOutcome::Failed);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Erreur"});
+    const AlignResult outcome = Align(set, alignment);
+    EXPECT_EQ(outcome.reason, AlignReason::NoResult);
+    EXPECT_EQ(outcome.text, "Erreur");
     EXPECT_FALSE(flags.busy);
 }
 
@@ -315,13 +309,19 @@ TEST(PosixAligner, MissingOrSilentAlignerEndsTheWait) {
     test::TempDir dir;
     TSequenceSet set = Set({Sequence("a", "ACGT", kDna5to3), Sequence("b", "ACGA", kDna5to3)});
     AlignerWaitFlags flags;
-    for (const auto& [program, message] : std::vector<std::pair<std::string, std::string>>{
-             {(dir / "no-such-aligner").string(), Fr("Fichier non trouvé")}, {"true", "Erreur"}}) {
-        PosixAlignerPlatform platform(program, dir.path());
+    struct Case {
+        std::string program;
+        AlignReason reason;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{(dir / "no-such-aligner").string(), AlignReason::AlignerNotFound, Fr("Fichier non trouvé")},
+          Case{"true", AlignReason::NoResult, "Erreur"}}) {
+        PosixAlignerPlatform platform(c.program, dir.path());
         TAlignment alignment;
-        Recorder messages;
-        EXPECT_EQ(AlignerCochees(set, alignment, platform, flags, messages, dir.path()), AlignOutcome::Failed);
-        EXPECT_EQ(messages.shown, std::vector<std::string>{message});
+        const AlignResult outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+        EXPECT_EQ(outcome.reason, c.reason);
+        EXPECT_EQ(outcome.text, c.message);
     }
 }
 

@@ -24,13 +24,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-class Recorder : public UserMessages {
-public:
-    std::vector<std::string> shown;
-    void Show(const std::string& text, MessageIcon) override { shown.push_back(text); }
-    bool Ask(const std::string&) override { return true; }
-};
-
 TSequenceSet TwoSequences() {
     TSequenceSet set;
     for (const auto& [name, residues] : {std::pair{"a", "ACGTACGTACGGTTAA"}, std::pair{"b", "ACGAACGTACGGTTAA"}}) {
@@ -87,7 +80,7 @@ void ExpectNothingLeftBehind(const test::TempDir& dir) {
 struct MisbehavingAligner {
     const char* script;
     milliseconds deadline;
-    AlignOutcome outcome;
+    AlignReason reason;
 };
 
 class MisbehavingAlignerRun : public testing::TestWithParam<MisbehavingAligner> {};
@@ -99,36 +92,35 @@ TEST_P(MisbehavingAlignerRun, EndsInTimeAndLeavesNoHalfAlignment) {
     alignment.AddRow("gardée", "ACGT");
     AlignerWaitFlags flags;
     flags.deadline = GetParam().deadline;
-    Recorder messages;
     const auto start = Clock::now();
-    AlignOutcome outcome;
+    AlignResult outcome;
     {
         PosixAlignerPlatform platform(FakeAligner(GetParam().script), dir.path());
-        outcome = AlignerCochees(set, alignment, platform, flags, messages, dir.path());
+        outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
     }
     EXPECT_LT(Clock::now() - start, GetParam().deadline + std::chrono::seconds(3));
-    EXPECT_EQ(outcome, GetParam().outcome);
+    EXPECT_EQ(outcome.reason, GetParam().reason);
     EXPECT_FALSE(flags.busy);
-    if (outcome == AlignOutcome::Aligned) {
+    if (outcome.Ok()) {
         ASSERT_EQ(alignment.RowCount(), 2);
         EXPECT_EQ(alignment.rows[0].residues, "ACGTACGTACGGTTAA");
     } else {
-        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_FALSE(outcome.text.empty());
         ASSERT_EQ(alignment.RowCount(), 1);
         EXPECT_EQ(alignment.rows[0].label, "gardée");
     }
     ExpectNothingLeftBehind(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(FakeAligners, MisbehavingAlignerRun,
-                         testing::Values(MisbehavingAligner{"hangs", milliseconds(1000), AlignOutcome::Failed},
-                                         MisbehavingAligner{"crashes", milliseconds(5000), AlignOutcome::Failed},
-                                         MisbehavingAligner{"writes_nothing", milliseconds(5000), AlignOutcome::Failed},
-                                         MisbehavingAligner{"truncated", milliseconds(5000), AlignOutcome::Failed},
-                                         MisbehavingAligner{"floods", milliseconds(10000), AlignOutcome::Aligned},
-                                         MisbehavingAligner{"writes_then_hangs", milliseconds(1000),
-                                                            AlignOutcome::Failed}),
-                         [](const auto& info) { return std::string(info.param.script); });
+INSTANTIATE_TEST_SUITE_P(
+    FakeAligners, MisbehavingAlignerRun,
+    testing::Values(MisbehavingAligner{"hangs", milliseconds(1000), AlignReason::TooLong},
+                    MisbehavingAligner{"crashes", milliseconds(5000), AlignReason::AlignerFailed},
+                    MisbehavingAligner{"writes_nothing", milliseconds(5000), AlignReason::NoResult},
+                    MisbehavingAligner{"truncated", milliseconds(5000), AlignReason::ResultUnreadable},
+                    MisbehavingAligner{"floods", milliseconds(10000), AlignReason::Aligned},
+                    MisbehavingAligner{"writes_then_hangs", milliseconds(1000), AlignReason::TooLong}),
+    [](const auto& info) { return std::string(info.param.script); });
 
 // Escape while an aligner that ignores the request to stop runs: it is
 // killed after the grace delay and the window keeps its alignment.
@@ -138,18 +130,17 @@ TEST(MisbehavingAlignerCancel, EscapeEndsAnAlignerThatIgnoresTheStopRequest) {
     TAlignment alignment;
     alignment.AddRow("gardée", "ACGT");
     AlignerWaitFlags flags;
-    Recorder messages;
     const auto start = Clock::now();
-    AlignOutcome outcome;
+    AlignResult outcome;
     {
         PosixAlignerPlatform platform(FakeAligner("hangs"), dir.path(), [&] {
             if (flags.busy && Clock::now() - start > milliseconds(300)) flags.cancel = true;
         });
-        outcome = AlignerCochees(set, alignment, platform, flags, messages, dir.path());
+        outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
     }
-    EXPECT_EQ(outcome, AlignOutcome::Cancelled);
+    EXPECT_EQ(outcome.reason, AlignReason::Cancelled);
     EXPECT_LT(Clock::now() - start, milliseconds(300) + kStopGrace + std::chrono::seconds(1));
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(outcome.text, "");
     ASSERT_EQ(alignment.RowCount(), 1);
     ExpectNothingLeftBehind(dir);
 }

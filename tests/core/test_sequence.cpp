@@ -2,20 +2,11 @@
 
 #include <random>
 
+#include "core/encoding.h"
 #include "core/portions.h"
 #include "core/sequence.h"
 
 using namespace tavorix;
-
-namespace {
-
-struct RecordingMessages : UserMessages {
-    std::vector<std::string> shown;
-    void Show(const std::string& text, MessageIcon) override { shown.push_back(text); }
-    bool Ask(const std::string&) override { return true; }
-};
-
-} // namespace
 
 TEST(Sequence, EditsApplyInOrder) {
     TSequenceGen s;
@@ -102,12 +93,11 @@ struct PortionCase {
 class Portions : public ::testing::TestWithParam<PortionCase> {};
 
 TEST_P(Portions, ReadTheRanges) {
-    RecordingMessages messages;
     std::vector<TPortion> list;
-    const bool ok = ParsePortions(GetParam().text, list, messages);
+    const Outcome<PortionsReason> read = ParsePortions(GetParam().text, list);
     EXPECT_EQ(list, GetParam().expected);
-    EXPECT_EQ(ok, !GetParam().expected.empty());
-    EXPECT_EQ(messages.shown.size(), GetParam().expected.empty() ? 1u : 0u);
+    EXPECT_EQ(read.Ok(), !GetParam().expected.empty());
+    EXPECT_EQ(read.text, read.Ok() ? "" : Fr("Erreur dans la définition des portions à copier"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Portions,

@@ -65,7 +65,7 @@ TEST_P(RoundTrip, WrittenFilesReadBackTheSame) {
         c.format == Format::Edited
             ? WriteEditedFile(path, set)
             : WriteFastaFile(path, set, {true, c.format == Format::FastaExtended, ResidueChoice::Current});
-    ASSERT_TRUE(written.Written()) << written.error;
+    ASSERT_TRUE(written.Written()) << written.text;
 
     TSequenceSet back;
     const SequenceReadResult read = LoadSequenceFile(path, false, back);

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "core/encoding.h"
-#include "recording_messages.h"
 #include "structure/document_opener.h"
 #include "structure/rsm_export.h"
 #include "support/testsupport.h"
@@ -44,51 +43,53 @@ protected:
     test::TempDir dir_;
     TSequenceGen chain_;
     TRefMoleculePDB molecule_;
-    test::RecordingMessages messages_;
 };
 
 TEST_F(RsmExportTest, WritesOpensAndTellsTheStatus) {
     chain_.comparison.runs[kIdentical] = {{1, 4}};
     FakeOpener opener(42);
     const std::string script = (dir_ / "vue.rsm").string();
-    const RsmExportResult result = ExporterScriptRsm(molecule_, script, messages_, opener);
-    EXPECT_TRUE(result.written);
-    EXPECT_TRUE(result.opened);
+    const RsmExportResult result = ExporterScriptRsm(molecule_, script, opener);
+    EXPECT_EQ(result.reason, RsmExportReason::Opened);
+    EXPECT_TRUE(result.Written());
     EXPECT_EQ(result.status,
               Fr("Fichier rsm créé à partir de ") + molecule_.pdbFile + Fr(" ; Fichier rsm : ") + script);
     ASSERT_EQ(opener.documents.size(), 1u);
     EXPECT_EQ(opener.documents[0], script);
     EXPECT_EQ(opener.folders[0], dir_.path().string());
-    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(result.text, "");
+    EXPECT_TRUE(result.warnings.empty());
 }
 
 TEST_F(RsmExportTest, NoViewerWarnsFileNotFound) {
     chain_.comparison.runs[kIdentical] = {{1, 4}};
     FakeOpener opener(kOpenNoAssociation);
-    const RsmExportResult result = ExporterScriptRsm(molecule_, (dir_ / "vue.rsm").string(), messages_, opener);
-    EXPECT_TRUE(result.written);
-    EXPECT_FALSE(result.opened);
-    EXPECT_EQ(messages_.shown, std::vector<std::string>{Fr("Fichier non trouvé")});
+    const RsmExportResult result = ExporterScriptRsm(molecule_, (dir_ / "vue.rsm").string(), opener);
+    EXPECT_EQ(result.reason, RsmExportReason::NotOpened);
+    EXPECT_TRUE(result.Written());
+    EXPECT_FALSE(result.status.empty());
+    EXPECT_EQ(result.text, Fr("Fichier non trouvé"));
 }
 
 TEST_F(RsmExportTest, NothingHappensWithoutComparison) {
     FakeOpener opener(42);
     const std::string script = (dir_ / "vue.rsm").string();
-    const RsmExportResult result = ExporterScriptRsm(molecule_, script, messages_, opener);
-    EXPECT_FALSE(result.written);
+    const RsmExportResult result = ExporterScriptRsm(molecule_, script, opener);
+    EXPECT_EQ(result.reason, RsmExportReason::NoComparison);
+    EXPECT_FALSE(result.Written());
     EXPECT_TRUE(opener.documents.empty());
     EXPECT_FALSE(std::filesystem::exists(script));
-    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(result.text, "");
 }
 
 TEST_F(RsmExportTest, ScriptNotWrittenIsNotOpened) {
     chain_.comparison.runs[kIdentical] = {{1, 4}};
     FakeOpener opener(42);
-    const RsmExportResult result =
-        ExporterScriptRsm(molecule_, (dir_ / "absent" / "vue.rsm").string(), messages_, opener);
-    EXPECT_FALSE(result.written);
+    const RsmExportResult result = ExporterScriptRsm(molecule_, (dir_ / "absent" / "vue.rsm").string(), opener);
+    EXPECT_EQ(result.reason, RsmExportReason::NotWritten);
     EXPECT_TRUE(opener.documents.empty());
-    EXPECT_EQ(messages_.shown, std::vector<std::string>{Fr("Problème d'enregistrement RSM")});
+    EXPECT_EQ(result.text, Fr("Problème d'enregistrement RSM"));
+    EXPECT_TRUE(result.status.empty());
 }
 
 // A stand-in for the desktop's opener: a script that notes its argument and

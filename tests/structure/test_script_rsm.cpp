@@ -6,7 +6,6 @@
 
 #include "core/data_files.h"
 #include "core/encoding.h"
-#include "recording_messages.h"
 #include "structure/script_rsm.h"
 #include "support/testsupport.h"
 
@@ -180,14 +179,15 @@ protected:
     test::TempDir dataDir_;
     TSequenceGen chain_ = Chain("A");
     TRefMoleculePDB molecule_;
-    test::RecordingMessages messages_;
 };
 
 TEST_F(EcrireScriptRsmTest, ScriptHoldsCoordinatesHeaderAndCommands) {
     WriteHeader();
     const std::string script = (dir_ / "out.rsm").string();
-    ASSERT_TRUE(EcrireScriptRsm(molecule_, script, messages_));
-    EXPECT_TRUE(messages_.shown.empty());
+    const Outcome<RsmScriptReason> written = EcrireScriptRsm(molecule_, script);
+    ASSERT_TRUE(written.Ok());
+    EXPECT_TRUE(written.warnings.empty());
+    EXPECT_EQ(written.text, "");
     EXPECT_EQ(test::ReadFile(script), "HEADER    TEST\r\nATOM      1  CA  ALA A   1\r\n"
                                       "background black\r\nwireframe off\r\n" +
                                           Commands(molecule_));
@@ -196,23 +196,25 @@ TEST_F(EcrireScriptRsmTest, ScriptHoldsCoordinatesHeaderAndCommands) {
 TEST_F(EcrireScriptRsmTest, UnreadableEntryAndHeaderAreReportedAndSkipped) {
     molecule_.pdbFile = (dir_ / "gone.pdb").string();
     const std::string script = (dir_ / "out.rsm").string();
-    ASSERT_TRUE(EcrireScriptRsm(molecule_, script, messages_));
-    ASSERT_EQ(messages_.shown.size(), 2u);
-    EXPECT_EQ(messages_.shown[0], Fr("problème fichier pdb : ") + molecule_.pdbFile);
-    EXPECT_EQ(messages_.shown[1], Fr("problème fichier en-tête : ") + (StartFolder() / "EnTeteRsm.txt").string());
+    const Outcome<RsmScriptReason> written = EcrireScriptRsm(molecule_, script);
+    ASSERT_TRUE(written.Ok());
+    EXPECT_EQ(written.warnings, (std::vector<std::string>{Fr("problème fichier pdb : ") + molecule_.pdbFile,
+                                                          Fr("problème fichier en-tête : ") +
+                                                              (StartFolder() / "EnTeteRsm.txt").string()}));
     EXPECT_EQ(test::ReadFile(script), Commands(molecule_));
 }
 
 TEST_F(EcrireScriptRsmTest, WriteFailureWarnsAndLeavesWhatWasThere) {
     WriteHeader();
-    EXPECT_FALSE(EcrireScriptRsm(molecule_, (dir_ / "no_folder" / "out.rsm").string(), messages_));
-    ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown[0], Fr("Problème d'enregistrement RSM"));
+    const Outcome<RsmScriptReason> failed = EcrireScriptRsm(molecule_, (dir_ / "no_folder" / "out.rsm").string());
+    EXPECT_EQ(failed.reason, RsmScriptReason::WriteFailed);
+    EXPECT_EQ(failed.text, Fr("Problème d'enregistrement RSM"));
+    EXPECT_TRUE(failed.warnings.empty());
 
     // A folder in the script's place cannot be replaced; nothing is left beside it.
     std::filesystem::create_directory(dir_ / "taken.rsm");
     test::WriteFile(dir_ / "taken.rsm" / "inside.txt", "kept");
-    EXPECT_FALSE(EcrireScriptRsm(molecule_, (dir_ / "taken.rsm").string(), messages_));
+    EXPECT_EQ(EcrireScriptRsm(molecule_, (dir_ / "taken.rsm").string()).reason, RsmScriptReason::WriteFailed);
     EXPECT_EQ(test::ReadFile(dir_ / "taken.rsm" / "inside.txt"), "kept");
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path()))
@@ -224,11 +226,12 @@ TEST_F(EcrireScriptRsmTest, MoleculeWithoutSequenceOrFileWritesNothing) {
     const std::string script = (dir_ / "out.rsm").string();
     TRefMoleculePDB empty;
     empty.pdbFile = molecule_.pdbFile;
-    EXPECT_FALSE(EcrireScriptRsm(empty, script, messages_));
+    const Outcome<RsmScriptReason> noSequence = EcrireScriptRsm(empty, script);
+    EXPECT_EQ(noSequence.reason, RsmScriptReason::NothingToWrite);
+    EXPECT_EQ(noSequence.text, "");
     molecule_.pdbFile.clear();
-    EXPECT_FALSE(EcrireScriptRsm(molecule_, script, messages_));
+    EXPECT_EQ(EcrireScriptRsm(molecule_, script).reason, RsmScriptReason::NothingToWrite);
     EXPECT_FALSE(std::filesystem::exists(script));
-    EXPECT_TRUE(messages_.shown.empty());
 }
 
 } // namespace

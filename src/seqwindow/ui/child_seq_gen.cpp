@@ -535,14 +535,14 @@ bool TChildSeqGen::SaveTo(const std::filesystem::path& file, int filterIndex, Us
         options.onlyChecked = true;
         result = WriteFastaFile(file, set_, options);
     }
-    switch (result.status) {
+    switch (result.reason) {
     case WriteStatus::Written:
         return true;
     case WriteStatus::NothingToWrite:
         messages.Show(Fr("Aucune séquence n'est cochée : rien n'a été enregistré."), MessageIcon::Warning);
         return false;
     case WriteStatus::Failed:
-        messages.Show(result.error, MessageIcon::Error);
+        messages.Show(result.text, MessageIcon::Error);
         return false;
     }
     return false;

@@ -1,13 +1,12 @@
 #pragma once
 // The aligner platform on POSIX systems: ClustalW started with fork and exec
-// as "clustalw -INFILE=<path>" in the start folder, its output discarded, and
-// watched with waitpid. Both the command line and the workbench use it; the
-// workbench hands in a function that runs its pending events.
+// as "clustalw -INFILE=<path>" in the start folder, in a process group of its
+// own, its standard output and error read through a pipe, and watched with
+// waitpid. Both the command line and the workbench use it.
 #include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "align/aligner_platform.h"
@@ -19,37 +18,41 @@ namespace tavorix {
 // without a slash are searched on the PATH. Empty when nothing is found.
 std::filesystem::path FindAlignerProgram(const std::string& explicitProgram = {});
 
-// How long a stopped aligner may take to end before it is killed.
-inline constexpr std::chrono::seconds kStopGrace{2};
-
 class PosixAlignerPlatform : public AlignerPlatform {
 public:
     // program: as FindAlignerProgram takes it; workingFolder: the start folder.
-    PosixAlignerPlatform(std::string program, std::filesystem::path workingFolder,
-                         std::function<void()> processEvents = {});
+    PosixAlignerPlatform(std::string program, std::filesystem::path workingFolder);
+    // Stops an aligner still running, waiting at most kStopGrace.
     ~PosixAlignerPlatform() override;
     PosixAlignerPlatform(const PosixAlignerPlatform&) = delete;
     PosixAlignerPlatform& operator=(const PosixAlignerPlatform&) = delete;
 
     LaunchResult StartAligner(const std::filesystem::path& inputFile) override;
-    bool AlignerEnded() override;
-    // Asks the aligner and everything it started to end, and kills them
-    // when they are still there after kStopGrace.
+    AlignerState PollAligner(std::string& printed) override;
+    // Sends the process group SIGTERM; PollAligner sends SIGKILL once
+    // kStopGrace has passed, and at once to what the aligner leaves behind.
     void StopAligner() override;
-    bool AlignerSucceeded() override { return child_ < 0 && exitStatus_ == 0; }
-    bool FileExists(const std::filesystem::path& file) override;
-    bool FileBusy(const std::filesystem::path& file) override;
-    void ProcessEvents() override;
-    void Sleep(std::chrono::milliseconds duration) override;
+    // The read end of the aligner's output pipe while it is open.
+    int WatchFd() const override;
+    void WaitForActivity(std::chrono::milliseconds most) override;
 
     // The exit status of the last aligner once it ended (-1 when killed or unknown).
     int ExitStatus() const { return exitStatus_; }
 
 private:
+    void ReadOutput(std::string& printed);
+    AlignerState Reaped(int status);
+    void StopAndReap();
+    void CloseOutput();
+
     std::string program_;
     std::filesystem::path workingFolder_;
-    std::function<void()> processEvents_;
     pid_t child_ = -1;
+    int output_ = -1;         // read end of the output pipe
+    bool outputOpen_ = false; // the pipe has not reached its end
+    bool stopping_ = false;
+    std::chrono::steady_clock::time_point killAt_;
+    AlignerState last_ = AlignerState::Stopped;
     int exitStatus_ = -1;
 };
 

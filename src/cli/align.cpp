@@ -59,6 +59,7 @@ int ExitStatusOf(AlignReason reason) {
     case AlignReason::TooLong:
     case AlignReason::InputNotWritten:
     case AlignReason::ResultUnreadable:
+    case AlignReason::NotTheInputRows:
         return 1;
     }
     return 1;
@@ -76,6 +77,8 @@ std::string WhyItFailed(const AlignResult& outcome, const Options& options) {
     case AlignReason::AlignerFailed:
     case AlignReason::NoResult:
         return said + " : l'aligneur s'est arrêté sans écrire d'alignement";
+    case AlignReason::NotTheInputRows:
+        return said + " : l'alignement rendu ne contient pas les séquences données";
     default:
         return said;
     }
@@ -89,9 +92,8 @@ void Run(const Options& options) {
     std::error_code ignored;
     const std::filesystem::path startFolder = std::filesystem::current_path(ignored);
     PosixAlignerPlatform platform(options.aligner, startFolder);
-    AlignerWaitFlags flags;
     TAlignment alignment;
-    const AlignResult aligned = AlignerCochees(set, alignment, platform, flags, work.path());
+    const AlignResult aligned = AlignerCochees(set, alignment, platform, work.path());
     if (ExitStatusOf(aligned.reason) != 0) throw CommandError(WhyItFailed(aligned, options));
 
     if (options.output.empty()) {

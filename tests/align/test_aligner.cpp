@@ -1,11 +1,13 @@
-// The aligner command: the input it writes, the wait and its ends, with a
-// scripted platform; then the real ClustalW on DNA, RNA, protein and
-// circular DNA.
+// The aligner job: the input it writes, its progress, its ends and the check
+// of its result, with a scripted platform; then the real ClustalW on DNA,
+// RNA, protein and circular DNA.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
+#include "align/aligned_rows.h"
 #include "align/aligner.h"
 #include "align/posix_aligner.h"
 #include "core/encoding.h"
@@ -15,45 +17,45 @@
 namespace tavorix {
 namespace {
 
-// A platform whose aligner does what the test scripts, on the first look
-// at the result file.
+// A platform whose aligner does what the test scripts on the first look at
+// it, then ends as told (or runs until it is stopped).
 class ScriptedPlatform : public AlignerPlatform {
 public:
     LaunchResult launch = LaunchResult::Started;
+    AlignerState end = AlignerState::Succeeded;
+    bool endless = false;
+    std::string printed;                                             // what it prints on its first look
     std::function<void(const std::filesystem::path& input)> aligner; // writes the result, or not
-    std::function<void()> duringWait;
     std::vector<std::filesystem::path> inputs;
-    bool ended = false;
     int stopped = 0;
-    int polls = 0;
+    int waits = 0;
 
     LaunchResult StartAligner(const std::filesystem::path& input) override {
         inputs.push_back(input);
-        inputInFlight = input;
-        ended = false;
+        current_ = input;
+        ran_ = false;
+        stopRequested_ = false;
         return launch;
     }
-    bool AlignerEnded() override {
-        Run();
-        return ended;
+    AlignerState PollAligner(std::string& out) override {
+        if (stopRequested_) return AlignerState::Stopped;
+        if (!ran_) {
+            out += printed;
+            if (aligner) aligner(current_);
+            ran_ = true;
+        }
+        return endless ? AlignerState::Running : end;
     }
-    void StopAligner() override { ++stopped; }
-    bool FileExists(const std::filesystem::path& file) override { return std::filesystem::exists(file); }
-    bool FileBusy(const std::filesystem::path& file) override {
-        return !AlignerEnded() || !std::filesystem::exists(file);
+    void StopAligner() override {
+        ++stopped;
+        stopRequested_ = true;
     }
-    void ProcessEvents() override {
-        if (duringWait) duringWait();
-    }
-    void Sleep(std::chrono::milliseconds) override { ++polls; }
+    void WaitForActivity(std::chrono::milliseconds) override { ++waits; }
 
 private:
-    std::filesystem::path inputInFlight;
-    void Run() {
-        if (ended || inputInFlight.empty()) return;
-        if (aligner) aligner(inputInFlight);
-        ended = true;
-    }
+    std::filesystem::path current_;
+    bool ran_ = false;
+    bool stopRequested_ = false;
 };
 
 TSequenceGen Sequence(const char* name, const char* residues, int type, bool circular = false) {
@@ -88,21 +90,20 @@ TEST(Aligner, InputTakesTheFirstCheckedKindAndTheResultIsRead) {
     std::string input;
     platform.aligner = [&](const std::filesystem::path& file) {
         input = test::ReadFile(file);
-        WriteResult(file, "CLUSTAL 2.1\n\n\ndna_one  ACGTAC\nrna      ACGTAC\n         ******\n");
+        WriteResult(file, "CLUSTAL 2.1\n\n\nrna      ACGTAC\ndna_one  ACGTAC\nprot     ------\n         ******\n");
     };
     TAlignment alignment;
-    AlignerWaitFlags flags;
-    const AlignResult aligned = AlignerCochees(set, alignment, platform, flags, dir.path());
-    ASSERT_EQ(aligned.reason, AlignReason::Aligned);
+    const AlignResult aligned = AlignerCochees(set, alignment, platform, dir.path());
+    ASSERT_EQ(aligned.reason, AlignReason::Aligned) << aligned.text;
     EXPECT_EQ(input, "> dna_one\r\n ACGTAC\r\n> prot\r\n \r\n> rna\r\n ACGTAC\r\n");
     EXPECT_EQ(platform.inputs, std::vector<std::filesystem::path>{dir / "tempo.txt"});
     EXPECT_EQ(aligned.writtenNames, (std::vector<std::string>{"dna_one", "prot", "rna"}));
-    ASSERT_EQ(alignment.RowCount(), 2);
-    EXPECT_EQ(alignment.rows[1].label, "rna");
+    ASSERT_EQ(alignment.RowCount(), 3);
+    EXPECT_EQ(alignment.rows[0].label, "rna");
     EXPECT_EQ(alignment.comparisonLine, "******");
     EXPECT_FALSE(alignment.CircularMode());
-    EXPECT_FALSE(flags.busy);
     EXPECT_EQ(aligned.text, "");
+    EXPECT_EQ(platform.waits, 0);
     // Outside the circular case the work files stay until the next alignment.
     EXPECT_TRUE(std::filesystem::exists(dir / "tempo.txt"));
     EXPECT_TRUE(std::filesystem::exists(dir / "tempo.aln"));
@@ -111,67 +112,115 @@ TEST(Aligner, InputTakesTheFirstCheckedKindAndTheResultIsRead) {
 struct FailureCase {
     const char* name;
     LaunchResult launch;
-    bool writesResult;
+    AlignerState end;
+    const char* result; // what the aligner leaves in tempo.aln; nullptr: nothing
     AlignReason reason;
-    const char* message; // UTF-8, empty when nothing is said
+    const char* message; // UTF-8
 };
 
 class AlignerEnds : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(AlignerEnds, TheWaitEndsAndTheWindowIsKept) {
+TEST_P(AlignerEnds, TheJobEndsAndTheWindowIsKept) {
     const FailureCase& c = GetParam();
     test::TempDir dir;
     test::WriteFile(dir / "tempo.aln", "stale result of an earlier alignment");
     TSequenceSet set = Set({Sequence("a", "ACGT", kDna5to3), Sequence("b", "ACGA", kDna5to3)});
     ScriptedPlatform platform;
     platform.launch = c.launch;
-    AlignerWaitFlags flags;
-    if (c.writesResult) platform.aligner = [](const std::filesystem::path& f) { WriteResult(f, "not clustal at all"); };
+    platform.end = c.end;
+    if (c.result != nullptr) platform.aligner = [&c](const std::filesystem::path& f) { WriteResult(f, c.result); };
     TAlignment alignment;
     alignment.AddRow("kept", "ACGT");
-    const AlignResult outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+    const AlignResult outcome = AlignerCochees(set, alignment, platform, dir.path());
     EXPECT_EQ(outcome.reason, c.reason);
+    EXPECT_EQ(outcome.text, Fr(c.message));
+    EXPECT_EQ(outcome.writtenNames, (std::vector<std::string>{"a", "b"}));
     ASSERT_EQ(alignment.RowCount(), 1);
     EXPECT_EQ(alignment.rows[0].label, "kept");
-    EXPECT_FALSE(flags.busy);
-    EXPECT_FALSE(flags.cancel);
-    EXPECT_EQ(outcome.text, Fr(c.message));
-    EXPECT_LT(platform.polls, 1000);
 }
+
+constexpr const char* kGoodResult = "CLUSTAL\n\n\na  ACGT\nb  ACGA\n   *** \n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlignerEnds,
-    ::testing::Values(FailureCase{"notFound", LaunchResult::NotFound, false, AlignReason::AlignerNotFound,
-                                  "Fichier non trouvé"},
-                      FailureCase{"cannotStart", LaunchResult::Failed, false, AlignReason::AlignerNotStarted, "Erreur"},
-                      FailureCase{"endsWithoutResult", LaunchResult::Started, false, AlignReason::NoResult, "Erreur"},
-                      FailureCase{"unreadableResult", LaunchResult::Started, true, AlignReason::ResultUnreadable,
-                                  "Aucune séquence alignée dans le fichier."}),
+    ::testing::Values(FailureCase{"notFound", LaunchResult::NotFound, AlignerState::Succeeded, nullptr,
+                                  AlignReason::AlignerNotFound, "Fichier non trouvé"},
+                      FailureCase{"cannotStart", LaunchResult::Failed, AlignerState::Succeeded, nullptr,
+                                  AlignReason::AlignerNotStarted, "Erreur"},
+                      FailureCase{"endsWithoutResult", LaunchResult::Started, AlignerState::Succeeded, nullptr,
+                                  AlignReason::NoResult, "Erreur"},
+                      // A crashed or failing aligner may leave a file that parses but is cut short.
+                      FailureCase{"failsAfterWriting", LaunchResult::Started, AlignerState::Failed, kGoodResult,
+                                  AlignReason::AlignerFailed, "Erreur"},
+                      FailureCase{"unreadableResult", LaunchResult::Started, AlignerState::Succeeded,
+                                  "not clustal at all", AlignReason::ResultUnreadable,
+                                  "Aucune séquence alignée dans le fichier."},
+                      FailureCase{"fewerRows", LaunchResult::Started, AlignerState::Succeeded,
+                                  "CLUSTAL\n\n\na  ACGT\n   ****\n", AlignReason::NotTheInputRows, "Erreur"},
+                      FailureCase{"otherNames", LaunchResult::Started, AlignerState::Succeeded,
+                                  "CLUSTAL\n\n\na  ACGT\nc  ACGA\n   *** \n", AlignReason::NotTheInputRows, "Erreur"},
+                      FailureCase{"sameNameTwice", LaunchResult::Started, AlignerState::Succeeded,
+                                  "CLUSTAL\n\n\na  ACGT\na  ACGA\n   *** \n", AlignReason::NotTheInputRows, "Erreur"}),
     [](const auto& info) { return info.param.name; });
 
-// An aligner that runs until it is stopped.
-class EndlessPlatform : public ScriptedPlatform {
-public:
-    bool AlignerEnded() override { return stopped > 0; }
-};
-
-TEST(Aligner, EscapeDuringTheWaitStopsTheAlignerAndKeepsTheWindow) {
+// What the window watches: the time, the aligner's last lines, then a cancel
+// that stops the aligner and leaves no alignment to take.
+TEST(AlignerJob, ShowsProgressAndEndsCancelled) {
     test::TempDir dir;
     TSequenceSet set = Set({Sequence("a", "ACGT", kDna5to3), Sequence("b", "ACGA", kDna5to3)});
-    EndlessPlatform platform;
-    AlignerWaitFlags flags;
-    platform.duringWait = [&] {
-        if (platform.polls == 3) flags = {false, true}; // the key handler on Escape
-    };
-    TAlignment alignment;
-    alignment.AddRow("kept", "ACGT");
-    const AlignResult outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
-    EXPECT_EQ(outcome.reason, AlignReason::Cancelled);
+    ScriptedPlatform platform;
+    platform.endless = true;
+    platform.printed = "\r\nStart of Pairwise alignments\r\nAligning...\n\nSequences (1:2) Aligned. Score:  75\nGuide";
+    AlignerJob job(platform, dir.path());
+    EXPECT_EQ(job.Progress().pass, 0);
+    job.Start(set);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(job.Poll());
+    const AlignerProgress progress = job.Progress();
+    EXPECT_EQ(progress.pass, 1);
+    EXPECT_FALSE(progress.stopping);
+    EXPECT_GE(progress.elapsed.count(), 0);
+    EXPECT_EQ(progress.lines, (std::vector<std::string>{"Start of Pairwise alignments", "Aligning...",
+                                                        "Sequences (1:2) Aligned. Score:  75"}));
+    job.Cancel();
+    EXPECT_TRUE(job.Progress().stopping);
+    EXPECT_TRUE(job.Poll());
+    EXPECT_EQ(job.Result().reason, AlignReason::Cancelled);
+    EXPECT_EQ(job.Result().text, "");
     EXPECT_EQ(platform.stopped, 1);
-    EXPECT_EQ(alignment.rows[0].label, "kept");
-    EXPECT_FALSE(flags.busy);
-    EXPECT_FALSE(flags.cancel);
-    EXPECT_EQ(outcome.text, "");
+    EXPECT_TRUE(job.TakeAlignment().Empty());
+    job.Cancel(); // once finished, nothing happens
+    EXPECT_EQ(platform.stopped, 1);
+}
+
+TEST(AlignerJob, OnlyTheLastLinesAreKept) {
+    test::TempDir dir;
+    TSequenceSet set = Set({Sequence("a", "ACGT", kDna5to3), Sequence("b", "ACGA", kDna5to3)});
+    ScriptedPlatform platform;
+    platform.endless = true;
+    for (int i = 0; i < 1000; ++i)
+        platform.printed += "ligne " + std::to_string(i) + "\n";
+    platform.printed += std::string(100000, 'x') + "\n";
+    AlignerJob job(platform, dir.path());
+    job.Start(set);
+    EXPECT_FALSE(job.Poll());
+    const std::vector<std::string> lines = job.Progress().lines;
+    ASSERT_EQ(lines.size(), kProgressLines);
+    EXPECT_EQ(lines[lines.size() - 2], "ligne 999");
+    EXPECT_LE(lines.back().size(), 200u);
+}
+
+TEST(AlignerJob, AnAlignerPastItsDeadlineIsStopped) {
+    test::TempDir dir;
+    TSequenceSet set = Set({Sequence("a", "ACGT", kDna5to3), Sequence("b", "ACGA", kDna5to3)});
+    ScriptedPlatform platform;
+    platform.endless = true;
+    TAlignment alignment;
+    const AlignResult outcome = AlignerCochees(set, alignment, platform, dir.path(), std::chrono::milliseconds(0));
+    EXPECT_EQ(outcome.reason, AlignReason::TooLong);
+    EXPECT_EQ(outcome.text, Fr("L'aligneur n'a pas fini dans le temps accordé : il a été arrêté"));
+    EXPECT_EQ(platform.stopped, 1);
+    EXPECT_TRUE(alignment.Empty());
 }
 
 TEST(Aligner, FewerThanTwoCheckedSequencesDoNothing) {
@@ -179,13 +228,13 @@ TEST(Aligner, FewerThanTwoCheckedSequencesDoNothing) {
     TSequenceSet set = Set({Sequence("a", "ACGT", kDna5to3), Sequence("b", "ACGA", kDna5to3)});
     set.Row(1).checked = false;
     ScriptedPlatform platform;
-    AlignerWaitFlags flags;
     TAlignment alignment;
-    const AlignResult outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+    const AlignResult outcome = AlignerCochees(set, alignment, platform, dir.path());
     EXPECT_EQ(outcome.reason, AlignReason::NothingToAlign);
     EXPECT_TRUE(platform.inputs.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "tempo.txt"));
     EXPECT_EQ(outcome.text, "");
+    EXPECT_TRUE(outcome.writtenNames.empty());
 }
 
 TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
@@ -202,8 +251,7 @@ TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
             WriteResult(file, "CLUSTAL\n\n\na  ACACGT\nb  ACGTAC\nc  CACGTA\n       \n");
     };
     TAlignment alignment;
-    AlignerWaitFlags flags;
-    ASSERT_EQ(AlignerCochees(set, alignment, platform, flags, dir.path()).reason, AlignReason::Aligned);
+    ASSERT_EQ(AlignerCochees(set, alignment, platform, dir.path()).reason, AlignReason::Aligned);
     ASSERT_EQ(inputs.size(), 2u);
     // The second input is the turned alignment in ClustalW's own format.
     EXPECT_NE(inputs[1].find("a                   ACACGT\r\n"), std::string::npos) << inputs[1];
@@ -214,6 +262,40 @@ TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
         EXPECT_FALSE(std::filesystem::exists(dir / file));
 }
 
+struct RowsCase {
+    const char* what;
+    std::vector<std::string> labels;
+    std::vector<std::string> written;
+    bool same;
+};
+
+class ResultRows : public ::testing::TestWithParam<RowsCase> {};
+
+TEST_P(ResultRows, AreCheckedAgainstTheNamesWritten) {
+    TAlignment alignment;
+    for (const std::string& label : GetParam().labels)
+        alignment.AddRow(label, "ACGT");
+    EXPECT_EQ(RowsAreTheWrittenOnes(alignment, GetParam().written), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultRows,
+                         ::testing::Values(RowsCase{"inOrder", {"a", "b"}, {"a", "b"}, true},
+                                           RowsCase{"guideTreeOrder", {"b", "c", "a"}, {"a", "b", "c"}, true},
+                                           // The aligner cuts long names and reads the first word of a header.
+                                           RowsCase{"cutShort",
+                                                    {"NM_000518_Homo_sapiens_hemogl", "x"},
+                                                    {"NM_000518_Homo_sapiens_hemoglobin_beta", "x"},
+                                                    true},
+                                           RowsCase{"firstWord", {"a", "bc"}, {"a b", "bc"}, true},
+                                           RowsCase{"beginningsOfOneAnother", {"a", "ab"}, {"abc", "ab"}, true},
+                                           RowsCase{"fewerRows", {"a"}, {"a", "b"}, false},
+                                           RowsCase{"moreRows", {"a", "b", "c"}, {"a", "b"}, false},
+                                           RowsCase{"otherName", {"a", "x"}, {"a", "b"}, false},
+                                           RowsCase{"sameRowTwice", {"a", "a"}, {"a", "b"}, false},
+                                           RowsCase{"longerThanWritten", {"ab", "b"}, {"a", "b"}, false},
+                                           RowsCase{"nothingWritten", {"a"}, {}, false}),
+                         [](const auto& info) { return info.param.what; });
+
 // The real aligner of the platform.
 class RealClustal : public ::testing::Test {
 protected:
@@ -222,10 +304,9 @@ protected:
     }
     AlignResult Align(TSequenceSet& set, TAlignment& alignment) {
         PosixAlignerPlatform platform({}, dir.path());
-        return AlignerCochees(set, alignment, platform, flags, dir.path());
+        return AlignerCochees(set, alignment, platform, dir.path());
     }
     test::TempDir dir;
-    AlignerWaitFlags flags;
 };
 
 std::string WithoutGaps(std::string text) {
@@ -296,19 +377,28 @@ TEST_F(RealClustal, CircularDnaNeedsTheSecondPass) {
         EXPECT_FALSE(std::filesystem::exists(dir / file));
 }
 
+TEST_F(RealClustal, ItsOwnLinesReachTheProgress) {
+    TSequenceSet set = Set({Sequence("a", "ACGTACGTACGGTTAA", kDna5to3), Sequence("b", "ACGAACGTACGGTTAA", kDna5to3)});
+    PosixAlignerPlatform platform({}, dir.path());
+    AlignerJob job(platform, dir.path());
+    job.Start(set);
+    ASSERT_EQ(job.Wait().reason, AlignReason::Aligned) << job.Result().text;
+    const std::vector<std::string> lines = job.Progress().lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("Aligned") != std::string::npos; }));
+}
+
 TEST_F(RealClustal, MixedKindsGiveAnEmptyEntryThatTheAlignerRefuses) {
     TSequenceSet set = Set({Sequence("dna", "ACGTACGTAC", kDna5to3), Sequence("prot", "MKVLA", kProtein)});
     TAlignment alignment;
     const AlignResult outcome = Align(set, alignment);
-    EXPECT_EQ(outcome.reason, AlignReason::NoResult);
+    EXPECT_EQ(outcome.reason, AlignReason::AlignerFailed);
     EXPECT_EQ(outcome.text, "Erreur");
-    EXPECT_FALSE(flags.busy);
 }
 
 TEST(PosixAligner, MissingOrSilentAlignerEndsTheWait) {
     test::TempDir dir;
     TSequenceSet set = Set({Sequence("a", "ACGT", kDna5to3), Sequence("b", "ACGA", kDna5to3)});
-    AlignerWaitFlags flags;
     struct Case {
         std::string program;
         AlignReason reason;
@@ -319,7 +409,7 @@ TEST(PosixAligner, MissingOrSilentAlignerEndsTheWait) {
           Case{"true", AlignReason::NoResult, "Erreur"}}) {
         PosixAlignerPlatform platform(c.program, dir.path());
         TAlignment alignment;
-        const AlignResult outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+        const AlignResult outcome = AlignerCochees(set, alignment, platform, dir.path());
         EXPECT_EQ(outcome.reason, c.reason);
         EXPECT_EQ(outcome.text, c.message);
     }

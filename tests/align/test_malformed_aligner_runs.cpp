@@ -1,8 +1,9 @@
 // Aligners that misbehave: one that hangs (and ignores the request to stop),
 // one that crashes, one that writes nothing, one that writes a cut result,
-// one that floods its outputs, one that writes then hangs. Each run ends
-// within its deadline plus 3 seconds, leaves no process behind and either
-// gives a whole alignment or leaves the window's alignment untouched.
+// one that floods its outputs, one that writes then hangs, and two that end
+// well after writing an alignment of other rows than their input. Each run
+// ends within its deadline plus 3 seconds, leaves no process behind and
+// either gives a whole alignment or leaves the window's alignment untouched.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "align/aligner.h"
+#include "align/aligner_job.h"
 #include "align/posix_aligner.h"
 #include "support/testsupport.h"
 
@@ -90,17 +92,14 @@ TEST_P(MisbehavingAlignerRun, EndsInTimeAndLeavesNoHalfAlignment) {
     TSequenceSet set = TwoSequences();
     TAlignment alignment;
     alignment.AddRow("gardée", "ACGT");
-    AlignerWaitFlags flags;
-    flags.deadline = GetParam().deadline;
     const auto start = Clock::now();
     AlignResult outcome;
     {
         PosixAlignerPlatform platform(FakeAligner(GetParam().script), dir.path());
-        outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+        outcome = AlignerCochees(set, alignment, platform, dir.path(), GetParam().deadline);
     }
     EXPECT_LT(Clock::now() - start, GetParam().deadline + std::chrono::seconds(3));
     EXPECT_EQ(outcome.reason, GetParam().reason);
-    EXPECT_FALSE(flags.busy);
     if (outcome.Ok()) {
         ASSERT_EQ(alignment.RowCount(), 2);
         EXPECT_EQ(alignment.rows[0].residues, "ACGTACGTACGGTTAA");
@@ -119,30 +118,54 @@ INSTANTIATE_TEST_SUITE_P(
                     MisbehavingAligner{"writes_nothing", milliseconds(5000), AlignReason::NoResult},
                     MisbehavingAligner{"truncated", milliseconds(5000), AlignReason::ResultUnreadable},
                     MisbehavingAligner{"floods", milliseconds(10000), AlignReason::Aligned},
-                    MisbehavingAligner{"writes_then_hangs", milliseconds(1000), AlignReason::TooLong}),
+                    MisbehavingAligner{"writes_then_hangs", milliseconds(1000), AlignReason::TooLong},
+                    MisbehavingAligner{"fewer_rows", milliseconds(5000), AlignReason::NotTheInputRows},
+                    MisbehavingAligner{"foreign_names", milliseconds(5000), AlignReason::NotTheInputRows}),
     [](const auto& info) { return std::string(info.param.script); });
 
-// Escape while an aligner that ignores the request to stop runs: it is
-// killed after the grace delay and the window keeps its alignment.
-TEST(MisbehavingAlignerCancel, EscapeEndsAnAlignerThatIgnoresTheStopRequest) {
+// The window's road: the job is polled while the aligner runs, then
+// "Annuler" while an aligner that ignores the request to stop runs: its whole
+// process group is killed within the grace delay and nothing is taken.
+TEST(MisbehavingAlignerCancel, CancelEndsAnAlignerThatIgnoresTheStopRequest) {
     test::TempDir dir;
     TSequenceSet set = TwoSequences();
-    TAlignment alignment;
-    alignment.AddRow("gardée", "ACGT");
-    AlignerWaitFlags flags;
+    PosixAlignerPlatform platform(FakeAligner("hangs"), dir.path());
+    AlignerJob job(platform, dir.path());
+    job.Start(set);
     const auto start = Clock::now();
-    AlignResult outcome;
-    {
-        PosixAlignerPlatform platform(FakeAligner("hangs"), dir.path(), [&] {
-            if (flags.busy && Clock::now() - start > milliseconds(300)) flags.cancel = true;
-        });
-        outcome = AlignerCochees(set, alignment, platform, flags, dir.path());
+    while (Clock::now() - start < milliseconds(300)) {
+        ASSERT_FALSE(job.Poll());
+        ASSERT_GE(job.WatchFd(), 0);
+        platform.WaitForActivity(milliseconds(50));
     }
-    EXPECT_EQ(outcome.reason, AlignReason::Cancelled);
-    EXPECT_LT(Clock::now() - start, milliseconds(300) + kStopGrace + std::chrono::seconds(1));
-    EXPECT_EQ(outcome.text, "");
-    ASSERT_EQ(alignment.RowCount(), 1);
+    const auto cancelled = Clock::now();
+    job.Cancel();
+    while (!job.Poll())
+        platform.WaitForActivity(milliseconds(50));
+    EXPECT_LT(Clock::now() - cancelled, kStopGrace + milliseconds(500));
+    EXPECT_EQ(job.Result().reason, AlignReason::Cancelled);
+    EXPECT_EQ(job.Result().text, "");
+    EXPECT_EQ(job.WatchFd(), -1);
     ExpectNothingLeftBehind(dir);
+}
+
+// What the aligner prints reaches the progress, and a flood of it neither
+// blocks the aligner nor the one who watches it.
+TEST(MisbehavingAlignerOutput, ReachesTheProgress) {
+    test::TempDir dir;
+    TSequenceSet set = TwoSequences();
+    PosixAlignerPlatform platform(FakeAligner("floods"), dir.path());
+    AlignerJob job(platform, dir.path());
+    job.Start(set);
+    bool sawNoise = false;
+    while (!job.Poll()) {
+        const std::vector<std::string> lines = job.Progress().lines;
+        sawNoise = sawNoise || (!lines.empty() && lines.back() == "bruit bruit bruit bruit");
+        platform.WaitForActivity(milliseconds(50));
+    }
+    EXPECT_TRUE(sawNoise);
+    EXPECT_EQ(job.Result().reason, AlignReason::Aligned);
+    EXPECT_EQ(job.TakeAlignment().RowCount(), 2);
 }
 
 } // namespace

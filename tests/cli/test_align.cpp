@@ -2,6 +2,8 @@
 // errors that must end quickly.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "support/testsupport.h"
@@ -73,6 +75,49 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignError{"alignerWithoutResult", {"@mixed.fasta", "--aligner", "true"}, 1, "Erreur"},
                       AlignError{"oneSequence", {"@one.fasta"}, 1, "il faut au moins 2 séquences"},
                       AlignError{"badOutput", {"@one.fasta", "-o", "out.txt"}, 2, ""}),
+    [](const auto& info) { return info.param.what; });
+
+// Every end of the aligner gives its exit status: an alignment is written
+// only when the aligner gave back the sequences it was given; any other end
+// is one error line and no output file.
+struct AlignerEnd {
+    const char* what;
+    const char* aligner; // a fake aligner, or "@name" for a file of the test folder
+    int status;
+    const char* message;
+};
+
+class AlignCliAlignerEnds : public ::testing::TestWithParam<AlignerEnd> {};
+
+TEST_P(AlignCliAlignerEnds, GiveTheirExitStatus) {
+    const AlignerEnd& c = GetParam();
+    test::TempDir dir;
+    test::WriteFile(dir / "ab.fasta", ">a\nACGTACGTACGGTTAA\n>b\nACGAACGTACGGTTAA\n");
+    test::WriteFile(dir / "broken", "not a program\n");
+    ::chmod((dir / "broken").c_str(), 0755);
+    const std::string aligner =
+        c.aligner[0] == '@' ? (dir / (c.aligner + 1)).string()
+                            : (test::TestDataDir() / "fake_aligners" / (std::string(c.aligner) + ".sh")).string();
+    const std::filesystem::path output = dir / "out.aln";
+    const test::ProcessResult result =
+        RunProgram(TAVORIX_CLI, {"align", (dir / "ab.fasta").string(), "-o", output.string(), "--aligner", aligner});
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_EQ(std::filesystem::exists(output), c.status == 0);
+    if (c.status != 0) test::ExpectOneErrorLine(result, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlignCliAlignerEnds,
+    ::testing::Values(
+        AlignerEnd{"aligned", "aligns", 0, ""},
+        AlignerEnd{"notFound", "@absent", 1, "Fichier non trouvé : aucun aligneur"},
+        AlignerEnd{"notStarted", "@broken", 1, "Erreur : l'aligneur n'a pas pu être lancé"},
+        AlignerEnd{"crashes", "crashes", 1, "Erreur : l'aligneur s'est arrêté sans écrire d'alignement"},
+        AlignerEnd{"writesNothing", "writes_nothing", 1, "Erreur : l'aligneur s'est arrêté sans écrire d'alignement"},
+        AlignerEnd{"truncated", "truncated", 1, ""},
+        AlignerEnd{"fewerRows", "fewer_rows", 1, "Erreur : l'alignement rendu ne contient pas les séquences données"},
+        AlignerEnd{"foreignNames", "foreign_names", 1,
+                   "Erreur : l'alignement rendu ne contient pas les séquences données"}),
     [](const auto& info) { return info.param.what; });
 
 } // namespace

@@ -30,9 +30,20 @@ void ChoixEnzymes::Filtrer() {
     if (!filtre_.AuMoinsUnParGroupe()) return;
     for (std::size_t i = 0; i < complete_.size(); ++i) {
         if (!PasseFiltre(complete_[i], filtre_)) continue;
+        if (NombresConnus() && !filtreCoupures_.Passe(nombres_[i])) continue;
         affichee_.push_back(complete_[i]);
         origine_.push_back(i);
     }
+}
+
+void ChoixEnzymes::SetNombresDeCoupures(std::vector<std::vector<int>> counts) {
+    nombres_ = std::move(counts);
+    Filtrer();
+}
+
+void ChoixEnzymes::SetFiltreCoupures(const FiltreCoupures& filtre) {
+    filtreCoupures_ = filtre;
+    Filtrer();
 }
 
 void ChoixEnzymes::Cocher(std::size_t index, bool coche) {
@@ -59,6 +70,7 @@ EnzymeFileResult ChoixEnzymes::Charger(const std::filesystem::path& fichier) {
     // A failed load keeps whatever the reader produced, as long as it produced something.
     if (result || !loaded.empty()) {
         complete_ = std::move(loaded);
+        nombres_.clear(); // they counted the previous list
         affichee_.clear();
         origine_.clear();
         Filtrer();

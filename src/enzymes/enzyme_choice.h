@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/enzyme_records.h"
+#include "enzymes/cut_count_filter.h"
 #include "enzymes/enzyme_file_result.h"
 #include "enzymes/enzyme_filter.h"
 #include "enzymes/enzyme_search.h"
@@ -26,6 +27,16 @@ public:
     // marks of the displayed entries in the full list.
     void SetFiltre(const FiltreEnzymes& filtre);
     void BasculerLongueur(std::uint16_t bit);
+
+    // The cut counts of every full-list enzyme in the sequences the dialog
+    // was opened for ([enzyme][sequence]), once computed; until then, and
+    // for a list of another length, the count filter lets everything pass.
+    void SetNombresDeCoupures(std::vector<std::vector<int>> counts);
+    bool NombresConnus() const { return !nombres_.empty() && nombres_.size() == complete_.size(); }
+    void SetFiltreCoupures(const FiltreCoupures& filtre);
+    const FiltreCoupures& FiltreDesCoupures() const { return filtreCoupures_; }
+    // Full-list enzymes the filters hide.
+    std::size_t Masquees() const { return complete_.size() - affichee_.size(); }
 
     // Check mark of displayed entry index, mirrored into the full list.
     void Cocher(std::size_t index, bool coche);
@@ -49,6 +60,8 @@ private:
     TListeEnz affichee_;
     std::vector<std::size_t> origine_; // full-list index of each displayed entry
     FiltreEnzymes filtre_;
+    std::vector<std::vector<int>> nombres_;
+    FiltreCoupures filtreCoupures_;
 };
 
 } // namespace tavorix

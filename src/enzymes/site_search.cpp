@@ -66,26 +66,34 @@ int AddEnzyme(TSequenceGen& sequence, const TEnzymeRest& record) {
 }
 
 std::vector<int> AddEnzymes(TSequenceGen& sequence, const TListeEnz& records) {
-    std::vector<int> indexes(records.size(), -1);
-    if (sequence.Type() != kDna5to3) return indexes;
-
-    std::vector<std::size_t> toSearch;
+    const std::vector<std::size_t> toSearch = EnzymesARechercher(sequence, records);
     std::vector<std::string> sites;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (sequence.FindEnzyme(records[i].Nom) >= 0) continue;
-        toSearch.push_back(i);
+    for (std::size_t i : toSearch)
         sites.push_back(records[i].Site);
-    }
     std::vector<TTableauEntiers> found;
     if (!toSearch.empty()) found = SiteScanner(sites, true).Scan(sequence.CurrentResidues(), sequence.circular);
+    return AjouterEnzymesTrouvees(sequence, records, toSearch, std::move(found));
+}
 
+std::vector<std::size_t> EnzymesARechercher(const TSequenceGen& sequence, const TListeEnz& records) {
+    std::vector<std::size_t> toSearch;
+    if (sequence.Type() != kDna5to3) return toSearch;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (sequence.FindEnzyme(records[i].Nom) < 0) toSearch.push_back(i);
+    return toSearch;
+}
+
+std::vector<int> AjouterEnzymesTrouvees(TSequenceGen& sequence, const TListeEnz& records,
+                                        const std::vector<std::size_t>& toSearch, std::vector<TTableauEntiers> found) {
+    std::vector<int> indexes(records.size(), -1);
+    if (sequence.Type() != kDna5to3) return indexes;
     std::size_t next = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         // A name met earlier in this list is found again here, as one call at a time would.
         indexes[i] = sequence.FindEnzyme(records[i].Nom);
         const bool searched = next < toSearch.size() && toSearch[next] == i;
         if (searched) ++next;
-        if (indexes[i] >= 0 || !searched) continue;
+        if (indexes[i] >= 0 || !searched || next - 1 >= found.size()) continue;
         TCoupEnzR enzyme;
         if (RemplirCoupures(enzyme, records[i], std::move(found[next - 1])) == 0) continue;
         sequence.enzymes.push_back(std::move(enzyme));

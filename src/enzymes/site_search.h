@@ -40,6 +40,14 @@ int AddEnzyme(TSequenceGen& sequence, const TEnzymeRest& record);
 // all the enzymes not yet in the list. Returns each record's index or -1.
 std::vector<int> AddEnzymes(TSequenceGen& sequence, const TListeEnz& records);
 
+// AddEnzymes in two halves, for searches run elsewhere (a worker thread):
+// the records to search on the sequence (not yet in its list by name; none
+// unless DNA 5'-3'), then their sites found (found[i] for toSearch[i]) added
+// as AddEnzymes adds them. Returns each record's index or -1.
+std::vector<std::size_t> EnzymesARechercher(const TSequenceGen& sequence, const TListeEnz& records);
+std::vector<int> AjouterEnzymesTrouvees(TSequenceGen& sequence, const TListeEnz& records,
+                                        const std::vector<std::size_t>& toSearch, std::vector<TTableauEntiers> found);
+
 // Fills enzyme as CalculerCoupures does, from site positions already found.
 int RemplirCoupures(TCoupEnzR& enzyme, const TEnzymeRest& record, TTableauEntiers sites);
 

@@ -18,6 +18,10 @@
 #include "app/ui/qt_user_messages.h"
 #include "core/encoding.h"
 #include "drawing/ui/feuille_dessin.h"
+#include "enzymes/ui/choix_enz.h"
+#include "enzymes/ui/coupure_rest.h"
+#include "enzymes/ui/enzyme_windows.h"
+#include "enzymes/ui/rech_enzyme.h"
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_commands.h"
@@ -144,6 +148,11 @@ void TTavorixMain::CreateToolWindows() {
         RegisterToolWindow(tool, KeyPolicy::BlocksWhenActive);
     drawingSheet_ = new TFeuilleDessin([this]() -> UserMessages& { return *messages_; }, this);
     RegisterToolWindow(drawingSheet_, KeyPolicy::BlocksWhenActive);
+    enzymeWindows_ = new TEnzymeWindows(
+        this, [this]() -> FileDialogs& { return *dialogs_; }, [this]() -> UserMessages& { return *messages_; });
+    RegisterToolWindow(enzymeWindows_->Choice(), KeyPolicy::BlocksWhenVisible);
+    RegisterToolWindow(enzymeWindows_->Choice()->Recherche(), KeyPolicy::BlocksWhenVisible);
+    SetDigestionWindow(enzymeWindows_->Digestion(), enzymeWindows_->Digestion());
 }
 
 void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }
@@ -178,6 +187,7 @@ TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
     QAction* draw = window->Command(SeqCommand::DrawSequence);
     draw->setEnabled(true);
     connect(draw, &QAction::triggered, this, &TTavorixMain::DessinerLaSequenceClick);
+    if (enzymeWindows_) enzymeWindows_->WireSequenceWindow(*window);
     QMdiSubWindow* sub = AddDocument(window);
     connect(window, &TChildSeqGen::sequencesChanged, this, &TTavorixMain::UpdateSaveAs);
     connect(window, &TChildSeqGen::heightWanted, sub, [this, sub](int height) {
@@ -327,7 +337,9 @@ void TTavorixMain::DessinerLaSequenceClick() {
     const TSequenceGen& first = *checked.front();
     drawingSheet_->AddSequenceMap(TInFoSequence::From(first), 300, first.circular ? 300 : 150);
 }
-void TTavorixMain::FenetreDActionEnzymatiqueClick() {}
+void TTavorixMain::FenetreDActionEnzymatiqueClick() {
+    if (enzymeWindows_) enzymeWindows_->MontrerDigestion();
+}
 void TTavorixMain::BlocNoteClick() {}
 
 void TTavorixMain::FitDocumentWidths() {

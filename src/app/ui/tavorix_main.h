@@ -25,6 +25,7 @@ namespace tavorix {
 class FileDialogs;
 class TChildSeqGen;
 class TFeuilleDessin;
+class TEnzymeWindows;
 class TKeyReceiver;
 
 class TTavorixMain : public QMainWindow {
@@ -39,6 +40,9 @@ public:
     void SetMessages(std::unique_ptr<UserMessages> messages);
     void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     UserMessages& Messages() { return *messages_; }
+    FileDialogs& Dialogs() { return *dialogs_; }
+    // The enzyme choice dialog and the digestion window.
+    TEnzymeWindows* EnzymeWindows() const { return enzymeWindows_; }
 
     // The open algorithm on files already chosen, in order (also used for the
     // files named on the command line). add: "Ajouter" rather than "Charger".
@@ -128,6 +132,7 @@ private:
     };
     std::vector<ToolWindow> toolWindows_;
     QPointer<QWidget> digestionWindow_;
+    TEnzymeWindows* enzymeWindows_ = nullptr;
     TKeyReceiver* digestionReceiver_ = nullptr;
 };
 

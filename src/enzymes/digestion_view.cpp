@@ -1,0 +1,108 @@
+#include "enzymes/digestion_view.h"
+
+#include "core/encoding.h"
+#include "enzymes/cut_descriptor.h"
+#include "enzymes/site_search.h"
+
+namespace tavorix {
+
+OuvertureDigestion VueDigestion::Ouvrir(const TListeEnz& enzymes, const std::vector<SequenceDigeree>& sequences,
+                                        UserMessages& messages) {
+    if (enzymes.empty()) {
+        messages.Show(Fr("Aucune enzyme sélectionnée"), MessageIcon::Warning);
+        return OuvertureDigestion::AucuneEnzyme;
+    }
+    if (sequences.empty()) {
+        messages.Show(Fr("Aucune séquence d'ADN n'est sélectionnée"), MessageIcon::Warning);
+        return OuvertureDigestion::AucuneSequence;
+    }
+    enzymes_ = enzymes;
+    sequences_ = sequences;
+    tableau_ = {};
+    enzyme_ = 0;
+    sequence_ = 0;
+    return OuvertureDigestion::Ouverte;
+}
+
+void VueDigestion::RemplirTableau() {
+    std::vector<TSequenceGen*> sequences;
+    for (const SequenceDigeree& entry : sequences_)
+        sequences.push_back(entry.sequence);
+    AdopterTableau(tavorix::RemplirTableau(sequences, enzymes_));
+}
+
+void VueDigestion::AdopterTableau(TableauCoupures tableau) {
+    tableau_ = std::move(tableau);
+    enzyme_ = 0;
+    ChoisirSequence(0);
+}
+
+TSequenceGen* VueDigestion::Sequence() const {
+    if (sequence_ < 0 || sequence_ >= static_cast<int>(sequences_.size())) return nullptr;
+    return sequences_[static_cast<std::size_t>(sequence_)].sequence;
+}
+
+void VueDigestion::ChoisirEnzyme(int index) {
+    if (index < 0 || index >= static_cast<int>(enzymes_.size())) return;
+    enzyme_ = index;
+    ChargerEnzymeCourante();
+}
+
+void VueDigestion::ChoisirSequence(int index) {
+    if (index < 0 || index >= static_cast<int>(sequences_.size())) return;
+    sequence_ = index;
+    Actualiser();
+}
+
+void VueDigestion::Actualiser() {
+    const TSequenceGen* sequence = Sequence();
+    haut_ = sequence ? sequence->Strand5to3() : std::string();
+    bas_ = sequence ? sequence->Strand3to5() : std::string();
+    bas_.resize(haut_.size(), ' ');
+    ChargerEnzymeCourante();
+    Placer(debut_);
+    AjusterCurseur(curseur_);
+}
+
+void VueDigestion::ChargerEnzymeCourante() {
+    coupures_.clear();
+    sites_.clear();
+    descripteur_ = {};
+    if (enzymes_.empty()) return;
+    const TEnzymeRest& record = enzymes_[static_cast<std::size_t>(enzyme_)];
+    descripteur_ = DescripteurCoupures(record);
+    const TSequenceGen* sequence = Sequence();
+    if (sequence == nullptr) return;
+    const int found = sequence->FindEnzyme(record.Nom);
+    if (found < 0) return;
+    const TCoupEnzR& results = sequence->enzymes[static_cast<std::size_t>(found)];
+    coupures_ = results.PosCoupures;
+    sites_ = results.PosSites;
+    descripteur_ = results.Coupures;
+}
+
+std::vector<std::string> VueDigestion::Infos() const {
+    const TSequenceGen* sequence = Sequence();
+    if (sequence == nullptr || enzymes_.empty()) return {};
+    return TexteInfos(*sequence, enzymes_[static_cast<std::size_t>(enzyme_)].Nom, coupures_);
+}
+
+std::string VueDigestion::LigneAnnotations() const {
+    const TSequenceGen* sequence = Sequence();
+    std::string line;
+    if (sequence == nullptr) return line;
+    for (const TAnnotation& annotation : sequence->annotations)
+        line +=
+            annotation.label + " : " + std::to_string(annotation.first) + "-" + std::to_string(annotation.last) + " ; ";
+    return line;
+}
+
+void VueDigestion::MarquerEnzymeAffichee() {
+    TSequenceGen* sequence = Sequence();
+    if (sequence == nullptr || enzymes_.empty()) return;
+    const int current = AddEnzyme(*sequence, enzymes_[static_cast<std::size_t>(enzyme_)]);
+    for (int i = 0; i < sequence->EnzymeCount(); ++i)
+        sequence->enzymes[static_cast<std::size_t>(i)].Affichee = i == current;
+}
+
+} // namespace tavorix

@@ -1,0 +1,278 @@
+#include "enzymes/ui/coupure_rest.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "app/ui/catalogue_text.h"
+#include "app/ui/qt_text.h"
+#include "core/infosequence.h"
+#include "drawing/map_primitives.h"
+#include "drawing/render/map_painter.h"
+#include "drawing/render/map_picture.h"
+
+namespace tavorix {
+namespace {
+
+constexpr int kMargeCarte = 5;
+const QSize kTailleCarteMin(300, 200);
+
+QString JoinLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines)
+        out << ToQString(line);
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TCoupureRest::TCoupureRest(QWidget* parent) : QWidget(parent, Qt::Window), mesures_(MesurerBande()) {
+    setObjectName(QStringLiteral("CoupureRest"));
+    setWindowTitle(TrQ(Msg::kActionDesEnzymesDeRestriction));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 4);
+    BuildMenus();
+    BuildTabs();
+    BuildBar();
+    BuildStrip();
+    resize(760, 560);
+}
+
+void TCoupureRest::BuildMenus() {
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    QMenu* copy = bar->addMenu(TrQ(Msg::kCopier));
+    copy->setObjectName(QStringLiteral("Copier"));
+    copy->addAction(TrQ(Msg::kSchema), this, [this] { QApplication::clipboard()->setImage(mapImage_); })
+        ->setObjectName(QStringLiteral("CopierSchema"));
+    copy->addAction(TrQ(Msg::kInfos), this, [this] { QApplication::clipboard()->setText(JoinLines(view_.Infos())); })
+        ->setObjectName(QStringLiteral("CopierInfos"));
+    copy->addAction(TrQ(Msg::kTableau2), this,
+                    [this] { QApplication::clipboard()->setText(JoinLines(LignesTableau(view_.Tableau()))); })
+        ->setObjectName(QStringLiteral("CopierTableau"));
+    envoyerSchema_ = bar->addAction(TrQ(Msg::kEnvoyerLeSchemaDansLaFeuilleDeDessin));
+    envoyerSchema_->setObjectName(QStringLiteral("EnvoyerSchema"));
+    envoyerSchema_->setEnabled(false); // wired when the drawing sheet exists
+    bar->addAction(QStringLiteral("Revenir au choix des enzymes"), this,
+                   [this] {
+                       if (revenirAuChoix) revenirAuChoix();
+                   })
+        ->setObjectName(QStringLiteral("RevenirAuChoix"));
+}
+
+void TCoupureRest::BuildTabs() {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("Onglets"));
+    map_ = new QLabel(tabs_);
+    map_->setObjectName(QStringLiteral("Schema"));
+    map_->setAlignment(Qt::AlignCenter);
+    map_->setMinimumSize(kTailleCarteMin);
+    map_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the picture follows the tab, not the reverse
+    map_->setAccessibleName(TrQ(Msg::kSchema));
+    tabs_->addTab(map_, TrQ(Msg::kSchema));
+
+    infos_ = new QPlainTextEdit(tabs_);
+    infos_->setObjectName(QStringLiteral("Infos"));
+    infos_->setReadOnly(true);
+    infos_->setAccessibleName(TrQ(Msg::kInfos));
+    tabs_->addTab(infos_, TrQ(Msg::kInfos));
+
+    auto* page = new QWidget(tabs_);
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* title = new QLabel(TrQ(Msg::kNombreDeCoupuresDesSequencesParLesDiffer), page);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    pageLayout->addWidget(title);
+    table_ = new QTableWidget(page);
+    table_->setObjectName(QStringLiteral("Tableau"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setAccessibleName(title->text());
+    pageLayout->addWidget(table_);
+    tabs_->addTab(page, TrQ(Msg::kTableau2));
+    layout()->addWidget(tabs_);
+}
+
+void TCoupureRest::BuildBar() {
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(TrQ(Msg::kEnzyme), this));
+    enzymeBox_ = new QComboBox(this);
+    enzymeBox_->setObjectName(QStringLiteral("Enzyme"));
+    enzymeBox_->setAccessibleName(TrQ(Msg::kEnzyme));
+    bar->addWidget(enzymeBox_);
+    bar->addWidget(new QLabel(TrQ(Msg::kSequence3), this));
+    sequenceBox_ = new QComboBox(this);
+    sequenceBox_->setObjectName(QStringLiteral("Sequence"));
+    sequenceBox_->setAccessibleName(TrQ(Msg::kSequence3));
+    bar->addWidget(sequenceBox_);
+    cursorLabel_ = new QLabel(TrQ(Msg::kCurseur), this);
+    cursorLabel_->setObjectName(QStringLiteral("Curseur"));
+    bar->addWidget(cursorLabel_);
+    scrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    scrollBar_->setObjectName(QStringLiteral("Debut"));
+    scrollBar_->setAccessibleName(TrQ(Msg::kCurseur));
+    bar->addWidget(scrollBar_, 1);
+    static_cast<QBoxLayout*>(layout())->addLayout(bar);
+
+    connect(enzymeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (syncing_ || index < 0) return;
+        view_.ChoisirEnzyme(index);
+        PairChanged();
+    });
+    connect(sequenceBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (syncing_ || index < 0) return;
+        view_.ChoisirSequence(index);
+        PairChanged();
+    });
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (syncing_) return;
+        view_.SetDebut(value);
+        StripChanged();
+    });
+}
+
+void TCoupureRest::BuildStrip() {
+    ruler_ = new TRegleBande(view_, mesures_, this);
+    layout()->addWidget(ruler_);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(new TMargeBrins(false, mesures_, this));
+    strip_ = new TBandeBrins(view_, mesures_, this);
+    row->addWidget(strip_, 1);
+    row->addWidget(new TMargeBrins(true, mesures_, this));
+    static_cast<QBoxLayout*>(layout())->addLayout(row);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("Annotations"));
+    layout()->addWidget(status_);
+
+    connect(strip_, &TBandeBrins::clicked, this, [this](int column) {
+        view_.Clic(column);
+        StripChanged();
+    });
+    connect(strip_, &TBandeBrins::resized, this, [this] {
+        view_.SetColonnes(
+            static_cast<int>(std::lround(static_cast<double>(strip_->width()) / mesures_.largeurCaractere)));
+        StripChanged();
+    });
+}
+
+void TCoupureRest::Montrer() {
+    {
+        const QSignalBlocker enzymes(enzymeBox_), sequences(sequenceBox_);
+        enzymeBox_->clear();
+        for (const TEnzymeRest& enzyme : view_.Enzymes())
+            enzymeBox_->addItem(ToQString(enzyme.Nom));
+        sequenceBox_->clear();
+        for (const SequenceDigeree& entry : view_.Sequences())
+            sequenceBox_->addItem(ToQString(entry.sequence->name));
+        enzymeBox_->setCurrentIndex(view_.EnzymeCourante());
+        sequenceBox_->setCurrentIndex(view_.SequenceCourante());
+    }
+    FillTable();
+    show();
+    raise();
+    PairChanged();
+}
+
+void TCoupureRest::Vider() {
+    view_ = VueDigestion();
+    view_.SetColonnes(static_cast<int>(std::lround(static_cast<double>(strip_->width()) / mesures_.largeurCaractere)));
+    const QSignalBlocker enzymes(enzymeBox_), sequences(sequenceBox_);
+    enzymeBox_->clear();
+    sequenceBox_->clear();
+    table_->clear();
+    infos_->clear();
+    hide();
+}
+
+void TCoupureRest::Actualiser() {
+    if (!view_.Prete()) return;
+    view_.Actualiser();
+    PairChanged();
+}
+
+void TCoupureRest::FillTable() {
+    const TableauCoupures& tableau = view_.Tableau();
+    table_->clear();
+    table_->setRowCount(static_cast<int>(tableau.sequences.size()));
+    table_->setColumnCount(static_cast<int>(tableau.enzymes.size()));
+    QStringList enzymes, sequences;
+    for (const std::string& name : tableau.enzymes)
+        enzymes << ToQString(name);
+    for (const std::string& name : tableau.sequences)
+        sequences << ToQString(name);
+    table_->setHorizontalHeaderLabels(enzymes);
+    table_->setVerticalHeaderLabels(sequences);
+    for (std::size_t s = 0; s < tableau.nombres.size(); ++s)
+        for (std::size_t e = 0; e < tableau.nombres[s].size(); ++e)
+            table_->setItem(static_cast<int>(s), static_cast<int>(e),
+                            new QTableWidgetItem(QString::number(tableau.nombres[s][e])));
+}
+
+void TCoupureRest::PairChanged() {
+    infos_->setPlainText(JoinLines(view_.Infos()));
+    status_->setText(ToQString(view_.LigneAnnotations()));
+    RebuildMap();
+    StripChanged();
+}
+
+void TCoupureRest::StripChanged() {
+    SyncScrollBar();
+    cursorLabel_->setText(ToQString(view_.TexteCurseur()));
+    strip_->update();
+    ruler_->update();
+    PaintMapOutline();
+}
+
+void TCoupureRest::SyncScrollBar() {
+    syncing_ = true;
+    scrollBar_->setRange(static_cast<int>(view_.ScrollMin()), static_cast<int>(view_.ScrollMax()));
+    scrollBar_->setPageStep(view_.Colonnes());
+    scrollBar_->setValue(static_cast<int>(view_.Debut()));
+    syncing_ = false;
+}
+
+void TCoupureRest::RebuildMap() {
+    TSequenceGen* sequence = view_.Sequence();
+    if (sequence == nullptr) return;
+    view_.MarquerEnzymeAffichee();
+    const QSize size = map_->size().expandedTo(kTailleCarteMin);
+    baseMap_ = RenderMapPicture(TInFoSequence::From(*sequence), size, kMargeCarte);
+}
+
+void TCoupureRest::PaintMapOutline() {
+    if (baseMap_.isNull()) return;
+    mapImage_ = baseMap_;
+    QPainter painter(&mapImage_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintMapPrimitives(painter,
+                       BuildViewOutline(MapArea(mapImage_.size(), kMargeCarte), static_cast<int>(view_.Longueur()),
+                                        view_.Circulaire(), static_cast<int>(view_.Debut()), view_.Colonnes()));
+    painter.end();
+    map_->setPixmap(QPixmap::fromImage(mapImage_));
+}
+
+void TCoupureRest::HandleKey(int virtualKey) {
+    if (!view_.Prete()) return;
+    view_.Touche(virtualKey);
+    StripChanged();
+}
+
+void TCoupureRest::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (view_.Prete() && isVisible()) {
+        RebuildMap();
+        PaintMapOutline();
+    }
+}
+
+} // namespace tavorix

@@ -1,0 +1,93 @@
+#pragma once
+// TCoupureRest: the digestion window, "Action des enzymes de Restriction".
+// It paints what its VueDigestion holds: the map ("Schéma"), the fragments
+// ("Infos"), the table of cut counts ("Tableau"), the enzyme and sequence
+// boxes, the strand strip with its ruler, margins and cursor, and the
+// annotations of the current sequence. Keys come from the main window's key
+// handler while it is visible.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "app/ui/key_receiver.h"
+#include "enzymes/digestion_view.h"
+#include "enzymes/ui/digestion_strip_widgets.h"
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QScrollBar;
+class QTabWidget;
+class QTableWidget;
+class QAction;
+
+namespace tavorix {
+
+class TCoupureRest : public QWidget, public TKeyReceiver {
+    Q_OBJECT
+public:
+    explicit TCoupureRest(QWidget* parent = nullptr);
+
+    VueDigestion& View() { return view_; }
+    // After the view was opened and its table filled: fills the boxes, the
+    // table, selects the first pair and shows the window.
+    void Montrer();
+    // Forgets the sequences (their window went away) and hides.
+    void Vider();
+    // The sequences may have changed (an edit in their window).
+    void Actualiser();
+
+    // "Revenir au choix des enzymes" runs the opening again.
+    std::function<void()> revenirAuChoix;
+    QAction* EnvoyerSchemaAction() const { return envoyerSchema_; }
+
+    // TKeyReceiver
+    void HandleKey(int virtualKey) override;
+
+    // What the tests read.
+    QTabWidget* Tabs() const { return tabs_; }
+    QPlainTextEdit* InfosText() const { return infos_; }
+    QTableWidget* Table() const { return table_; }
+    QComboBox* EnzymeBox() const { return enzymeBox_; }
+    QComboBox* SequenceBox() const { return sequenceBox_; }
+    QScrollBar* ScrollBar() const { return scrollBar_; }
+    TBandeBrins* Strip() const { return strip_; }
+    QLabel* CursorLabel() const { return cursorLabel_; }
+    QLabel* StatusLine() const { return status_; }
+    const QImage& MapImage() const { return mapImage_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildTabs();
+    void BuildBar();
+    void BuildStrip();
+    void FillTable();
+    void PairChanged();
+    void StripChanged();
+    void SyncScrollBar();
+    void RebuildMap();
+    void PaintMapOutline();
+
+    VueDigestion view_;
+    MesuresBande mesures_;
+    QTabWidget* tabs_ = nullptr;
+    QLabel* map_ = nullptr;
+    QPlainTextEdit* infos_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QComboBox* enzymeBox_ = nullptr;
+    QComboBox* sequenceBox_ = nullptr;
+    QLabel* cursorLabel_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+    TRegleBande* ruler_ = nullptr;
+    TBandeBrins* strip_ = nullptr;
+    QLabel* status_ = nullptr;
+    QAction* envoyerSchema_ = nullptr;
+    QImage baseMap_; // the map without the outline of the stretch in view
+    QImage mapImage_;
+    bool syncing_ = false;
+};
+
+} // namespace tavorix

@@ -1,0 +1,154 @@
+#include "enzymes/ui/enzyme_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+#include "enzymes/background_sites.h"
+#include "enzymes/cut_counts.h"
+#include "enzymes/enzyme_list_files.h"
+#include "enzymes/ui/choix_enz.h"
+#include "enzymes/ui/coupure_rest.h"
+#include "enzymes/ui/rech_enzyme.h"
+#include "seqwindow/ui/child_seq_gen.h"
+
+namespace tavorix {
+namespace {
+
+// A table computed faster than this shows no progress bar.
+constexpr int kDelaiProgression = 500; // ms
+constexpr int kPeriodeProgression = 20;
+
+TListeEnz DefaultList() {
+    TListeEnz list;
+    (void)LireListeDefaut(list); // a missing default list leaves the dialog empty; "Charger" still works
+    return list;
+}
+
+bool SameRows(TChildSeqGen& window, const std::vector<SequenceDigeree>& sequences) {
+    for (const SequenceDigeree& entry : sequences)
+        if (entry.ligne >= window.Set().Count() || &window.Set().Sequence(entry.ligne) != entry.sequence) return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<SequenceDigeree> SequencesADNCochees(TChildSeqGen& window) {
+    std::vector<SequenceDigeree> sequences;
+    for (int i = 0; i < window.Set().Count(); ++i)
+        if (window.Set().Row(i).checked && IsDna(window.Set().Sequence(i).Type()))
+            sequences.push_back({i, &window.Set().Sequence(i)});
+    return sequences;
+}
+
+TEnzymeWindows::TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSource messages)
+    : QObject(owner), owner_(owner), messages_(messages) {
+    setObjectName(QStringLiteral("FenetresEnzymes"));
+    choice_ = new TCHoixEnz(DefaultList(), std::move(dialogs), std::move(messages), owner);
+    digestion_ = new TCoupureRest(owner);
+}
+
+void TEnzymeWindows::WireSequenceWindow(TChildSeqGen& window) {
+    QAction* command = window.Command(SeqCommand::RestrictionEnzymes);
+    command->setEnabled(true);
+    connect(command, &QAction::triggered, &window, [this, &window] { OuvrirDigestion(window); });
+}
+
+void TEnzymeWindows::OuvrirDigestion(TChildSeqGen& window) {
+    const std::vector<SequenceDigeree> dna = SequencesADNCochees(window);
+    std::vector<const TSequenceGen*> offered;
+    for (const SequenceDigeree& entry : dna)
+        offered.push_back(entry.sequence);
+    choice_->SetSequences(offered);
+    if (choice_->exec() != QDialog::Accepted) return;
+    if (digestion_->View().Ouvrir(choice_->ListeCochee(), dna, messages_()) != OuvertureDigestion::Ouverte) {
+        digestion_->Vider();
+        return;
+    }
+    if (!RemplirTableau()) {
+        digestion_->Vider();
+        return;
+    }
+    Suivre(window);
+    QPointer<TChildSeqGen> source(&window);
+    digestion_->revenirAuChoix = [this, source] {
+        if (source) OuvrirDigestion(*source);
+    };
+    digestion_->Montrer();
+}
+
+// The searches run on a worker thread. For half a second the user's input
+// waits; past that a modal progress bar with "Annuler" shows, so the
+// sequences cannot change under the search either way.
+bool TEnzymeWindows::RemplirTableau() {
+    VueDigestion& view = digestion_->View();
+    std::vector<TSequenceGen*> sequences;
+    for (const SequenceDigeree& entry : view.Sequences())
+        sequences.push_back(entry.sequence);
+    PreparationTableau preparation = PreparerTableau(sequences, view.Enzymes());
+    RechercheSitesEnFond search(std::move(preparation.molecules));
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!search.Termine() && clock.elapsed() < kDelaiProgression) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    if (!search.Termine()) {
+        QProgressDialog progress(QStringLiteral("Calcul des coupures..."), QStringLiteral("Annuler"), 0, 1000,
+                                 digestion_->isVisible() ? static_cast<QWidget*>(digestion_) : owner_);
+        progress.setObjectName(QStringLiteral("ProgressionTableau"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(0);
+        QEventLoop loop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            progress.setValue(static_cast<int>(search.Avancement() * 1000));
+            if (progress.wasCanceled()) search.Annuler();
+            if (search.Termine() || progress.wasCanceled()) loop.quit();
+        });
+        poll.start(kPeriodeProgression);
+        progress.show();
+        loop.exec();
+        if (progress.wasCanceled()) return false;
+        while (!search.Termine())
+            QThread::msleep(1);
+    }
+    if (search.Annulee()) return false;
+    view.AdopterTableau(TerminerTableau(sequences, view.Enzymes(), preparation, search.Resultats()));
+    return true;
+}
+
+// The digestion window points into the sequence window's rows: it follows
+// their edits, and forgets them when they go.
+void TEnzymeWindows::Suivre(TChildSeqGen& window) {
+    for (const QMetaObject::Connection& connection : sourceConnections_)
+        disconnect(connection);
+    sourceConnections_.clear();
+    source_ = &window;
+    sourceConnections_.push_back(
+        connect(&window, &TChildSeqGen::sequencesChanged, this, &TEnzymeWindows::SequencesChanged));
+    sourceConnections_.push_back(connect(&window, &QObject::destroyed, this, [this] {
+        if (digestion_) digestion_->Vider();
+    }));
+}
+
+void TEnzymeWindows::SequencesChanged() {
+    if (!digestion_ || !digestion_->View().Prete()) return;
+    if (source_ && SameRows(*source_, digestion_->View().Sequences()))
+        digestion_->Actualiser();
+    else
+        digestion_->Vider();
+}
+
+void TEnzymeWindows::MontrerDigestion() {
+    if (!digestion_ || !digestion_->View().Prete()) return;
+    digestion_->show();
+    digestion_->raise();
+}
+
+} // namespace tavorix

@@ -1,0 +1,60 @@
+#pragma once
+// The enzyme windows of the workbench, created once with the main window:
+// the choice dialog (with its search dialog) and the digestion window. They
+// answer the sequence window's "Enzymes de restriction" and the main
+// window's "Fenêtre d'action enzymatique", and the digestion window takes
+// the keys while it is visible.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "core/user_messages.h"
+#include "enzymes/digestion_view.h"
+
+class QWidget;
+
+namespace tavorix {
+
+class TChildSeqGen;
+class TCHoixEnz;
+class TCoupureRest;
+class FileDialogs;
+
+class TEnzymeWindows : public QObject {
+    Q_OBJECT
+public:
+    using DialogsSource = std::function<FileDialogs&()>;
+    using MessagesSource = std::function<UserMessages&()>;
+    // Creates the windows under the main window (owner), hidden.
+    TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSource messages);
+    // Enables and connects a new sequence window's "Enzymes de restriction".
+    void WireSequenceWindow(TChildSeqGen& window);
+
+    TCHoixEnz* Choice() const { return choice_; }
+    TCoupureRest* Digestion() const { return digestion_; }
+
+    // "Enzymes de restriction" of a sequence window: the choice dialog, then
+    // the digestion window on the checked DNA rows.
+    void OuvrirDigestion(TChildSeqGen& window);
+    // "Fenêtre d'action enzymatique": shows the digestion window when it
+    // holds at least one sequence and one enzyme.
+    void MontrerDigestion();
+
+private:
+    bool RemplirTableau();
+    void Suivre(TChildSeqGen& window);
+    void SequencesChanged();
+
+    QWidget* owner_;
+    MessagesSource messages_;
+    QPointer<TCHoixEnz> choice_;
+    QPointer<TCoupureRest> digestion_;
+    QPointer<TChildSeqGen> source_;
+    std::vector<QMetaObject::Connection> sourceConnections_;
+};
+
+// The checked rows of a sequence window whose type is DNA of either strand.
+std::vector<SequenceDigeree> SequencesADNCochees(TChildSeqGen& window);
+
+} // namespace tavorix

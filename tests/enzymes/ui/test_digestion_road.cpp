@@ -1,0 +1,151 @@
+// The road through the real main window: open a file, check its row,
+// "Enzymes de restriction", check an enzyme, OK, read the fragments; the two
+// warnings; "Fenêtre d'action enzymatique"; key routing to the digestion
+// window; and the digestion window letting go of rows that are deleted.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/ui/qt_user_messages.h"
+#include "app/ui/sequence_font.h"
+#include "app/ui/tavorix_main.h"
+#include "core/data_files.h"
+#include "core/encoding.h"
+#include "enzymes/ui/choix_enz.h"
+#include "enzymes/ui/coupure_rest.h"
+#include "enzymes/ui/enzyme_windows.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+class TestDigestionRoad : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<TTavorixMain> main;
+    ScriptedMessages* messages = nullptr;
+
+    TCoupureRest* Digestion() { return main->EnzymeWindows()->Digestion(); }
+
+    void OpenPlasmid(bool check) {
+        main->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
+        QVERIFY(main->SequenceWindow() != nullptr);
+        if (check) main->SequenceWindow()->findChild<QCheckBox*>(QStringLiteral("Check0"))->click();
+    }
+    // Runs "Enzymes de restriction"; in the dialog, shows the 5' ends and checks the enzymes named.
+    void ChooseEnzymes(const QStringList& names) {
+        QTimer::singleShot(0, [this, names] {
+            TCHoixEnz* dialog = main->EnzymeWindows()->Choice();
+            // The dialog closes whatever the checks find, so a failure cannot hang the test.
+            const auto ok = qScopeGuard([dialog] {
+                for (auto* button : dialog->findChildren<QPushButton*>(QStringLiteral("OK")))
+                    if (button->window() == dialog) button->click(); // not the search dialog's
+            });
+            QVERIFY(dialog->isVisible());
+            dialog->findChild<QCheckBox*>(QStringLiteral("Sortants5"))->click();
+            for (const QString& name : names) {
+                const auto items = dialog->List()->findItems(name, Qt::MatchExactly);
+                QCOMPARE(items.size(), 1);
+                items.front()->setCheckState(Qt::Checked);
+            }
+        });
+        QAction* command = main->SequenceWindow()->Command(SeqCommand::RestrictionEnzymes);
+        QVERIFY(command->isEnabled());
+        command->trigger();
+    }
+
+private slots:
+    void initTestCase() {
+        SetProgramPath(QCoreApplication::applicationFilePath().toStdString());
+        InstallFontSubstitutions();
+    }
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        main = std::make_unique<TTavorixMain>(dir->path());
+        auto scripted = std::make_unique<ScriptedMessages>();
+        messages = scripted.get();
+        main->SetMessages(std::move(scripted));
+        main->resize(1000, 700);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+    void cleanup() {
+        main.reset();
+        dir.reset();
+    }
+
+    void ecoRICutsPPCP1InThreeFragments() {
+        OpenPlasmid(true);
+        ChooseEnzymes({"EcoRI"});
+        QVERIFY(messages->shown.empty());
+        QVERIFY(Digestion()->isVisible());
+        Digestion()->Tabs()->setCurrentIndex(1);
+        const QString infos = Digestion()->InfosText()->toPlainText();
+        QVERIFY2(infos.contains(QStringLiteral("\n3 coupures\n")), qPrintable(infos));
+        for (const char* length : {"longueur : 1402", "longueur : 1416", "longueur : 6791"})
+            QVERIFY2(infos.contains(QString::fromLatin1(length)), qPrintable(infos));
+        QVERIFY(infos.endsWith(QStringLiteral("total : 9609")));
+        QCOMPARE(main->KeyTarget(), static_cast<TKeyReceiver*>(Digestion()));
+    }
+
+    void warnsWhenNoDnaRowIsChecked() {
+        OpenPlasmid(false);
+        ChooseEnzymes({"EcoRI"});
+        QCOMPARE(messages->shown.size(), std::size_t{1});
+        QCOMPARE(messages->shown[0].text, Fr("Aucune séquence d'ADN n'est sélectionnée"));
+        QCOMPARE(messages->shown[0].icon, MessageIcon::Warning);
+        QVERIFY(!Digestion()->isVisible());
+        main->findChild<QAction*>(QStringLiteral("FenetreDActionEnzymatique"))->trigger();
+        QVERIFY(!Digestion()->isVisible());
+    }
+
+    void warnsWhenNoEnzymeIsChecked() {
+        OpenPlasmid(true);
+        ChooseEnzymes({});
+        QCOMPARE(messages->shown.size(), std::size_t{1});
+        QCOMPARE(messages->shown[0].text, Fr("Aucune enzyme sélectionnée"));
+        QVERIFY(!Digestion()->isVisible());
+    }
+
+    void digestionWindowComesBackAndTakesTheKeys() {
+        OpenPlasmid(true);
+        ChooseEnzymes({"EcoRI"});
+        Digestion()->hide();
+        QCOMPARE(main->KeyTarget(), static_cast<TKeyReceiver*>(main->SequenceWindow()));
+        main->findChild<QAction*>(QStringLiteral("FenetreDActionEnzymatique"))->trigger();
+        QVERIFY(Digestion()->isVisible());
+        const std::int64_t before = Digestion()->View().Debut();
+        // Wherever the focus is, the key handler hands the key to the digestion window.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : main.get(), Qt::Key_PageUp);
+        QCOMPARE(Digestion()->View().Debut(), before + Digestion()->View().Colonnes());
+    }
+
+    void deletingTheRowsLetsTheDigestionWindowGo() {
+        OpenPlasmid(true);
+        ChooseEnzymes({"EcoRI"});
+        main->SequenceWindow()->findChild<QAction*>(QStringLiteral("SupprimerCochees"))->trigger();
+        QVERIFY(!Digestion()->isVisible());
+        QVERIFY(!Digestion()->View().Prete());
+        main->findChild<QAction*>(QStringLiteral("FenetreDActionEnzymatique"))->trigger();
+        QVERIFY(!Digestion()->isVisible());
+    }
+
+    void closingTheSequenceWindowLetsTheDigestionWindowGo() {
+        OpenPlasmid(true);
+        ChooseEnzymes({"EcoRI"});
+        delete main->SequenceWindow();
+        QVERIFY(!Digestion()->isVisible());
+        QVERIFY(!Digestion()->View().Prete());
+    }
+};
+
+QTEST_MAIN(TestDigestionRoad)
+#include "test_digestion_road.moc"

@@ -1,0 +1,184 @@
+// The digestion window: what it shows of one enzyme on one sequence (map,
+// fragments, table, strip with sites and cuts, annotations), the circular
+// wrap of its scroll bar, its keys and click, and its copies.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/ui/qt_user_messages.h"
+#include "app/ui/sequence_font.h"
+#include "enzymes/ui/coupure_rest.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+namespace {
+
+TEnzymeRest Record(const char* name, const char* site, int coupAval, int decalAval) {
+    TEnzymeRest r;
+    r.Nom = name;
+    r.Site = site;
+    r.Longueur = static_cast<std::uint16_t>(r.Site.size());
+    r.CoupAval = static_cast<std::int8_t>(coupAval);
+    r.DecalAval = static_cast<std::int8_t>(decalAval);
+    return r;
+}
+
+// 100 residues with EcoRI sites at 30 and 60 and one BamHI site at 80.
+TSequenceGen Molecule(bool circular) {
+    TSequenceGen s;
+    s.residues = std::string(100, 'A');
+    s.residues.replace(29, 6, "GAATTC");
+    s.residues.replace(59, 6, "GAATTC");
+    s.residues.replace(79, 6, "GGATCC");
+    s.circular = circular;
+    s.name = circular ? "plasmide" : "lineaire";
+    s.AddAnnotation({.label = "gene", .first = 5, .last = 40});
+    return s;
+}
+
+bool HasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+} // namespace
+
+class TestDigestionWindow : public QObject {
+    Q_OBJECT
+    ScriptedMessages messages;
+    std::vector<TSequenceGen> sequences;
+    std::unique_ptr<TCoupureRest> window;
+
+    void Open(std::vector<TSequenceGen> molecules) {
+        sequences = std::move(molecules);
+        std::vector<SequenceDigeree> offered;
+        for (std::size_t i = 0; i < sequences.size(); ++i)
+            offered.push_back({static_cast<int>(i), &sequences[i]});
+        QCOMPARE(window->View().Ouvrir({Record("EcoRI", "GAATTC", -5, 4), Record("BamHI", "GGATCC", -5, 4)}, offered,
+                                       messages),
+                 OuvertureDigestion::Ouverte);
+        window->View().RemplirTableau();
+        window->Montrer();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void init() {
+        messages = {};
+        window = std::make_unique<TCoupureRest>();
+        window->resize(500, 500); // fewer columns than the molecule has residues
+    }
+    void cleanup() { window.reset(); }
+
+    void showsTheFragmentsTheTableAndTheAnnotations() {
+        Open({Molecule(false), Molecule(true)});
+        QCOMPARE(window->windowTitle(), QStringLiteral("Action des enzymes de Restriction"));
+        QCOMPARE(window->Tabs()->tabText(0), QStringLiteral("Schéma"));
+        QCOMPARE(window->Tabs()->tabText(1), QStringLiteral("Infos"));
+        QCOMPARE(window->Tabs()->tabText(2), QStringLiteral("Tableau"));
+        QCOMPARE(window->InfosText()->toPlainText(),
+                 QStringLiteral("Séquence lineaire coupée par l'enzyme EcoRI\n2 coupures\n"
+                                "(les positions de coupure sont données pour le brin 5'-3')\nFragments :\n"
+                                "1-30 longueur : 30\n31-60 longueur : 30\n61-100 longueur : 40\ntotal : 100"));
+        QCOMPARE(window->Table()->item(0, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(window->Table()->item(1, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(window->Table()->horizontalHeaderItem(1)->text(), QStringLiteral("BamHI"));
+        QCOMPARE(window->Table()->verticalHeaderItem(1)->text(), QStringLiteral("plasmide"));
+        QCOMPARE(window->StatusLine()->text(), QStringLiteral("gene : 5-40 ; "));
+        QVERIFY(!window->MapImage().isNull());
+
+        window->SequenceBox()->setCurrentIndex(1);
+        QVERIFY(window->InfosText()->toPlainText().contains(QStringLiteral("61-30 longueur : 70")));
+        window->EnzymeBox()->setCurrentIndex(1);
+        QVERIFY(window->InfosText()->toPlainText().contains(QStringLiteral("81-80 longueur : 100")));
+        QVERIFY(window->InfosText()->toPlainText().contains(QStringLiteral("1 coupures")));
+    }
+
+    void anEnzymeThatDoesNotCutShowsNoFragment() {
+        TSequenceGen plain;
+        plain.residues = std::string(50, 'T');
+        plain.name = "sans site";
+        Open({plain});
+        QCOMPARE(window->InfosText()->toPlainText(),
+                 QStringLiteral("Séquence sans site coupée par l'enzyme EcoRI\n0 coupures"));
+        QVERIFY(window->View().BandeVisible().sites.empty());
+    }
+
+    void scrollBarTurnsRoundACircularMolecule() {
+        Open({Molecule(true)});
+        QScrollBar* bar = window->ScrollBar();
+        QCOMPARE(bar->minimum(), -1);
+        QCOMPARE(bar->maximum(), 100);
+        bar->setValue(-1);
+        QCOMPARE(window->View().Debut(), 99);
+        QCOMPARE(bar->value(), 99);
+        bar->setValue(100);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void tabStopsOnTheLastCutOfALinearMolecule() {
+        TSequenceGen long_;
+        long_.residues = std::string(2000, 'A');
+        long_.residues.replace(999, 6, "GAATTC");
+        long_.residues.replace(1499, 6, "GAATTC");
+        Open({long_});
+        const int columns = window->View().Colonnes();
+        QVERIFY(columns < 500); // the cuts lie beyond the first view
+        window->HandleKey(kToucheTab);
+        QCOMPARE(window->View().Debut(), 1000 - columns / 2);
+        window->HandleKey(kToucheTab);
+        const std::int64_t last = window->View().Debut();
+        QCOMPARE(last, 1500 - columns / 2);
+        window->HandleKey(kToucheTab);
+        QCOMPARE(window->View().Debut(), last);
+        QCOMPARE(window->ScrollBar()->value(), static_cast<int>(last));
+    }
+
+    void stripShowsSitesInYellowAndCutsInRed() {
+        Open({Molecule(false)});
+        window->ScrollBar()->setValue(20);
+        const QImage strip = window->Strip()->grab().toImage();
+        QVERIFY(HasColour(strip, qRgb(255, 255, 0)));
+        QVERIFY(HasColour(strip, qRgb(255, 0, 0)));
+    }
+
+    void clickMovesTheCursorAndItsLabel() {
+        Open({Molecule(false)});
+        const MesuresBande sizes = MesurerBande();
+        QTest::mouseClick(window->Strip(), Qt::LeftButton, {}, QPoint(sizes.largeurCaractere * 4 + 1, 5));
+        QCOMPARE(window->CursorLabel()->text(), QStringLiteral("Curseur : 5"));
+        window->HandleKey(kToucheDroite);
+        QCOMPARE(window->CursorLabel()->text(), QStringLiteral("Curseur : 6"));
+    }
+
+    void copiesTheInfosAndTheTable() {
+        Open({Molecule(false)});
+        window->findChild<QAction*>(QStringLiteral("CopierInfos"))->trigger();
+        QVERIFY(QApplication::clipboard()->text().endsWith(QStringLiteral("total : 100")));
+        window->findChild<QAction*>(QStringLiteral("CopierTableau"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Nombre de coupures des séquences par les différentes enzymes\n\tEcoRI\tBamHI\n"
+                                "lineaire\t2\t1"));
+    }
+
+    void emptiedWindowHides() {
+        Open({Molecule(false)});
+        window->Vider();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->View().Prete());
+        window->HandleKey(kToucheTab); // nothing to move, nothing to crash
+    }
+};
+
+QTEST_MAIN(TestDigestionWindow)
+#include "test_digestion_window.moc"

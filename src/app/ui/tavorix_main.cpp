@@ -153,6 +153,13 @@ void TTavorixMain::CreateToolWindows() {
     RegisterToolWindow(enzymeWindows_->Choice(), KeyPolicy::BlocksWhenVisible);
     RegisterToolWindow(enzymeWindows_->Choice()->Recherche(), KeyPolicy::BlocksWhenVisible);
     SetDigestionWindow(enzymeWindows_->Digestion(), enzymeWindows_->Digestion());
+    enzymeWindows_->SetDrawingSheet(
+        [this](const QImage& picture, const QString& name) {
+            if (drawingSheet_) drawingSheet_->AddPicture(picture, name);
+        },
+        [this](const TInFoSequence& map, QSize size) {
+            if (drawingSheet_) drawingSheet_->AddSequenceMap(map, size.width(), size.height());
+        });
 }
 
 void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }

@@ -131,9 +131,8 @@ void TCHoixEnz::BuildMenus() {
         ->setObjectName(QStringLiteral("ToutCocher"));
     edit->addAction(TrQ(Msg::kToutDecocher), this, [checkAll] { checkAll(false); })
         ->setObjectName(QStringLiteral("ToutDecocher"));
-    QAction* send = edit->addAction(TrQ(Msg::kEnvoyerLImageALaFeuilleDeDessin));
-    send->setObjectName(QStringLiteral("EnvoyerImage"));
-    send->setEnabled(false); // wired when the drawing sheet exists
+    edit->addAction(TrQ(Msg::kEnvoyerLImageALaFeuilleDeDessin), this, &TCHoixEnz::EnvoyerImageClick)
+        ->setObjectName(QStringLiteral("EnvoyerImage"));
     bar->addAction(TrQ(Msg::kRechercher), this, &TCHoixEnz::RechercherClick)
         ->setObjectName(QStringLiteral("Rechercher"));
 }
@@ -331,6 +330,12 @@ void TCHoixEnz::CopierTexteClick() {
 void TCHoixEnz::CopierImageClick() {
     const QImage image = ImageCoupureRognee(picture_->Enzyme(), picture_->size().expandedTo(kTailleImage));
     if (!image.isNull()) QApplication::clipboard()->setImage(image);
+}
+
+void TCHoixEnz::EnvoyerImageClick() {
+    const QImage image = ImageCoupureRognee(picture_->Enzyme(), picture_->size().expandedTo(kTailleImage));
+    if (image.isNull() || !envoyerImage) return;
+    envoyerImage(image.convertToFormat(QImage::Format_ARGB32), ToQString(picture_->Enzyme().Nom));
 }
 
 void TCHoixEnz::done(int result) {

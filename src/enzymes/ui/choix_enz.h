@@ -7,6 +7,7 @@
 // tells how many enzymes they hide, and filters on the number of cuts in the
 // sequences it was opened for, counted in the background when it opens.
 #include <QDialog>
+#include <QImage>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -43,6 +44,8 @@ public:
     // use them); counting starts at once, in the background. They must stay
     // alive while the dialog is open.
     void SetSequences(std::vector<const TSequenceGen*> sequences);
+    // "Envoyer l'image à la feuille de dessin": where the picture goes.
+    std::function<void(const QImage&, const QString&)> envoyerImage;
     // The enzymes checked when OK closed the dialog.
     const TListeEnz& ListeCochee() const { return cochees_; }
 
@@ -64,6 +67,7 @@ public:
     void RechercherClick();
     void CopierTexteClick();
     void CopierImageClick();
+    void EnvoyerImageClick();
 
     void done(int result) override;
 

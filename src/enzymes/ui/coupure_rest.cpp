@@ -59,9 +59,8 @@ void TCoupureRest::BuildMenus() {
     copy->addAction(TrQ(Msg::kTableau2), this,
                     [this] { QApplication::clipboard()->setText(JoinLines(LignesTableau(view_.Tableau()))); })
         ->setObjectName(QStringLiteral("CopierTableau"));
-    envoyerSchema_ = bar->addAction(TrQ(Msg::kEnvoyerLeSchemaDansLaFeuilleDeDessin));
-    envoyerSchema_->setObjectName(QStringLiteral("EnvoyerSchema"));
-    envoyerSchema_->setEnabled(false); // wired when the drawing sheet exists
+    bar->addAction(TrQ(Msg::kEnvoyerLeSchemaDansLaFeuilleDeDessin), this, &TCoupureRest::EnvoyerSchemaClick)
+        ->setObjectName(QStringLiteral("EnvoyerSchema"));
     bar->addAction(QStringLiteral("Revenir au choix des enzymes"), this,
                    [this] {
                        if (revenirAuChoix) revenirAuChoix();
@@ -259,6 +258,14 @@ void TCoupureRest::PaintMapOutline() {
                                         view_.Circulaire(), static_cast<int>(view_.Debut()), view_.Colonnes()));
     painter.end();
     map_->setPixmap(QPixmap::fromImage(mapImage_));
+}
+
+void TCoupureRest::EnvoyerSchemaClick() {
+    TSequenceGen* sequence = view_.Sequence();
+    if (sequence == nullptr || !envoyerSchema) return;
+    view_.MarquerEnzymeAffichee();
+    showMinimized();
+    envoyerSchema(TInFoSequence::From(*sequence), mapImage_.isNull() ? kTailleCarteMin : mapImage_.size());
 }
 
 void TCoupureRest::HandleKey(int virtualKey) {

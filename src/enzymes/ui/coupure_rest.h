@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/ui/key_receiver.h"
+#include "core/infosequence.h"
 #include "enzymes/digestion_view.h"
 #include "enzymes/ui/digestion_strip_widgets.h"
 
@@ -39,7 +40,10 @@ public:
 
     // "Revenir au choix des enzymes" runs the opening again.
     std::function<void()> revenirAuChoix;
-    QAction* EnvoyerSchemaAction() const { return envoyerSchema_; }
+    // "Envoyer le schéma dans la feuille de dessin": where the map goes (a
+    // snapshot of the current sequence showing the current enzyme, and the
+    // size of the map picture).
+    std::function<void(const TInFoSequence&, QSize)> envoyerSchema;
 
     // TKeyReceiver
     void HandleKey(int virtualKey) override;
@@ -70,6 +74,7 @@ private:
     void SyncScrollBar();
     void RebuildMap();
     void PaintMapOutline();
+    void EnvoyerSchemaClick();
 
     VueDigestion view_;
     MesuresBande mesures_;
@@ -84,7 +89,6 @@ private:
     TRegleBande* ruler_ = nullptr;
     TBandeBrins* strip_ = nullptr;
     QLabel* status_ = nullptr;
-    QAction* envoyerSchema_ = nullptr;
     QImage baseMap_; // the map without the outline of the stretch in view
     QImage mapImage_;
     bool syncing_ = false;

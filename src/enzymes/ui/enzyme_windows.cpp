@@ -52,6 +52,11 @@ TEnzymeWindows::TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSo
     digestion_ = new TCoupureRest(owner);
 }
 
+void TEnzymeWindows::SetDrawingSheet(PictureSink pictures, MapSink maps) {
+    choice_->envoyerImage = std::move(pictures);
+    digestion_->envoyerSchema = std::move(maps);
+}
+
 void TEnzymeWindows::WireSequenceWindow(TChildSeqGen& window) {
     QAction* command = window.Command(SeqCommand::RestrictionEnzymes);
     command->setEnabled(true);

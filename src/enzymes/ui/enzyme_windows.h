@@ -4,11 +4,13 @@
 // answer the sequence window's "Enzymes de restriction" and the main
 // window's "Fenêtre d'action enzymatique", and the digestion window takes
 // the keys while it is visible.
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <vector>
 
+#include "core/infosequence.h"
 #include "core/user_messages.h"
 #include "enzymes/digestion_view.h"
 
@@ -30,6 +32,12 @@ public:
     TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSource messages);
     // Enables and connects a new sequence window's "Enzymes de restriction".
     void WireSequenceWindow(TChildSeqGen& window);
+
+    // Where "Envoyer l'image à la feuille de dessin" and "Envoyer le schéma
+    // dans la feuille de dessin" send a cut picture and a map.
+    using PictureSink = std::function<void(const QImage&, const QString&)>;
+    using MapSink = std::function<void(const TInFoSequence&, QSize)>;
+    void SetDrawingSheet(PictureSink pictures, MapSink maps);
 
     TCHoixEnz* Choice() const { return choice_; }
     TCoupureRest* Digestion() const { return digestion_; }

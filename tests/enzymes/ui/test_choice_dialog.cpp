@@ -122,6 +122,13 @@ private slots:
         const QImage picture = ImageCoupureRognee(dialog->Picture()->Enzyme(), QSize(360, 110));
         QVERIFY(!picture.isNull());
         QVERIFY(picture.width() < 360);
+        QString sent;
+        dialog->envoyerImage = [&sent](const QImage& image, const QString& name) {
+            QVERIFY(!image.isNull());
+            sent = name;
+        };
+        dialog->findChild<QAction*>(QStringLiteral("EnvoyerImage"))->trigger();
+        QCOMPARE(sent, QStringLiteral("EcoRI"));
     }
 
     void checksSurviveFiltersAndOkLeavesThemInOrder() {

@@ -18,6 +18,7 @@
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
+#include "drawing/ui/feuille_dessin.h"
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "enzymes/ui/enzyme_windows.h"
@@ -93,6 +94,18 @@ private slots:
             QVERIFY2(infos.contains(QString::fromLatin1(length)), qPrintable(infos));
         QVERIFY(infos.endsWith(QStringLiteral("total : 9609")));
         QCOMPARE(main->KeyTarget(), static_cast<TKeyReceiver*>(Digestion()));
+    }
+
+    void theMapGoesToTheDrawingSheet() {
+        OpenPlasmid(true);
+        ChooseEnzymes({"EcoRI"});
+        auto* sheet = main->findChild<TFeuilleDessin*>();
+        QVERIFY(sheet != nullptr);
+        QVERIFY(!sheet->HasObjects());
+        Digestion()->findChild<QAction*>(QStringLiteral("EnvoyerSchema"))->trigger();
+        QVERIFY(sheet->HasObjects());
+        QVERIFY(sheet->isVisible());
+        QVERIFY(Digestion()->isMinimized());
     }
 
     void warnsWhenNoDnaRowIsChecked() {

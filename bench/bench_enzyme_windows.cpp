@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/sequence.h"
-#include "core/user_messages.h"
 #include "enzymes/background_sites.h"
 #include "enzymes/cut_counts.h"
 #include "enzymes/digestion_view.h"
@@ -94,9 +93,8 @@ void BM_DigestionStrip_5MbScrolling(benchmark::State& state) {
     alu.Site = "AGCT";
     alu.Longueur = 4;
     alu.CoupAval = -2;
-    SilentMessages silent;
     VueDigestion view;
-    (void)view.Ouvrir({alu}, {{0, &molecule}}, silent);
+    (void)view.Ouvrir({alu}, {{0, &molecule}});
     view.RemplirTableau();
     view.SetColonnes(120);
     std::int64_t position = 0;

@@ -67,10 +67,9 @@ void BM_DigestionStripRepaintWhileScrolling5Mb(benchmark::State& state) {
     alu.Site = "AGCT";
     alu.Longueur = 4;
     alu.CoupAval = -2;
-    SilentMessages silent;
     TCoupureRest window;
     window.resize(1100, 600);
-    (void)window.View().Ouvrir({alu}, {{0, &molecule}}, silent);
+    (void)window.View().Ouvrir({alu}, {{0, &molecule}});
     window.View().RemplirTableau();
     window.Montrer();
     QApplication::processEvents();

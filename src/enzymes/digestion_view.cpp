@@ -6,22 +6,15 @@
 
 namespace tavorix {
 
-OuvertureDigestion VueDigestion::Ouvrir(const TListeEnz& enzymes, const std::vector<SequenceDigeree>& sequences,
-                                        UserMessages& messages) {
-    if (enzymes.empty()) {
-        messages.Show(Fr("Aucune enzyme sélectionnée"), MessageIcon::Warning);
-        return OuvertureDigestion::AucuneEnzyme;
-    }
-    if (sequences.empty()) {
-        messages.Show(Fr("Aucune séquence d'ADN n'est sélectionnée"), MessageIcon::Warning);
-        return OuvertureDigestion::AucuneSequence;
-    }
+ResultatOuverture VueDigestion::Ouvrir(const TListeEnz& enzymes, const std::vector<SequenceDigeree>& sequences) {
+    if (enzymes.empty()) return {OuvertureDigestion::AucuneEnzyme, Fr("Aucune enzyme sélectionnée")};
+    if (sequences.empty()) return {OuvertureDigestion::AucuneSequence, Fr("Aucune séquence d'ADN n'est sélectionnée")};
     enzymes_ = enzymes;
     sequences_ = sequences;
     tableau_ = {};
     enzyme_ = 0;
     sequence_ = 0;
-    return OuvertureDigestion::Ouverte;
+    return {};
 }
 
 void VueDigestion::RemplirTableau() {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/enzyme_records.h"
+#include "core/outcome.h"
 #include "core/sequence.h"
-#include "core/user_messages.h"
 #include "enzymes/digestion.h"
 
 namespace tavorix {
@@ -36,8 +36,9 @@ struct SequenceDigeree {
     TSequenceGen* sequence = nullptr;
 };
 
-// What the opening leads to. The warnings are said through UserMessages.
+// What the opening leads to; the window shows the text as a warning.
 enum class OuvertureDigestion { Ouverte, AucuneEnzyme, AucuneSequence };
+using ResultatOuverture = Outcome<OuvertureDigestion>;
 
 // One site in view: the columns it covers (1-based, clipped to the view),
 // drawn over yellow on both strands.
@@ -65,10 +66,10 @@ struct BandeDigestion {
 class VueDigestion {
 public:
     // The opening: the chosen enzymes (the first becomes current) and the
-    // checked DNA rows. Warns "Aucune enzyme sélectionnée" or "Aucune séquence
-    // d'ADN n'est sélectionnée" and keeps the previous state in that case.
-    OuvertureDigestion Ouvrir(const TListeEnz& enzymes, const std::vector<SequenceDigeree>& sequences,
-                              UserMessages& messages);
+    // checked DNA rows. Without them the answer says "Aucune enzyme
+    // sélectionnée" or "Aucune séquence d'ADN n'est sélectionnée" and the
+    // previous state stays.
+    ResultatOuverture Ouvrir(const TListeEnz& enzymes, const std::vector<SequenceDigeree>& sequences);
     // Fills the table: every enzyme applied to every sequence (the results
     // stay in the sequences' enzyme lists), then the first pair is current.
     void RemplirTableau();

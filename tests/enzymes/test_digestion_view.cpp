@@ -3,20 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
-#include "core/user_messages.h"
 #include "enzyme_records_fixture.h"
 #include "enzymes/digestion_view.h"
 
 namespace tavorix {
 namespace {
-
-// Records what was said.
-class Recorder : public UserMessages {
-public:
-    std::vector<std::string> shown;
-    void Show(const std::string& text, MessageIcon) override { shown.push_back(text); }
-    bool Ask(const std::string&) override { return true; }
-};
 
 TSequenceGen Dna(std::string residues, bool circular, std::string name = "seq") {
     TSequenceGen s;
@@ -38,7 +29,6 @@ const TEnzymeRest kEcoRI = test::EnzymeRecord("EcoRI", "GAATTC", -5, 4);
 
 class DigestionView : public ::testing::Test {
 protected:
-    Recorder messages;
     VueDigestion view;
     std::vector<TSequenceGen> sequences;
 
@@ -47,7 +37,7 @@ protected:
         std::vector<SequenceDigeree> offered;
         for (std::size_t i = 0; i < sequences.size(); ++i)
             offered.push_back({static_cast<int>(i), &sequences[i]});
-        ASSERT_EQ(view.Ouvrir(enzymes, offered, messages), OuvertureDigestion::Ouverte);
+        ASSERT_TRUE(view.Ouvrir(enzymes, offered).Ok());
         view.RemplirTableau();
         view.SetColonnes(columns);
     }
@@ -55,10 +45,12 @@ protected:
 
 TEST_F(DigestionView, OpeningWarnsWithoutEnzymeOrSequence) {
     TSequenceGen dna = Dna("GAATTC", false);
-    EXPECT_EQ(view.Ouvrir({}, {{0, &dna}}, messages), OuvertureDigestion::AucuneEnzyme);
-    EXPECT_EQ(view.Ouvrir({kEcoRI}, {}, messages), OuvertureDigestion::AucuneSequence);
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{Fr("Aucune enzyme sélectionnée"),
-                                                        Fr("Aucune séquence d'ADN n'est sélectionnée")}));
+    const ResultatOuverture noEnzyme = view.Ouvrir({}, {{0, &dna}});
+    EXPECT_TRUE(noEnzyme.Is(OuvertureDigestion::AucuneEnzyme));
+    EXPECT_EQ(noEnzyme.text, Fr("Aucune enzyme sélectionnée"));
+    const ResultatOuverture noSequence = view.Ouvrir({kEcoRI}, {});
+    EXPECT_TRUE(noSequence.Is(OuvertureDigestion::AucuneSequence));
+    EXPECT_EQ(noSequence.text, Fr("Aucune séquence d'ADN n'est sélectionnée"));
     EXPECT_FALSE(view.Prete());
 }
 

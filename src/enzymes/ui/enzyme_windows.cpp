@@ -70,8 +70,10 @@ void TEnzymeWindows::OuvrirDigestion(TChildSeqGen& window) {
         offered.push_back(entry.sequence);
     choice_->SetSequences(offered);
     if (choice_->exec() != QDialog::Accepted) return;
-    if (digestion_->View().Ouvrir(choice_->ListeCochee(), dna, messages_()) != OuvertureDigestion::Ouverte) {
+    const ResultatOuverture opened = digestion_->View().Ouvrir(choice_->ListeCochee(), dna);
+    if (!opened.Ok()) {
         digestion_->Vider();
+        messages_().Show(opened.text, MessageIcon::Warning);
         return;
     }
     if (!RemplirTableau()) {

@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/sequence_font.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "support/testsupport.h"
@@ -54,7 +53,6 @@ bool HasColour(const QImage& image, QRgb colour) {
 
 class TestDigestionWindow : public QObject {
     Q_OBJECT
-    ScriptedMessages messages;
     std::vector<TSequenceGen> sequences;
     std::unique_ptr<TCoupureRest> window;
 
@@ -63,9 +61,8 @@ class TestDigestionWindow : public QObject {
         std::vector<SequenceDigeree> offered;
         for (std::size_t i = 0; i < sequences.size(); ++i)
             offered.push_back({static_cast<int>(i), &sequences[i]});
-        QCOMPARE(window->View().Ouvrir({Record("EcoRI", "GAATTC", -5, 4), Record("BamHI", "GGATCC", -5, 4)}, offered,
-                                       messages),
-                 OuvertureDigestion::Ouverte);
+        QVERIFY(
+            window->View().Ouvrir({Record("EcoRI", "GAATTC", -5, 4), Record("BamHI", "GGATCC", -5, 4)}, offered).Ok());
         window->View().RemplirTableau();
         window->Montrer();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -74,7 +71,6 @@ class TestDigestionWindow : public QObject {
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
     void init() {
-        messages = {};
         window = std::make_unique<TCoupureRest>();
         window->resize(500, 500); // fewer columns than the molecule has residues
     }

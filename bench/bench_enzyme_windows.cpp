@@ -6,6 +6,8 @@
 // 16 ms with the painting).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -44,6 +46,14 @@ const TListeEnz& DefaultList() {
     return list;
 }
 
+// CPU seconds of the whole process (the workers included).
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void BM_ChoiceFilterChange_619Enzymes(benchmark::State& state) {
     ChoixEnzymes choice(DefaultList());
     choice.ToutCocher(true);
@@ -63,8 +73,12 @@ void BM_CutCountTable_Ten5MbSequences(benchmark::State& state) {
         molecules[i].residues = Dna(5'000'000, 10 + i);
         molecules[i].circular = i % 2 == 0;
     }
+    double cpu = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         std::vector<TSequenceGen> fresh = molecules;
+        state.ResumeTiming();
+        const double start = ProcessCpuSeconds();
         std::vector<TSequenceGen*> sequences;
         for (TSequenceGen& s : fresh)
             sequences.push_back(&s);
@@ -74,10 +88,12 @@ void BM_CutCountTable_Ten5MbSequences(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const TableauCoupures table = TerminerTableau(sequences, DefaultList(), preparation, search.Resultats());
         benchmark::DoNotOptimize(table.nombres.size());
+        cpu += ProcessCpuSeconds() - start;
     }
     state.counters["enzymes"] = static_cast<double>(DefaultList().size());
+    state.counters["process_cpu_s"] = cpu / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CutCountTable_Ten5MbSequences)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CutCountTable_Ten5MbSequences)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // A 5 Mb molecule cut by a 4-base enzyme (about 20,000 cuts), scrolled to
 // a new place before every strip.

@@ -3,10 +3,11 @@
 // ended (a scoped enum of the operation's own), the text a window shows for
 // it and the warnings met on the way. Windows show the warnings, then the
 // text when there is one; the command-line tool maps the reason to its exit
-// status and never looks at the text.
+// status and prints the text, but never compares texts.
 //
-//   enum class ScriptReason { Written, NothingToWrite, WriteFailed };
-//   struct ScriptResult : Outcome<ScriptReason> { std::string file; };
+//   enum class RsmScriptReason { Written, NothingToWrite, WriteFailed };
+//   Outcome<RsmScriptReason> EcrireScriptRsm(...);
+//   struct RsmExportResult : Outcome<RsmExportReason> { std::string status; };
 //
 // Each reason enum lists its success first, so that Ok() is reason == {}.
 // Results that carry data derive from Outcome and add their fields.

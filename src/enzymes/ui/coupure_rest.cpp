@@ -115,6 +115,7 @@ void TCoupureRest::BuildBar() {
     bar->addWidget(sequenceBox_);
     cursorLabel_ = new QLabel(TrQ(Msg::kCurseur), this);
     cursorLabel_->setObjectName(QStringLiteral("Curseur"));
+    cursorLabel_->setMinimumWidth(cursorLabel_->fontMetrics().horizontalAdvance(QStringLiteral("Curseur : 00000000")));
     bar->addWidget(cursorLabel_);
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
     scrollBar_->setObjectName(QStringLiteral("Debut"));

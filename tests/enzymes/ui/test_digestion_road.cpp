@@ -22,6 +22,7 @@
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "enzymes/ui/enzyme_windows.h"
+#include "enzymes/ui/rech_enzyme.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
 
@@ -106,6 +107,43 @@ private slots:
         QVERIFY(sheet->HasObjects());
         QVERIFY(sheet->isVisible());
         QVERIFY(Digestion()->isMinimized());
+    }
+
+    // The pictures of the README: TAVORIX_DOC_SCREENSHOTS names the folder.
+    void documentationScreenshots() {
+        const QString folder = qEnvironmentVariable("TAVORIX_DOC_SCREENSHOTS");
+        if (folder.isEmpty()) QSKIP("TAVORIX_DOC_SCREENSHOTS names no folder");
+        OpenPlasmid(true);
+        TCHoixEnz* dialog = main->EnzymeWindows()->Choice();
+        QTimer::singleShot(0, [&] {
+            const auto ok = qScopeGuard([dialog] {
+                for (auto* button : dialog->findChildren<QPushButton*>(QStringLiteral("OK")))
+                    if (button->window() == dialog) button->click();
+            });
+            for (const char* box : {"Sortants5", "EnDehors", "PalindromeNon"})
+                dialog->findChild<QCheckBox*>(QString::fromLatin1(box))->click();
+            for (const char* name : {"EcoRI", "BamHI", "BsaI"}) {
+                const auto items = dialog->List()->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+                QCOMPARE(items.size(), 1);
+                items.front()->setCheckState(Qt::Checked);
+                dialog->List()->setCurrentItem(items.front());
+            }
+            dialog->resize(980, 640);
+            QTRY_VERIFY(dialog->CountsReady());
+            QVERIFY(dialog->grab().save(folder + QStringLiteral("/screenshot-enzyme-choice.png")));
+            QTimer::singleShot(0, [&] {
+                TRechEnzyme* search = dialog->Recherche();
+                QVERIFY(search->grab().save(folder + QStringLiteral("/screenshot-enzyme-search.png")));
+                search->reject();
+            });
+            dialog->RechercherClick();
+        });
+        main->SequenceWindow()->Command(SeqCommand::RestrictionEnzymes)->trigger();
+        QVERIFY(Digestion()->isVisible());
+        Digestion()->resize(820, 620);
+        QApplication::processEvents();
+        Digestion()->HandleKey(kToucheTab);
+        QVERIFY(Digestion()->grab().save(folder + QStringLiteral("/screenshot-digestion.png")));
     }
 
     void warnsWhenNoDnaRowIsChecked() {

@@ -7,13 +7,14 @@
 namespace tavorix {
 
 struct TCopyOptions {
-    bool allSequences = false;  // "toutes les séquences" / "les séquences sélectionnées"
-    bool whole = false;         // "tout" / "des morceaux choisis"
-    bool interleaved = true;    // "entrelacées" / "successives"
-    bool numbered = true;       // "Numéroter"
-    int charactersPerLine = 90; // "Nombre de caractères par ligne", 30 to 200
-    int spacing = 10;           // "Espacer tous les ... caractères", 5 to 20
-    std::string portions;       // "Portions à copier", used with "des morceaux choisis"
+    bool allSequences = false;   // "toutes les séquences" / "les séquences sélectionnées"
+    bool whole = false;          // "tout" / "des morceaux choisis"
+    bool interleaved = true;     // "entrelacées" / "successives"
+    bool numbered = true;        // "Numéroter"
+    int charactersPerLine = 90;  // "Nombre de caractères par ligne", 30 to 200
+    int spacing = 10;            // "Espacer tous les ... caractères", 5 to 20
+    std::string portions;        // "Portions à copier", used with "des morceaux choisis"
+    bool comparisonMode = false; // "Mode comparaison": alignment rows as the window shows them
 };
 
 constexpr int kMinCharactersPerLine = 30;

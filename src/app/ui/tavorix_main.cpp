@@ -160,6 +160,7 @@ void TTavorixMain::CreateToolWindows() {
         [this](const TInFoSequence& map, QSize size) {
             if (drawingSheet_) drawingSheet_->AddSequenceMap(map, size.width(), size.height());
         });
+    InstallAlignmentCommands();
 }
 
 void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }

@@ -23,6 +23,7 @@ class QAction;
 namespace tavorix {
 
 class FileDialogs;
+class TChildSeqAlign;
 class TChildSeqGen;
 class TFeuilleDessin;
 class TEnzymeWindows;
@@ -56,6 +57,8 @@ public:
     TChildSeqGen* SequenceWindow() const;
     TFeuilleDessin* DrawingSheet() const;
     TChildSeqGen& EnsureSequenceWindow();
+    TChildSeqAlign* AlignmentWindow() const;
+    TChildSeqAlign& EnsureAlignmentWindow();
     QMdiSubWindow* SubWindowOf(QWidget* document) const;
     // Adds a document window of a later kind (alignment) to the MDI area.
     QMdiSubWindow* AddDocument(QWidget* document);
@@ -109,6 +112,9 @@ private:
     void FitDocumentWidths();
     bool ReadSequenceFile(const std::filesystem::path& file, bool add);
     bool ReadPdbFile(const std::filesystem::path& file, bool add);
+    // The alignment window's part of the frame (tavorix_main_align.cpp).
+    void InstallAlignmentCommands();
+    bool ReadAlignmentFile(const std::filesystem::path& file);
 
     std::filesystem::path startFolder_;
     TConfiguration configuration_;
@@ -116,6 +122,7 @@ private:
     std::unique_ptr<FileDialogs> dialogs_;
     QMdiArea* mdi_ = nullptr;
     QPointer<TChildSeqGen> sequenceWindow_;
+    QPointer<TChildSeqAlign> alignmentWindow_;
     QPointer<TFeuilleDessin> drawingSheet_;
     QMenu* fileMenu_ = nullptr;
     QMenu* documentMenu_ = nullptr;

@@ -76,6 +76,10 @@ TChoixCopie::TChoixCopie(QWidget* parent) : QDialog(parent) {
     numbered_->setObjectName(QStringLiteral("Numeroter"));
     numbered_->setChecked(true);
     layout->addWidget(numbered_);
+    comparisonMode_ = new QCheckBox(QStringLiteral("Mode comparaison"), this);
+    comparisonMode_->setObjectName(QStringLiteral("ModeComparaison"));
+    comparisonMode_->setVisible(false);
+    layout->addWidget(comparisonMode_);
 
     auto* lineLength = new QHBoxLayout;
     lineLength->addWidget(new QLabel(TrQ(Msg::kNombreDeCaracteresParLigne), this));
@@ -123,6 +127,8 @@ void TChoixCopie::ShowPortions(bool shown) {
     setFixedHeight(CopyDialogHeight(shown));
 }
 
+void TChoixCopie::ShowComparisonMode(bool shown) { comparisonMode_->setVisible(shown); }
+
 TCopyOptions TChoixCopie::Options() const {
     TCopyOptions options;
     options.allSequences = allSequences_->isChecked();
@@ -132,6 +138,7 @@ TCopyOptions TChoixCopie::Options() const {
     options.charactersPerLine = charactersPerLine_->value();
     options.spacing = spacing_->value();
     options.portions = portions_->text().toStdString();
+    options.comparisonMode = comparisonMode_->isVisibleTo(this) && comparisonMode_->isChecked();
     return Validated(options);
 }
 

@@ -35,6 +35,8 @@ public:
     std::optional<TCopyOptions> Ask();
     // The choices the controls hold now.
     TCopyOptions Options() const;
+    // The alignment window shows "Mode comparaison"; the sequence window hides it.
+    void ShowComparisonMode(bool shown);
 
 private:
     void ShowPortions(bool shown);
@@ -46,6 +48,7 @@ private:
     QRadioButton* successive_ = nullptr;
     QRadioButton* interleaved_ = nullptr;
     QCheckBox* numbered_ = nullptr;
+    QCheckBox* comparisonMode_ = nullptr;
     QSpinBox* charactersPerLine_ = nullptr;
     QSpinBox* spacing_ = nullptr;
     QWidget* portionsPanel_ = nullptr;

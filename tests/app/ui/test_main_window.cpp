@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "align/alignment_by_extension.h"
+#include "align/ui/child_seq_align.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/qt_user_messages.h"
@@ -165,17 +167,42 @@ private slots:
         QCOMPARE(messages->shown.size(), std::size_t(3));
     }
 
-    void filesTheWorkbenchCannotReadYetAreReported() {
-        main->OpenFiles({test::ExamplesDir() / "globines.aln"}, false);
+    void alignmentFilesOpenInTheAlignmentWindow() {
+        main->OpenFiles({test::ExamplesDir() / "globines.aln", Fixture("trois.txt", kThreeRecords)}, false);
+        QVERIFY(messages->shown.empty());
+        QVERIFY(main->AlignmentWindow() != nullptr);
+        QCOMPARE(main->AlignmentWindow()->Alignment().RowCount(), 7);
+        QCOMPARE(main->SequenceWindow()->Set().Count(), 3);
+        // A file that is no alignment leaves the window's rows as they were.
+        main->OpenFiles({Fixture("vide.aln", "CLUSTAL\n\n")}, false);
         QCOMPARE(messages->shown.size(), std::size_t(1));
-        QVERIFY(main->SequenceWindow() == nullptr);
+        QCOMPARE(main->AlignmentWindow()->Alignment().RowCount(), 7);
         bool routed = false;
-        main->SetReader(FileRoute::ClustalAlignment, [&routed](TTavorixMain&, const std::filesystem::path&, bool) {
+        main->SetReader(FileRoute::AnageneAlignment, [&routed](TTavorixMain&, const std::filesystem::path&, bool) {
             routed = true;
             return true;
         });
-        main->OpenFiles({test::ExamplesDir() / "GLOBINES.ALN"}, false);
+        main->OpenFiles({dir->path() / "GLOBINES.ALG"}, false);
         QVERIFY(routed);
+    }
+
+    void saveAsWritesTheCheckedAlignmentRows() {
+        main->OpenFiles({test::ExamplesDir() / "globines.aln"}, false);
+        TChildSeqAlign* window = main->AlignmentWindow();
+        QCOMPARE(main->DocumentArea()->activeSubWindow()->widget(), window);
+        QVERIFY(Action("EnregistrerSous")->isEnabled());
+        window->View().SetChecked(1, false);
+        dialogs->saveAnswers = {SaveChoice{dir->path() / "globines.alg", 0}, SaveChoice{dir->path() / "g.aln", 1}};
+        Action("EnregistrerSous")->trigger();
+        QCOMPARE(ToQString(dialogs->filtersSeen.back()), QStringLiteral("Anagène|*.alg|ALN|*.aln"));
+        Action("EnregistrerSous")->trigger();
+        QVERIFY(messages->shown.empty());
+        for (const char* name : {"globines.alg", "g.aln"}) {
+            TAlignment read;
+            QVERIFY(ReadAlignmentFile(dir->path() / name, read).Ok());
+            QCOMPARE(read.RowCount(), 6);
+            QVERIFY(read.rows[1].label.starts_with("HBA_HUMAN")); // HBB_HORSE was unchecked
+        }
     }
 
     void keysReachTheSequenceWindowFirst() {

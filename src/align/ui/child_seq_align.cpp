@@ -275,7 +275,13 @@ void TChildSeqAlign::CopierClick() {
     options.layout.numbering = chosen->numbered;
     options.layout.lineWidth = chosen->charactersPerLine;
     options.layout.groupSize = chosen->spacing;
-    if (!chosen->whole && !ParsePortions(chosen->portions, options.layout.portions, messages_())) return;
+    if (!chosen->whole) {
+        const Outcome<PortionsReason> portions = ParsePortions(chosen->portions, options.layout.portions);
+        if (!portions.Ok()) {
+            messages_().Show(portions.text, MessageIcon::Error);
+            return;
+        }
+    }
     QApplication::clipboard()->setText(ToQString(JoinCopyLines(AlignmentCopyLines(alignment_, options))));
 }
 

@@ -12,6 +12,7 @@ packages=(
   clustalw fonts-liberation fontconfig
   xvfb xauth clang-format
   poppler-utils librsvg2-bin
+  python3-biopython
 )
 if [[ "${TAVORIX_FUZZ:-0}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)

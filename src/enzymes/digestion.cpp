@@ -21,15 +21,18 @@ std::string Join(std::initializer_list<std::string> parts) {
 
 } // namespace
 
+std::optional<std::int64_t> CoupureEffective(std::int64_t position, std::int64_t length, bool circular) {
+    if (length <= 0) return std::nullopt;
+    if (circular) return ((position - 1) % length + length) % length + 1;
+    if (position > 0 && position < length) return position;
+    return std::nullopt;
+}
+
 std::vector<std::int64_t> CoupuresEffectives(const TTableauEntiers& positions, std::int64_t length, bool circular) {
     std::vector<std::int64_t> cuts;
     if (length <= 0) return cuts;
-    for (std::int64_t c : positions) {
-        if (circular)
-            cuts.push_back(((c - 1) % length + length) % length + 1);
-        else if (c > 0 && c < length)
-            cuts.push_back(c);
-    }
+    for (std::int64_t c : positions)
+        if (const auto cut = CoupureEffective(c, length, circular)) cuts.push_back(*cut);
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     return cuts;

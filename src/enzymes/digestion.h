@@ -2,6 +2,7 @@
 // What the digestion window shows, as plain data: the table of cut counts,
 // the fragments and the "Infos" text of one enzyme on one sequence, and the
 // geometry of the visible stretch outlined on the map.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Fragment {
 // at L separates residue L from residue 1); on a linear one the cuts at 0 or
 // before, and at L or after, cut nothing and are dropped.
 std::vector<std::int64_t> CoupuresEffectives(const TTableauEntiers& positions, std::int64_t length, bool circular);
+
+// One cut position under the same rule: its place in 1..L, or nothing when
+// it cuts nothing.
+std::optional<std::int64_t> CoupureEffective(std::int64_t position, std::int64_t length, bool circular);
 
 // Fragments between the effective cuts: linear, from 1 to L; circular, the
 // fragment over the origin first. No cut gives no fragment.

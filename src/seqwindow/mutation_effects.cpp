@@ -1,0 +1,343 @@
+#include "seqwindow/mutation_effects.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/alphabet.h"
+#include "core/encoding.h"
+#include "core/sequence.h"
+
+namespace tavorix {
+namespace {
+
+constexpr std::int64_t kPositionMax = 1000000000;
+
+bool IsBase(char c) { return c == 'A' || c == 'C' || c == 'G' || c == 'T'; }
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Reads a position at i; false when there is none or it is absurdly large.
+bool ReadPosition(std::string_view text, std::size_t& i, std::int64_t& position) {
+    const std::size_t start = i;
+    position = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        position = position * 10 + (text[i] - '0');
+        if (position > kPositionMax) return false;
+        ++i;
+    }
+    return i > start && position > 0;
+}
+
+bool ReadBases(std::string_view text, std::size_t& i, std::string& bases) {
+    const std::size_t start = i;
+    while (i < text.size() && IsBase(text[i]))
+        bases += text[i++];
+    return i > start;
+}
+
+bool Accept(std::string_view text, std::size_t& i, std::string_view word) {
+    if (text.substr(i, word.size()) != word) return false;
+    i += word.size();
+    return true;
+}
+
+// The notation alone, without the reference; false when it is not one of the three forms.
+bool Parse(std::string_view written, Modification& m) {
+    const std::string text = Upper(written);
+    std::size_t i = 0;
+    if (!Accept(text, i, "G.") || !ReadPosition(text, i, m.debut)) return false;
+    m.fin = m.debut;
+    if (i < text.size() && IsBase(text[i])) {
+        m.sorte = SorteModification::Substitution;
+        m.attendu = text.substr(i++, 1);
+        return Accept(text, i, ">") && i + 1 == text.size() && IsBase(text[i]) && (m.bases = text.substr(i), true);
+    }
+    const bool range = Accept(text, i, "_");
+    if (range && !ReadPosition(text, i, m.fin)) return false;
+    if (Accept(text, i, "DEL")) {
+        m.sorte = SorteModification::Deletion;
+        if (i < text.size() && !ReadBases(text, i, m.attendu)) return false;
+        return i == text.size();
+    }
+    if (range && Accept(text, i, "INS")) {
+        m.sorte = SorteModification::Insertion;
+        return ReadBases(text, i, m.bases) && i == text.size();
+    }
+    return false;
+}
+
+std::string Say(std::string_view utf8) { return Fr(utf8); }
+
+LectureModification Refuse(ModificationReason why, std::string text) {
+    LectureModification read;
+    read.reason = why;
+    read.text = std::move(text);
+    return read;
+}
+
+std::string ThreeLetters(char aa) {
+    if (aa == '*') return "Ter";
+    if (aa == 'X') return "Xaa";
+    const std::string_view name = ThreeLetterName(aa);
+    return name.empty() ? "Xaa" : std::string(name);
+}
+
+std::string ThreeLetters(std::string_view protein) {
+    std::string out;
+    for (char aa : protein)
+        out += ThreeLetters(aa);
+    return out;
+}
+
+std::string Residue(std::string_view protein, std::int64_t index) {
+    return ThreeLetters(protein[static_cast<std::size_t>(index)]) + std::to_string(index + 1);
+}
+
+// "Lys23" or "Lys23_Val25" for the residues first..last.
+std::string Span(std::string_view protein, std::int64_t first, std::int64_t last) {
+    return first == last ? Residue(protein, first) : Residue(protein, first) + "_" + Residue(protein, last);
+}
+
+// "Ter12": the new stop counted from the first changed residue as 1, or "Ter?".
+std::string NewStop(std::string_view mutant, std::int64_t from) {
+    const std::size_t stop = mutant.find('*', static_cast<std::size_t>(from));
+    return stop == std::string_view::npos ? "Ter?" : "Ter" + std::to_string(static_cast<std::int64_t>(stop) - from + 1);
+}
+
+std::int64_t CommonPrefix(std::string_view a, std::string_view b) {
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return static_cast<std::int64_t>(n);
+}
+
+// The change of an in-frame insertion or deletion: the residues between the
+// common start and the common end, shifted as far towards the C terminus as
+// they go.
+std::string InFrameChange(std::string_view ref, std::string_view mut, std::int64_t p) {
+    std::int64_t s = 0;
+    const auto shorter = static_cast<std::int64_t>(std::min(ref.size(), mut.size()));
+    while (p + s < shorter &&
+           ref[ref.size() - 1 - static_cast<std::size_t>(s)] == mut[mut.size() - 1 - static_cast<std::size_t>(s)])
+        ++s;
+    const std::int64_t refEnd = static_cast<std::int64_t>(ref.size()) - s; // exclusive
+    const std::int64_t mutEnd = static_cast<std::int64_t>(mut.size()) - s;
+    const std::string inserted(mut.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(mutEnd - p)));
+    if (refEnd == p && inserted.empty()) return "p.=";
+    if (refEnd == p) {
+        const auto n = static_cast<std::int64_t>(inserted.size());
+        if (p >= n && ref.substr(static_cast<std::size_t>(p - n), static_cast<std::size_t>(n)) == inserted)
+            return "p." + Span(ref, p - n, p - 1) + "dup";
+        if (p == 0 || p >= static_cast<std::int64_t>(ref.size()))
+            return "p." + Residue(ref, std::max<std::int64_t>(p - 1, 0)) + "delins" + ThreeLetters(inserted);
+        return "p." + Residue(ref, p - 1) + "_" + Residue(ref, p) + "ins" + ThreeLetters(inserted);
+    }
+    if (inserted.empty()) return "p." + Span(ref, p, refEnd - 1) + "del";
+    if (refEnd - p == 1 && inserted.size() == 1) return "p." + Residue(ref, p) + ThreeLetters(inserted);
+    return "p." + Span(ref, p, refEnd - 1) + "delins" + ThreeLetters(inserted);
+}
+
+// The protein change of any mutation inside the frame.
+std::string ProteinChange(std::string_view ref, std::string_view mut, bool shiftsFrame, std::int64_t codon) {
+    const std::int64_t p = CommonPrefix(ref, mut);
+    const auto refLength = static_cast<std::int64_t>(ref.size());
+    const auto mutLength = static_cast<std::int64_t>(mut.size());
+    if (p == refLength && p == mutLength)
+        return codon >= 0 && codon < refLength ? "p." + Residue(ref, codon) + "=" : "p.=";
+    if (p >= refLength) return "p.=";
+    if (p == 0 && ref[0] == 'M') return "p.Met1?";
+    const std::string was = Residue(ref, p);
+    if (p >= mutLength) return "p." + was + "fs"; // the mutant runs out of bases
+    if (ref[static_cast<std::size_t>(p)] == '*')
+        return "p." + was + ThreeLetters(mut[static_cast<std::size_t>(p)]) + "ext" + NewStop(mut, p);
+    if (mut[static_cast<std::size_t>(p)] == '*') return "p." + was + "Ter";
+    if (shiftsFrame) return "p." + was + ThreeLetters(mut[static_cast<std::size_t>(p)]) + "fs" + NewStop(mut, p);
+    return InFrameChange(ref, mut, p);
+}
+
+ClasseEffet SubstitutionClass(std::string_view ref, std::string_view mut) {
+    const std::int64_t p = CommonPrefix(ref, mut);
+    if (p >= static_cast<std::int64_t>(ref.size()) && ref.size() == mut.size()) return ClasseEffet::Silencieuse;
+    if (p >= static_cast<std::int64_t>(ref.size())) return ClasseEffet::Silencieuse;
+    if (ref[static_cast<std::size_t>(p)] == '*') return ClasseEffet::PerteDuStop;
+    if (p < static_cast<std::int64_t>(mut.size()) && mut[static_cast<std::size_t>(p)] == '*')
+        return ClasseEffet::NonSens;
+    return ClasseEffet::FauxSens;
+}
+
+std::int64_t Delta(const Modification& m) {
+    switch (m.sorte) {
+    case SorteModification::Deletion:
+        return -(m.fin - m.debut + 1);
+    case SorteModification::Insertion:
+        return static_cast<std::int64_t>(m.bases.size());
+    default:
+        return 0;
+    }
+}
+
+// Is the modification wholly before base `first` or after base `last`?
+bool Outside(const Modification& m, std::int64_t first, std::int64_t last) {
+    if (m.sorte == SorteModification::Insertion) return m.debut + 1 <= first || m.debut >= last;
+    return m.fin < first || m.debut > last;
+}
+
+} // namespace
+
+LectureModification LireModification(std::string_view texte, std::string_view reference) {
+    LectureModification read;
+    Modification& m = read.modification;
+    m.texte = std::string(texte);
+    const std::string written(texte);
+    if (!Parse(texte, m))
+        return Refuse(ModificationReason::Illisible,
+                      Say("Modification illisible : ") + written +
+                          Say(" (attendu : g.20A>T, g.100del, g.100_102del ou g.100_101insGA)"));
+    const auto length = static_cast<std::int64_t>(reference.size());
+    if (m.fin < m.debut) return Refuse(ModificationReason::Illisible, written + Say(" : la fin précède le début"));
+    const std::int64_t last = m.sorte == SorteModification::Insertion ? m.debut + 1 : m.fin;
+    if (m.sorte == SorteModification::Insertion && m.fin != m.debut + 1)
+        return Refuse(ModificationReason::PositionsNonVoisines,
+                      written + Say(" : une insertion se place entre deux positions voisines"));
+    if (last > length)
+        return Refuse(ModificationReason::HorsSequence, written + Say(" : la position ") + std::to_string(last) +
+                                                            Say(" est hors de la séquence (1 à ") +
+                                                            std::to_string(length) + ")");
+    const std::string actual(
+        reference.substr(static_cast<std::size_t>(m.debut - 1), static_cast<std::size_t>(m.fin - m.debut + 1)));
+    if (!m.attendu.empty() && m.sorte != SorteModification::Insertion && Upper(actual) != m.attendu)
+        return Refuse(ModificationReason::BaseDifferente, written + Say(" : la séquence porte ") + actual +
+                                                              Say(" à la position ") + std::to_string(m.debut) +
+                                                              Say(", pas ") + m.attendu);
+    return read;
+}
+
+std::string Appliquer(std::string_view reference, const Modification& m) {
+    std::string out(reference);
+    const auto at = static_cast<std::size_t>(m.debut - 1);
+    switch (m.sorte) {
+    case SorteModification::Substitution:
+        out.replace(at, 1, m.bases);
+        break;
+    case SorteModification::Deletion:
+        out.erase(at, static_cast<std::size_t>(m.fin - m.debut + 1));
+        break;
+    case SorteModification::Insertion:
+        out.insert(static_cast<std::size_t>(m.debut), m.bases);
+        break;
+    }
+    return out;
+}
+
+std::string NomClasse(ClasseEffet classe) {
+    switch (classe) {
+    case ClasseEffet::Silencieuse:
+        return "silencieuse";
+    case ClasseEffet::FauxSens:
+        return "faux-sens";
+    case ClasseEffet::NonSens:
+        return "non-sens";
+    case ClasseEffet::PerteDuStop:
+        return "perte du stop";
+    case ClasseEffet::DecalageDuCadre:
+        return Fr("décalage du cadre");
+    case ClasseEffet::EnPhase:
+        return "en phase";
+    case ClasseEffet::HorsDuCadre:
+        return "hors du cadre";
+    }
+    return {};
+}
+
+std::string ProteineDuCadre(std::string_view dna, std::int64_t debut, int code) {
+    std::string protein;
+    for (auto i = static_cast<std::size_t>(std::max<std::int64_t>(debut, 1) - 1); i + 3 <= dna.size(); i += 3) {
+        const std::string codon = Upper(dna.substr(i, 3));
+        if (!std::all_of(codon.begin(), codon.end(), [](char c) { return IsBase(c) || c == 'U'; })) {
+            protein += 'X';
+            continue;
+        }
+        const std::string aa = TranslateCodon(Transcribe(codon), true, code);
+        protein += aa.empty() ? '*' : aa.front();
+        if (aa.empty()) break;
+    }
+    return protein;
+}
+
+EffetMutation EffetDe(std::string_view reference, const Modification& m, std::int64_t debutCadre, int code) {
+    EffetMutation effet;
+    effet.proteineOriginale = ProteineDuCadre(reference, debutCadre, code);
+    const std::int64_t lastCoding = debutCadre - 1 + 3 * static_cast<std::int64_t>(effet.proteineOriginale.size());
+    if (Outside(m, debutCadre, lastCoding)) {
+        effet.classe = ClasseEffet::HorsDuCadre;
+        effet.proteine = "p.=";
+        effet.proteineMutante = effet.proteineOriginale;
+        return effet;
+    }
+    // Where the frame starts in the mutant: a deletion over the first base
+    // starts it at the first base left after the deletion.
+    const std::int64_t mutantStart =
+        m.sorte == SorteModification::Deletion && m.debut < debutCadre ? m.debut : debutCadre;
+    effet.proteineMutante = ProteineDuCadre(Appliquer(reference, m), mutantStart, code);
+    const std::int64_t delta = Delta(m);
+    const bool shifts = delta % 3 != 0;
+    if (m.sorte == SorteModification::Substitution)
+        effet.classe = SubstitutionClass(effet.proteineOriginale, effet.proteineMutante);
+    else
+        effet.classe = shifts ? ClasseEffet::DecalageDuCadre : ClasseEffet::EnPhase;
+    const std::int64_t codon = m.sorte == SorteModification::Substitution ? (m.debut - debutCadre) / 3 : -1;
+    effet.proteine = ProteinChange(effet.proteineOriginale, effet.proteineMutante, shifts, codon);
+    const std::int64_t p = CommonPrefix(effet.proteineOriginale, effet.proteineMutante);
+    if (effet.proteineOriginale != effet.proteineMutante) effet.premiereDifference = p;
+    return effet;
+}
+
+Modification ModificationDeLEdition(const TEdit& edit, std::string_view avant) {
+    Modification m;
+    m.debut = m.fin = edit.position;
+    const auto at = static_cast<std::size_t>(std::max<std::int32_t>(edit.position, 1) - 1);
+    const std::string here = at < avant.size() ? std::string(1, avant[at]) : std::string();
+    const std::string pos = std::to_string(edit.position);
+    switch (static_cast<EditKind>(edit.kind)) {
+    case EditKind::Deletion:
+        m.sorte = SorteModification::Deletion;
+        m.attendu = here;
+        m.texte = "g." + pos + "del";
+        break;
+    case EditKind::Insertion:
+        // The window inserts the base before the cursor's base.
+        m.sorte = SorteModification::Insertion;
+        m.debut = edit.position - 1;
+        m.fin = edit.position;
+        m.bases = std::string(1, edit.residue);
+        m.texte = "g." + std::to_string(m.debut) + "_" + pos + "ins" + m.bases;
+        break;
+    case EditKind::Substitution:
+        m.sorte = SorteModification::Substitution;
+        m.attendu = here;
+        m.bases = std::string(1, edit.residue);
+        m.texte = "g." + pos + here + ">" + m.bases;
+        break;
+    }
+    return m;
+}
+
+std::vector<LigneEffet> EffetsDeLHistorique(std::string_view residus, const std::vector<TEdit>& edits,
+                                            std::int64_t debutCadre, int code) {
+    std::vector<LigneEffet> lines;
+    std::string text(residus);
+    for (const TEdit& edit : edits) {
+        const Modification m = ModificationDeLEdition(edit, text);
+        if (m.debut < 0 || m.fin > static_cast<std::int64_t>(text.size()) + 1) continue;
+        lines.push_back({m, EffetDe(text, m, debutCadre, code)});
+        text = ApplyEdits(text, {edit});
+    }
+    return lines;
+}
+
+} // namespace tavorix

@@ -1,0 +1,78 @@
+#pragma once
+// The effect of a mutation on the protein a coding frame gives: its class
+// (silent, missense, nonsense, stop loss, frameshift, in frame, outside the
+// frame) and the protein change in HGVS three-letter notation, the frame's
+// first codon counted as 1. Mutations are written in HGVS genomic notation
+// relative to the first base: g.20A>T, g.100del, g.100_102del,
+// g.100_101insGA.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/outcome.h"
+#include "core/records.h"
+
+namespace tavorix {
+
+enum class SorteModification { Substitution, Deletion, Insertion };
+
+// Positions count from 1. A substitution changes base debut; a deletion
+// removes debut..fin; an insertion puts bases between debut and debut + 1.
+struct Modification {
+    SorteModification sorte = SorteModification::Substitution;
+    std::int64_t debut = 0;
+    std::int64_t fin = 0;
+    std::string attendu; // reference bases the notation names (may be empty for a deletion)
+    std::string bases;   // the new base, or the inserted bases
+    std::string texte;   // as written
+};
+
+enum class ModificationReason { Lue, Illisible, HorsSequence, BaseDifferente, PositionsNonVoisines };
+struct LectureModification : Outcome<ModificationReason> {
+    Modification modification;
+};
+
+// Reads the notation and checks it against the reference (upper-case bases):
+// positions within the sequence, the bases it names are the reference's.
+LectureModification LireModification(std::string_view texte, std::string_view reference);
+
+// The reference with the modification applied.
+std::string Appliquer(std::string_view reference, const Modification& modification);
+
+enum class ClasseEffet { Silencieuse, FauxSens, NonSens, PerteDuStop, DecalageDuCadre, EnPhase, HorsDuCadre };
+
+// "silencieuse", "faux-sens", ... (Windows-1252).
+std::string NomClasse(ClasseEffet classe);
+
+struct EffetMutation {
+    ClasseEffet classe = ClasseEffet::HorsDuCadre;
+    std::string proteine;          // HGVS protein change, "p.Glu7Val"
+    std::string proteineOriginale; // one-letter codes, "*" for the stop codon that ends it
+    std::string proteineMutante;
+    std::int64_t premiereDifference = -1; // index of the first residue that differs, -1 when none
+};
+
+// The protein read from base debut (1-based) of a DNA text: one letter per
+// codon, up to and including the first stop codon ("*"); "X" for a codon
+// that is not three bases.
+std::string ProteineDuCadre(std::string_view dna, std::int64_t debut, int code);
+
+// The coding frame starts at base debutCadre and runs to the reference's
+// first stop codon in that frame (or its last whole codon).
+EffetMutation EffetDe(std::string_view reference, const Modification& modification, std::int64_t debutCadre, int code);
+
+// An edit of the sequence window's history as a modification of the text it
+// applied to (its position counts in that text).
+Modification ModificationDeLEdition(const TEdit& edit, std::string_view avant);
+
+// The report line of each edit of a history, each against the text the
+// edits before it left.
+struct LigneEffet {
+    Modification modification;
+    EffetMutation effet;
+};
+std::vector<LigneEffet> EffetsDeLHistorique(std::string_view residus, const std::vector<TEdit>& edits,
+                                            std::int64_t debutCadre, int code);
+
+} // namespace tavorix

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/encoding.h"
+#include "files/sequence_reader.h"
+#include "seqwindow/mutation_effects.h"
+#include "support/testsupport.h"
+
+namespace tavorix {
+namespace {
+
+std::string Residues(const std::string& file) {
+    std::vector<TSequenceGen> records;
+    EXPECT_TRUE(ReadSequenceFile(test::TestDataDir() / "effects" / file, 0, records));
+    return records.at(0).CurrentResidues();
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, '\t');)
+        cells.push_back(cell);
+    return cells;
+}
+
+// Classes and protein changes computed apart from our translation, with
+// Biopython's universal and vertebrate mitochondrial tables
+// (make_effects_cases.py), on beta-globin's coding sequence and a small gene
+// whose ATA, TGA and AGA codons read differently under the two codes.
+TEST(MutationEffects, AgreeWithATableComputedWithAnotherTranslation) {
+    std::ifstream table(test::TestDataDir() / "effects" / "effects_cases.tsv");
+    int cases = 0;
+    for (std::string line; std::getline(table, line); ++cases) {
+        const std::vector<std::string> c = Split(line);
+        ASSERT_EQ(c.size(), 8u) << line;
+        const std::string dna = Residues(c[0]);
+        const int code = c[2] == "mitochondrial" ? 1 : 0;
+        const LectureModification read = LireModification(c[3], dna);
+        ASSERT_TRUE(read.Ok()) << c[3] << " " << read.text;
+        const EffetMutation effect = EffetDe(dna, read.modification, std::stoll(c[1]), code);
+        const std::string what = c[0] + " " + c[2] + " " + c[3];
+        EXPECT_EQ(Cp1252ToUtf8(NomClasse(effect.classe)), c[4]) << what;
+        EXPECT_EQ(effect.proteine, c[5]) << what;
+        EXPECT_EQ(effect.proteineOriginale, c[6]) << what;
+        EXPECT_EQ(effect.proteineMutante, c[7]) << what;
+    }
+    EXPECT_GE(cases, 30);
+}
+
+TEST(MutationEffects, SickleCellMutationOnBetaGlobin) {
+    const std::string hbb = Residues("hbb_cds.fasta");
+    ASSERT_EQ(hbb.size(), 444u);
+    const LectureModification read = LireModification("g.20A>T", hbb);
+    ASSERT_TRUE(read.Ok());
+    const EffetMutation effect = EffetDe(hbb, read.modification, 1, 0);
+    EXPECT_EQ(effect.classe, ClasseEffet::FauxSens);
+    EXPECT_EQ(effect.proteine, "p.Glu7Val");
+    EXPECT_EQ(effect.premiereDifference, 6);
+    EXPECT_EQ(effect.proteineOriginale.substr(0, 9), "MVHLTPEEK");
+    EXPECT_EQ(effect.proteineMutante.substr(0, 9), "MVHLTPVEK");
+}
+
+struct BadEdit {
+    const char* text;
+    ModificationReason reason;
+    const char* says; // UTF-8, part of the message
+};
+
+TEST(MutationEffects, EditsThatDoNotFitTheReferenceAreRefused) {
+    const std::string dna = "ATGGAGTAA";
+    const BadEdit cases[] = {
+        {"g.2C>T", ModificationReason::BaseDifferente, "position 2"},
+        {"g.4_6delGAT", ModificationReason::BaseDifferente, "GAG"},
+        {"g.10A>T", ModificationReason::HorsSequence, "10"},
+        {"g.8_10del", ModificationReason::HorsSequence, "10"},
+        {"g.9_10insA", ModificationReason::HorsSequence, "10"},
+        {"g.3_5insA", ModificationReason::PositionsNonVoisines, "voisines"},
+        {"g.5_3del", ModificationReason::Illisible, "fin"},
+        {"g.0A>T", ModificationReason::Illisible, "illisible"},
+        {"g.99999999999999999999A>T", ModificationReason::Illisible, "illisible"},
+        {"c.2T>A", ModificationReason::Illisible, "illisible"},
+        {"g.2T>", ModificationReason::Illisible, "illisible"},
+        {"g.2T>AA", ModificationReason::Illisible, "illisible"},
+        {"g.2insA", ModificationReason::Illisible, "illisible"},
+        {"g.2_3ins", ModificationReason::Illisible, "illisible"},
+        {"", ModificationReason::Illisible, "illisible"},
+    };
+    for (const BadEdit& c : cases) {
+        const LectureModification read = LireModification(c.text, dna);
+        EXPECT_EQ(read.reason, c.reason) << c.text;
+        EXPECT_NE(Cp1252ToUtf8(read.text).find(c.says), std::string::npos) << c.text << ": " << read.text;
+    }
+    for (const char* good : {"g.2T>A", "g.2t>a", "g.4_6del", "g.4_6delGAG", "g.9del", "g.8_9insCC", "g.1_2insA"})
+        EXPECT_TRUE(LireModification(good, dna).Ok()) << good;
+}
+
+TEST(MutationEffects, EachEditOfAHistoryAgainstTheTextBeforeIt) {
+    // ATG GAG AAA TAA: a substitution at 5 (A>T), then an insertion of C before base 7.
+    const std::vector<TEdit> edits{{2, 5, 'T'}, {1, 7, 'C'}, {0, 1, ' '}};
+    const std::vector<LigneEffet> lines = EffetsDeLHistorique("ATGGAGAAATAA", edits, 1, 0);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].modification.texte, "g.5A>T");
+    EXPECT_EQ(lines[0].effet.proteine, "p.Glu2Val");
+    EXPECT_EQ(lines[1].modification.texte, "g.6_7insC");
+    EXPECT_EQ(lines[1].effet.classe, ClasseEffet::DecalageDuCadre);
+    EXPECT_EQ(lines[2].modification.texte, "g.1del");
+    EXPECT_EQ(lines[2].effet.proteine, "p.Met1?");
+}
+
+} // namespace
+} // namespace tavorix

@@ -16,6 +16,7 @@
 #include "align/alignment_by_extension.h"
 #include "align/alignment_copy.h"
 #include "align/ui/align_paint_widgets.h"
+#include "align/ui/inform_align.h"
 #include "app/catalogue.h"
 #include "app/ui/catalogue_text.h"
 #include "app/ui/qt_text.h"
@@ -82,7 +83,6 @@ void TChildSeqAlign::BuildMenus() {
     connect(AddCommand(sortMenu_, AlignCommand::Reclasser, QStringLiteral("Reclasser"), "Reclasser"),
             &QAction::triggered, this, &TChildSeqAlign::ReclasserClick);
     // Enabled by the parts of the program that carry them out.
-    Command(AlignCommand::Information)->setEnabled(false);
     Command(AlignCommand::KeepAsAnnotation)->setEnabled(false);
 }
 
@@ -287,7 +287,10 @@ void TChildSeqAlign::CopierClick() {
 
 void TChildSeqAlign::SetCopyDialog(TChoixCopie* dialog) { copyDialog_ = dialog; }
 
-void TChildSeqAlign::InformationsClick() {}
+void TChildSeqAlign::InformationsClick() {
+    if (information_ == nullptr) information_ = new TInformAlign(this);
+    information_->ShowFor(alignment_, messages_());
+}
 
 void TChildSeqAlign::ReclasserClick() {
     if (view_.Reclasser(writtenNames_)) Redraw();

@@ -25,6 +25,7 @@
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_commands.h"
+#include "structure/document_opener.h"
 #include "structure/open_pdb.h"
 
 namespace tavorix {

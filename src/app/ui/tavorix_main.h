@@ -24,6 +24,10 @@ namespace tavorix {
 
 class FileDialogs;
 class TChildSeqAlign;
+class TChoixComp;
+class TChoixHetero;
+class DocumentOpener;
+class TRefMoleculePDB;
 class TChildSeqGen;
 class TFeuilleDessin;
 class TEnzymeWindows;
@@ -40,6 +44,8 @@ public:
     // Test seams: message boxes and file dialogs answered in advance.
     void SetMessages(std::unique_ptr<UserMessages> messages);
     void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+    // The desktop's opener of viewer scripts (a fake in tests).
+    void SetDocumentOpener(std::unique_ptr<DocumentOpener> opener);
     UserMessages& Messages() { return *messages_; }
     FileDialogs& Dialogs() { return *dialogs_; }
     // The enzyme choice dialog and the digestion window.
@@ -59,6 +65,8 @@ public:
     TChildSeqGen& EnsureSequenceWindow();
     TChildSeqAlign* AlignmentWindow() const;
     TChildSeqAlign& EnsureAlignmentWindow();
+    TChoixComp* ComparisonChooser() const;
+    TChoixHetero* HeteroChooser() const;
     QMdiSubWindow* SubWindowOf(QWidget* document) const;
     // Adds a document window of a later kind (alignment) to the MDI area.
     QMdiSubWindow* AddDocument(QWidget* document);
@@ -115,6 +123,9 @@ private:
     // The alignment window's part of the frame (tavorix_main_align.cpp).
     void InstallAlignmentCommands();
     bool ReadAlignmentFile(const std::filesystem::path& file);
+    void ConserverCommeAnnotationClick();
+    void RebuildRastopMenu();
+    void ExportRastop(TRefMoleculePDB* molecule);
 
     std::filesystem::path startFolder_;
     TConfiguration configuration_;
@@ -123,6 +134,9 @@ private:
     QMdiArea* mdi_ = nullptr;
     QPointer<TChildSeqGen> sequenceWindow_;
     QPointer<TChildSeqAlign> alignmentWindow_;
+    QPointer<TChoixComp> comparisonChooser_;
+    QPointer<TChoixHetero> heteroChooser_;
+    std::unique_ptr<DocumentOpener> opener_;
     QPointer<TFeuilleDessin> drawingSheet_;
     QMenu* fileMenu_ = nullptr;
     QMenu* documentMenu_ = nullptr;

@@ -2,14 +2,37 @@
 // the ".aln" and ".alg" routes of the open commands.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QStatusBar>
 
 #include "align/alignment_by_extension.h"
+#include "align/keep_as_annotation.h"
 #include "align/ui/child_seq_align.h"
+#include "align/ui/choix_comp.h"
+#include "app/catalogue.h"
+#include "app/ui/file_dialogs.h"
+#include "app/ui/qt_text.h"
 #include "app/ui/tavorix_main.h"
+#include "core/encoding.h"
+#include "drawing/ui/choix_aff_seq.h"
+#include "drawing/ui/feuille_dessin.h"
+#include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/seq_commands.h"
+#include "structure/document_opener.h"
+#include "structure/rsm_export.h"
+#include "structure/ui/choix_hetero.h"
 
 namespace tavorix {
+namespace {
+
+// The sequence window's rows, or none once it is closed.
+const TSequenceSet& CurrentRows(TChildSeqGen* window) {
+    static const TSequenceSet noRows;
+    return window ? window->Set() : noRows;
+}
+
+} // namespace
 
 void TTavorixMain::InstallAlignmentCommands() {
     const FileReader readAlignment = [](TTavorixMain& main, const std::filesystem::path& file, bool) {
@@ -17,7 +40,26 @@ void TTavorixMain::InstallAlignmentCommands() {
     };
     SetReader(FileRoute::ClustalAlignment, readAlignment);
     SetReader(FileRoute::AnageneAlignment, readAlignment);
+    comparisonChooser_ = new TChoixComp(this);
+    heteroChooser_ = new TChoixHetero(this);
+    RegisterToolWindow(heteroChooser_, KeyPolicy::BlocksWhenVisible);
+    opener_ = std::make_unique<DesktopOpener>();
+    RegisterToolWindow(comparisonChooser_, KeyPolicy::BlocksWhenVisible);
+    // The map display options choose the class colours only.
+    if (drawingSheet_ && drawingSheet_->MapOptions()) {
+        drawingSheet_->MapOptions()->SetComparisonChooser([this](TComparaison& comparison) {
+            if (!comparisonChooser_) return false;
+            comparisonChooser_->ShowRepresentations(false);
+            const bool chosen = comparisonChooser_->AskFor(comparison);
+            comparisonChooser_->ShowRepresentations(true);
+            return chosen;
+        });
+    }
 }
+
+TChoixComp* TTavorixMain::ComparisonChooser() const { return comparisonChooser_.data(); }
+TChoixHetero* TTavorixMain::HeteroChooser() const { return heteroChooser_.data(); }
+void TTavorixMain::SetDocumentOpener(std::unique_ptr<DocumentOpener> opener) { opener_ = std::move(opener); }
 
 TChildSeqAlign* TTavorixMain::AlignmentWindow() const { return alignmentWindow_.data(); }
 
@@ -26,6 +68,8 @@ TChildSeqAlign& TTavorixMain::EnsureAlignmentWindow() {
     auto* window = new TChildSeqAlign([this]() -> UserMessages& { return *messages_; });
     alignmentWindow_ = window;
     window->SetCopyDialog(SequenceCommandTools().copy);
+    window->Command(AlignCommand::KeepAsAnnotation)->setEnabled(true);
+    connect(window, &TChildSeqAlign::keepAsAnnotationWanted, this, &TTavorixMain::ConserverCommeAnnotationClick);
     QMdiSubWindow* sub = AddDocument(window);
     connect(window, &TChildSeqAlign::heightWanted, sub, [this, sub](int height) {
         sub->resize(sub->width(), std::min(height + sub->height() - sub->widget()->height(), mdi_->height()));
@@ -45,6 +89,60 @@ bool TTavorixMain::ReadAlignmentFile(const std::filesystem::path& file) {
     window.AdoptAlignment(std::move(read));
     if (QMdiSubWindow* sub = SubWindowOf(&window)) mdi_->setActiveSubWindow(sub);
     return true;
+}
+
+// The checked rows become the comparison of the sequences bearing their
+// names; the first one's colours and styles are asked, the others take them.
+void TTavorixMain::ConserverCommeAnnotationClick() {
+    if (!alignmentWindow_ || !sequenceWindow_ || !comparisonChooser_) return;
+    ComparisonDisplay values = comparisonChooser_->Values();
+    (void)ConserverCommeAnnotation(alignmentWindow_->Alignment(), sequenceWindow_->Set(), values,
+                                   [this](ComparisonDisplay& asked) {
+                                       comparisonChooser_->ShowRepresentations(true);
+                                       comparisonChooser_->Load(asked);
+                                       const bool chosen = comparisonChooser_->Ask();
+                                       asked = comparisonChooser_->Values();
+                                       return chosen;
+                                   });
+    comparisonChooser_->Load(values);
+    alignmentWindow_->Redraw();
+    sequenceWindow_->Redraw();
+    RebuildRastopMenu();
+}
+
+// One item per molecule whose chains hold a comparison, captioned with the
+// name of its PDB file.
+void TTavorixMain::RebuildRastopMenu() {
+    const std::vector<TRefMoleculePDB*> molecules = molecules_.RebuildExportList(CurrentRows(sequenceWindow_));
+    rastopMenu_->clear();
+    for (TRefMoleculePDB* molecule : molecules) {
+        QAction* item = rastopMenu_->addAction(ToQString(molecule->FileNamePart()));
+        connect(item, &QAction::triggered, this, [this, molecule] { ExportRastop(molecule); });
+    }
+    rastopMenu_->setEnabled(!molecules.empty());
+}
+
+void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
+    molecules_.ForgetRowsNotIn(CurrentRows(sequenceWindow_));
+    if (molecule == nullptr || !molecule->HasComparisons()) return;
+    const auto choice = dialogs_->SaveFile(Fr("Fichier Rastop|*.rsm"), Tr(Msg::kExportationVersUnFichierRastop));
+    if (!choice) return;
+    molecules_.SetCurrent(molecule);
+    if (heteroChooser_) (void)heteroChooser_->AskFor(*molecule); // "Annule" keeps the molecule's choices
+    const std::string script = choice->file.string();
+    const RsmExportResult result = ExporterScriptRsm(*molecule, script, *opener_);
+    for (const std::string& warning : result.warnings)
+        messages_->Show(warning, MessageIcon::Warning);
+    if (!result.status.empty()) statusBar()->showMessage(ToQString(result.status));
+    if (result.Is(RsmExportReason::NotOpened)) {
+        // No program for ".rsm" on this desktop: the script is there all the same.
+        messages_->Show(Fr("Fichier non trouvé : aucun programme de ce bureau n'ouvre les fichiers .rsm. "
+                           "Le script a été écrit dans ") +
+                            FromQString(PathToQString(choice->file)),
+                        MessageIcon::Warning);
+    } else if (!result.Ok() && !result.text.empty()) {
+        messages_->Show(result.text, MessageIcon::Error);
+    }
 }
 
 } // namespace tavorix

@@ -1,0 +1,146 @@
+// The alignment information window and the comparison options dialog:
+// the warning under two checked rows, the table, the recomputation rules,
+// Kimura left out where it is undefined, the template's tags, the length
+// fall-back shown in the radio group, the copies; the dialog's colours,
+// styles and hidden lists.
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "align/ui/choix_comp.h"
+#include "align/ui/inform_align.h"
+#include "app/ui/qt_user_messages.h"
+#include "core/data_files.h"
+#include "core/encoding.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+namespace {
+
+TAlignment Rows(std::initializer_list<std::pair<const char*, const char*>> rows) {
+    TAlignment alignment;
+    for (const auto& [label, residues] : rows)
+        alignment.AddRow(label, residues);
+    alignment.RebuildComparisonLine();
+    return alignment;
+}
+
+QRadioButton* Radio(QWidget& window, const char* group, int index) {
+    return window.findChild<QGroupBox*>(QString::fromLatin1(group))->findChildren<QRadioButton*>().at(index);
+}
+
+} // namespace
+
+class TestInformWindow : public QObject {
+    Q_OBJECT
+    ScriptedMessages messages;
+
+private slots:
+    void init() { messages.shown.clear(); }
+
+    void fewerThanTwoCheckedRowsAreRefused() {
+        TInformAlign window;
+        TAlignment alignment = Rows({{"a", "ACGTACGTAC"}, {"b", "ACGTTCGTAC"}});
+        alignment.rows[1].checked = false;
+        QVERIFY(!window.Prepare(alignment, messages));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].text, Fr("Il faut sélectionner au moins 2 Séquences pour les comparer"));
+    }
+
+    void tableAndTextFollowTheChoices() {
+        TInformAlign window;
+        TAlignment alignment = Rows(
+            {{"alpha", "ACGTACGTACGTACGTACGT"}, {"beta", "ACGTACGTACGTACGTAAAA"}, {"gamma", "ACGAACGTACGTACGTACGT"}});
+        QVERIFY(window.Prepare(alignment, messages));
+        QTableWidget* table = window.Table();
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Séquences"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("3")); // alpha against beta
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("0"));
+        QVERIFY(window.TextBox()->toPlainText().contains(QStringLiteral("nombre de positions qui diffèrent")));
+        Radio(window, "CalculDes", 1)->click(); // "ressemblances"
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("17"));
+        QVERIFY(window.TextBox()->toPlainText().contains(QStringLiteral("nombre de positions identiques")));
+        QVERIFY(!window.TextBox()->toPlainText().contains(QStringLiteral("positions qui diffèrent")));
+        Radio(window, "En", 1)->click(); // "pourcentages"
+        QVERIFY(table->item(1, 2)->text().endsWith(QStringLiteral(" %")));
+        QVERIFY(table->item(1, 2)->text().startsWith(QStringLiteral("85")));
+        // "le tableau" copies the title and tab-separated cells.
+        window.MenuItem("CopierTableau")->trigger();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QStringLiteral("Tableau des ressemblances (%)")), qPrintable(copied));
+        QVERIFY(copied.contains(QStringLiteral("Séquences\talpha\tbeta\tgamma")));
+        window.MenuItem("CopierTexte")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), window.TextBox()->toPlainText());
+        // The display menu hides the table and the choice panel.
+        window.MenuItem("Tableau")->trigger();
+        QVERIFY(table->isHidden());
+    }
+
+    void kimuraIsLeftOutWhereItIsUndefined() {
+        TInformAlign window;
+        // p = 0.9: w = 1 - 0.9 - 0.2 * 0.81 < 0, the raw count stays.
+        TAlignment alignment = Rows({{"a", "AAAAAAAAAA"}, {"b", "ACCCCCCCCC"}, {"c", "AAAAACCCCC"}});
+        QVERIFY(window.Prepare(alignment, messages));
+        Radio(window, "Correction", 1)->click(); // "de Kimura"
+        QCOMPARE(window.Table()->item(1, 2)->text(), QStringLiteral("9"));
+        // p = 0.5: -10 ln 0.45 = 7.985..., rounded to 8.
+        QCOMPARE(window.Table()->item(1, 3)->text(), QStringLiteral("8"));
+        QVERIFY(window.Information().options.kimura);
+    }
+
+    void aShortCommonZoneFallsBackToTheWholeRow() {
+        TInformAlign window;
+        TAlignment alignment = Rows({{"a", "ACGT------"}, {"b", "------ACGT"}});
+        QVERIFY(window.Prepare(alignment, messages));
+        QVERIFY(Radio(window, "Longueur", 2)->isChecked()); // "totale"
+        QCOMPARE(window.Information().Result().zone.Length(), 10);
+    }
+
+    void comparisonOptionsKeepColoursAndStyles() {
+        TChoixComp dialog;
+        dialog.SetColourChooser([](std::uint32_t) { return std::optional<std::uint32_t>(0x000000FF); });
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Choix des représentations"));
+        dialog.findChild<QPushButton*>(QStringLiteral("Couleur1"))->click();
+        QCOMPARE(dialog.Values().colours[1], 0xFF0000FFu);
+        auto* different = dialog.findChild<QComboBox*>(QStringLiteral("Representation0"));
+        QCOMPARE(different->itemText(4), QStringLiteral("boules et bâtonnets"));
+        different->setCurrentIndex(1);
+        emit different->activated(1);
+        QCOMPARE(int{dialog.Values().styles[0]}, 1);
+        dialog.ShowRepresentations(false);
+        QVERIFY(different->isHidden());
+        dialog.ShowRepresentations(true);
+        QVERIFY(!different->isHidden());
+        // AskFor copies back on OK only.
+        TComparaison record;
+        QTimer::singleShot(0, [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("Annule"))->click(); });
+        QVERIFY(!dialog.AskFor(record));
+        QCOMPARE(record.colours[1], 0xFF00FF00u);
+        QTimer::singleShot(0, [&dialog] {
+            dialog.findChild<QPushButton*>(QStringLiteral("Couleur1"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        });
+        QVERIFY(dialog.AskFor(record));
+        QCOMPARE(record.colours[1], 0xFF0000FFu);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetProgramPath(argv[0]); // the template is found in build/share/tavorix
+    TestInformWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_inform_window.moc"

@@ -341,3 +341,43 @@ std::vector<LigneEffet> EffetsDeLHistorique(std::string_view residus, const std:
 }
 
 } // namespace tavorix
+
+namespace tavorix {
+
+std::int64_t DebutDuCadre(std::string_view dna, int frameShift, int translationMode) {
+    if (translationMode == 1 || translationMode == 3) {
+        const std::size_t start = Upper(dna).find("ATG");
+        if (start != std::string::npos) return static_cast<std::int64_t>(start) + 1;
+    }
+    return frameShift + 1;
+}
+
+RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, int translationMode) {
+    TSequenceGen original;
+    original.Assign(sequence);
+    original.ClearEdits();
+    original.residues = sequence.residues;
+    const std::string before = ReverseTranscribe(original.RnaString());
+    const std::int64_t start = DebutDuCadre(before, frameShift, translationMode);
+    const int code = sequence.geneticCode;
+
+    RapportEffets rapport;
+    rapport.titre = sequence.name + Fr(" : cadre de lecture à partir de la base ") + std::to_string(start) + ", code " +
+                    (code == 1 ? Fr("mitochondrial") : Fr("universel"));
+    // A strand read 3'-5' is edited on its own bases: its complement carries the codons.
+    const bool complement = sequence.Type() == kDna3to5;
+    std::vector<TEdit> edits = sequence.edits;
+    if (complement)
+        for (TEdit& edit : edits)
+            if (edit.residue != ' ') edit.residue = ComplementBase(edit.residue);
+    rapport.lignes = EffetsDeLHistorique(before, edits, start, code);
+    rapport.proteineOriginale = ProteineDuCadre(before, start, code);
+    rapport.proteineMutante = ProteineDuCadre(ReverseTranscribe(sequence.RnaString()), start, code);
+    const std::size_t n = std::max(rapport.proteineOriginale.size(), rapport.proteineMutante.size());
+    for (std::size_t i = 0; i < n; ++i)
+        rapport.differences.push_back(i >= rapport.proteineOriginale.size() || i >= rapport.proteineMutante.size() ||
+                                      rapport.proteineOriginale[i] != rapport.proteineMutante[i]);
+    return rapport;
+}
+
+} // namespace tavorix

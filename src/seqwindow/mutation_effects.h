@@ -76,3 +76,27 @@ std::vector<LigneEffet> EffetsDeLHistorique(std::string_view residus, const std:
                                             std::int64_t debutCadre, int code);
 
 } // namespace tavorix
+
+namespace tavorix {
+
+class TSequenceGen;
+
+// The report "Effets des mutations" of a sequence: each edit of its history,
+// and the protein of the frame before any edit beside the protein after all
+// of them, with the residues that differ marked.
+struct RapportEffets {
+    std::string titre; // the sequence's name, the frame's first base and the code
+    std::vector<LigneEffet> lignes;
+    std::string proteineOriginale;
+    std::string proteineMutante;
+    std::vector<bool> differences; // per position of the longer protein
+};
+
+// The coding frame's first base: the frame shift + 1, or, in the modes that
+// translate from a start codon, the first ATG (the shift + 1 when there is none).
+std::int64_t DebutDuCadre(std::string_view dna, int frameShift, int translationMode);
+
+// The residues of a nucleic sequence are read on its 5'-3' strand.
+RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, int translationMode);
+
+} // namespace tavorix

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -107,6 +108,33 @@ TEST(MutationEffects, EachEditOfAHistoryAgainstTheTextBeforeIt) {
     EXPECT_EQ(lines[1].effet.classe, ClasseEffet::DecalageDuCadre);
     EXPECT_EQ(lines[2].modification.texte, "g.1del");
     EXPECT_EQ(lines[2].effet.proteine, "p.Met1?");
+}
+
+} // namespace
+} // namespace tavorix
+
+namespace tavorix {
+namespace {
+
+TEST(MutationEffects, ReportOfAWindowsSequence) {
+    TSequenceGen hbb;
+    hbb.name = "HBB";
+    hbb.residues = Residues("hbb_cds.fasta");
+    hbb.AddEdit({2, 20, 'T'});
+    const RapportEffets report = ConstruireRapport(hbb, 0, 0);
+    ASSERT_EQ(report.lignes.size(), 1u);
+    EXPECT_EQ(report.lignes[0].modification.texte, "g.20A>T");
+    EXPECT_EQ(report.lignes[0].effet.proteine, "p.Glu7Val");
+    EXPECT_EQ(report.proteineMutante.substr(0, 8), "MVHLTPVE");
+    ASSERT_EQ(report.differences.size(), 148u);
+    EXPECT_EQ(std::count(report.differences.begin(), report.differences.end(), true), 1);
+    EXPECT_TRUE(report.differences[6]);
+    EXPECT_NE(report.titre.find("base 1,"), std::string::npos);
+
+    // Frame 2 of the window starts at base 2; the ORF modes at the first ATG.
+    EXPECT_EQ(DebutDuCadre("CCATGAAA", 1, 0), 2);
+    EXPECT_EQ(DebutDuCadre("CCATGAAA", 0, 1), 3);
+    EXPECT_EQ(DebutDuCadre("CCCCC", 0, 3), 1);
 }
 
 } // namespace

@@ -87,6 +87,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(SeqCommand::Count)> k
     "MutationSimulation",
     "MutationAnnulerTout",
     "MutationAnnulerDerniere",
+    "MutationEffets",
     "Alignement",
     "EnzymesRestriction",
     "Recherche",
@@ -182,6 +183,7 @@ void TChildSeqGen::BuildMenus() {
     AddCommand(mutationMenu_, SeqCommand::MutationSimulation, TrQ(Msg::kSimulation), true);
     AddCommand(mutationMenu_, SeqCommand::MutationUndoAll, TrQ(Msg::kAnnulerTout));
     AddCommand(mutationMenu_, SeqCommand::MutationUndoLast, TrQ(Msg::kAnnulerLaDerniere));
+    AddCommand(mutationMenu_, SeqCommand::MutationEffects, QStringLiteral("Effets des mutations"));
     actionMenu_->addSeparator();
     AddCommand(actionMenu_, SeqCommand::Alignment, TrQ(Msg::kAlignement));
     AddCommand(actionMenu_, SeqCommand::RestrictionEnzymes, TrQ(Msg::kEnzymesDeRestriction));
@@ -192,10 +194,11 @@ void TChildSeqGen::BuildMenus() {
 
     // Commands that other parts of the program build: present, disabled
     // until an extension wires them.
-    for (SeqCommand later : {SeqCommand::Copy, SeqCommand::AnnotationNew, SeqCommand::AnnotationModify,
-                             SeqCommand::AnnotationDelete, SeqCommand::DrawSequence, SeqCommand::MutationSimulation,
-                             SeqCommand::MutationUndoAll, SeqCommand::MutationUndoLast, SeqCommand::Alignment,
-                             SeqCommand::RestrictionEnzymes, SeqCommand::Search, SeqCommand::Information})
+    for (SeqCommand later :
+         {SeqCommand::Copy, SeqCommand::AnnotationNew, SeqCommand::AnnotationModify, SeqCommand::AnnotationDelete,
+          SeqCommand::DrawSequence, SeqCommand::MutationSimulation, SeqCommand::MutationUndoAll,
+          SeqCommand::MutationUndoLast, SeqCommand::MutationEffects, SeqCommand::Alignment,
+          SeqCommand::RestrictionEnzymes, SeqCommand::Search, SeqCommand::Information})
         Command(later)->setEnabled(false);
     const std::array<std::pair<QMenu*, const char*>, 7> named = {{{displayMenu_, "Affichage"},
                                                                   {editMenu_, "Edition"},

@@ -60,6 +60,7 @@ enum class SeqCommand {
     MutationSimulation,
     MutationUndoAll,
     MutationUndoLast,
+    MutationEffects,
     Alignment,
     RestrictionEnzymes,
     Search,

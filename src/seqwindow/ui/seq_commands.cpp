@@ -7,13 +7,16 @@
 #include <QPainter>
 
 #include "app/ui/qt_text.h"
+#include "core/translation_text.h"
 #include "seqwindow/annotation_editor.h"
 #include "seqwindow/annotation_paint.h"
 #include "seqwindow/copy_rows.h"
+#include "seqwindow/mutation_effects.h"
 #include "seqwindow/mutation_state.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/def_annot.h"
+#include "seqwindow/ui/effets_mutations.h"
 #include "seqwindow/ui/info_seq.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "seqwindow/ui/seq_rech.h"
@@ -107,6 +110,17 @@ void UndoLastClick(TChildSeqGen& window) {
     window.RowsChanged();
 }
 
+// "Effets des mutations": the report of the selected mutation row's
+// sequence in the window's frame and translation mode.
+void EffectsClick(TChildSeqGen& window) {
+    const TSequenceGen* sequence = window.View().Mutation().SelectedSequence();
+    if (!sequence) return;
+    auto* dialog = window.findChild<TEffetsMutations*>();
+    if (!dialog) dialog = new TEffetsMutations(&window);
+    const int shift = FrameShiftForFrame(window.View().FrameNumber(), 0);
+    dialog->Show(ConstruireRapport(*sequence, shift, window.View().TranslationMode()));
+}
+
 void SearchClick(TChildSeqGen& window) {
     TSequenceCommandTools& tools = SequenceCommandTools();
     if (!tools.search) return;
@@ -166,6 +180,7 @@ void Wire(TChildSeqGen& window) {
     on(SeqCommand::MutationSimulation, [&window](bool checked) { SimulationClick(window, checked); });
     on(SeqCommand::MutationUndoAll, [&window] { UndoAllClick(window); });
     on(SeqCommand::MutationUndoLast, [&window] { UndoLastClick(window); });
+    on(SeqCommand::MutationEffects, [&window] { EffectsClick(window); });
     on(SeqCommand::Search, [&window] { SearchClick(window); });
     on(SeqCommand::Information, [&window] { InformationClick(window); });
     if (TSeqArea* area = window.Area())

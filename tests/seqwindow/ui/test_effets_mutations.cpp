@@ -2,7 +2,9 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "files/sequence_reader.h"
 #include "seqwindow/ui/effets_mutations.h"
+#include "support/testsupport.h"
 
 namespace tavorix {
 
@@ -34,6 +36,23 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("originale : MVHLTP")));
         QVERIFY(html.contains(QStringLiteral("#c80000;font-weight:bold\">V</span>")));
         QVERIFY(dialog.Proteins()->toPlainText().contains(QStringLiteral("mutante   : MVHLTPVEK*")));
+    }
+
+    // Beta-globin with the sickle-cell substitution and a deletion; with
+    // TAVORIX_SCREENSHOT set the report is saved there for the documentation.
+    void ReportOfBetaGlobin() {
+        std::vector<TSequenceGen> records;
+        QVERIFY(ReadSequenceFile(test::TestDataDir() / "effects" / "hbb_cds.fasta", 0, records).Ok());
+        TSequenceGen& hbb = records.front();
+        hbb.AddEdit({2, 20, 'T'});
+        hbb.AddEdit({0, 301, ' '});
+        TEffetsMutations dialog;
+        dialog.Show(ConstruireRapport(hbb, 0, 0));
+        QCOMPARE(dialog.Table()->rowCount(), 2);
+        QCOMPARE(dialog.Table()->item(0, 2)->text(), QStringLiteral("p.Glu7Val"));
+        QCOMPARE(dialog.Table()->item(1, 1)->text(), QStringLiteral("décalage du cadre"));
+        const QString picture = qEnvironmentVariable("TAVORIX_SCREENSHOT");
+        if (!picture.isEmpty()) QVERIFY(dialog.grab().save(picture));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "drawing/map_primitives.h"
 #include "drawing/render/map_painter.h"
 #include "drawing/render/map_picture.h"
+#include "enzymes/digestion_gel.h"
 
 namespace tavorix {
 namespace {
@@ -54,11 +55,17 @@ void TCoupureRest::BuildMenus() {
     copy->setObjectName(QStringLiteral("Copier"));
     copy->addAction(TrQ(Msg::kSchema), this, [this] { QApplication::clipboard()->setImage(mapImage_); })
         ->setObjectName(QStringLiteral("CopierSchema"));
-    copy->addAction(TrQ(Msg::kInfos), this, [this] { QApplication::clipboard()->setText(JoinLines(view_.Infos())); })
+    copy->addAction(TrQ(Msg::kInfos), this,
+                    [this] {
+                        QApplication::clipboard()->setText(
+                            JoinLines(toutes_ ? InfosToutesLesEnzymes(view_) : view_.Infos()));
+                    })
         ->setObjectName(QStringLiteral("CopierInfos"));
     copy->addAction(TrQ(Msg::kTableau2), this,
                     [this] { QApplication::clipboard()->setText(JoinLines(LignesTableau(view_.Tableau()))); })
         ->setObjectName(QStringLiteral("CopierTableau"));
+    copy->addAction(QStringLiteral("Gel"), this, [this] { gel_->CopierClick(); })
+        ->setObjectName(QStringLiteral("CopierGel"));
     bar->addAction(TrQ(Msg::kEnvoyerLeSchemaDansLaFeuilleDeDessin), this, &TCoupureRest::EnvoyerSchemaClick)
         ->setObjectName(QStringLiteral("EnvoyerSchema"));
     bar->addAction(QStringLiteral("Revenir au choix des enzymes"), this,
@@ -98,6 +105,12 @@ void TCoupureRest::BuildTabs() {
     table_->setAccessibleName(title->text());
     pageLayout->addWidget(table_);
     tabs_->addTab(page, TrQ(Msg::kTableau2));
+
+    gel_ = new TOngletGel(tabs_);
+    gel_->envoyerImage = [this](const QImage& image, const QString& name) {
+        if (envoyerImage) envoyerImage(image, name);
+    };
+    tabs_->addTab(gel_, QStringLiteral("Gel"));
     layout()->addWidget(tabs_);
 }
 
@@ -125,7 +138,10 @@ void TCoupureRest::BuildBar() {
 
     connect(enzymeBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (syncing_ || index < 0) return;
-        view_.ChoisirEnzyme(index);
+        // The entry after the enzymes digests with all of them; the strip
+        // keeps the enzyme chosen before.
+        toutes_ = index >= static_cast<int>(view_.Enzymes().size());
+        if (!toutes_) view_.ChoisirEnzyme(index);
         PairChanged();
     });
     connect(sequenceBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -171,6 +187,8 @@ void TCoupureRest::Montrer() {
         enzymeBox_->clear();
         for (const TEnzymeRest& enzyme : view_.Enzymes())
             enzymeBox_->addItem(ToQString(enzyme.Nom));
+        if (view_.Enzymes().size() > 1) enzymeBox_->addItem(ToQString(EntreeToutesLesEnzymes()));
+        toutes_ = false;
         sequenceBox_->clear();
         for (const SequenceDigeree& entry : view_.Sequences())
             sequenceBox_->addItem(ToQString(entry.sequence->name));
@@ -219,7 +237,8 @@ void TCoupureRest::FillTable() {
 }
 
 void TCoupureRest::PairChanged() {
-    infos_->setPlainText(JoinLines(view_.Infos()));
+    infos_->setPlainText(JoinLines(toutes_ ? InfosToutesLesEnzymes(view_) : view_.Infos()));
+    gel_->Montrer(PistesDeLaDigestion(view_, toutes_));
     status_->setText(ToQString(view_.LigneAnnotations()));
     RebuildMap();
     StripChanged();

@@ -13,6 +13,7 @@
 #include "core/infosequence.h"
 #include "enzymes/digestion_view.h"
 #include "enzymes/ui/digestion_strip_widgets.h"
+#include "enzymes/ui/onglet_gel.h"
 
 class QComboBox;
 class QLabel;
@@ -44,6 +45,8 @@ public:
     // snapshot of the current sequence showing the current enzyme, and the
     // size of the map picture).
     std::function<void(const TInFoSequence&, QSize)> envoyerSchema;
+    // Where the gel picture goes ("Gel" tab).
+    std::function<void(const QImage&, const QString&)> envoyerImage;
 
     // TKeyReceiver
     void HandleKey(int virtualKey) override;
@@ -59,6 +62,9 @@ public:
     QLabel* CursorLabel() const { return cursorLabel_; }
     QLabel* StatusLine() const { return status_; }
     const QImage& MapImage() const { return mapImage_; }
+    TOngletGel* GelTab() const { return gel_; }
+    // "Toutes les enzymes cochées" is chosen in the enzyme box.
+    bool ToutesLesEnzymes() const { return toutes_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +98,8 @@ private:
     QImage baseMap_; // the map without the outline of the stretch in view
     QImage mapImage_;
     bool syncing_ = false;
+    TOngletGel* gel_ = nullptr;
+    bool toutes_ = false;
 };
 
 } // namespace tavorix

@@ -53,6 +53,7 @@ TEnzymeWindows::TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSo
 }
 
 void TEnzymeWindows::SetDrawingSheet(PictureSink pictures, MapSink maps) {
+    digestion_->envoyerImage = pictures;
     choice_->envoyerImage = std::move(pictures);
     digestion_->envoyerSchema = std::move(maps);
 }

@@ -1,0 +1,105 @@
+#include "enzymes/ui/onglet_gel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/ui/qt_text.h"
+#include "drawing/render/gel_picture.h"
+
+namespace tavorix {
+
+TOngletGel::TOngletGel(QWidget* parent) : QWidget(parent), echelle_(EchellesIntegrees().front()) {
+    setObjectName(QStringLiteral("Gel"));
+    setAccessibleName(QStringLiteral("Gel"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Échelle :"), this));
+    ladderBox_ = new QComboBox(this);
+    ladderBox_->setObjectName(QStringLiteral("Echelle"));
+    ladderBox_->setAccessibleName(QStringLiteral("Échelle"));
+    for (const Echelle& ladder : EchellesIntegrees())
+        ladderBox_->addItem(ToQString(ladder.nom));
+    bar->addWidget(ladderBox_);
+    bar->addWidget(new QLabel(QStringLiteral("Tailles :"), this));
+    sizes_ = new QLineEdit(this);
+    sizes_->setObjectName(QStringLiteral("Tailles"));
+    sizes_->setAccessibleName(QStringLiteral("Tailles de l'échelle (pb)"));
+    bar->addWidget(sizes_, 1);
+    guess_ = new QCheckBox(QStringLiteral("deviner la taille"), this);
+    guess_->setObjectName(QStringLiteral("DevinerLaTaille"));
+    guess_->setAccessibleName(guess_->text());
+    bar->addWidget(guess_);
+    auto* copy = new QPushButton(QStringLiteral("Copier le gel"), this);
+    copy->setObjectName(QStringLiteral("CopierGel"));
+    copy->setAccessibleName(copy->text());
+    bar->addWidget(copy);
+    auto* send = new QPushButton(QStringLiteral("Envoyer dans la feuille de dessin"), this);
+    send->setObjectName(QStringLiteral("EnvoyerGel"));
+    send->setAccessibleName(QStringLiteral("Envoyer le gel dans la feuille de dessin"));
+    bar->addWidget(send);
+    layout->addLayout(bar);
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("MessageGel"));
+    message_->setStyleSheet(QStringLiteral("color: #c80000"));
+    layout->addWidget(message_);
+    picture_ = new QLabel(this);
+    picture_->setAccessibleName(QStringLiteral("Image du gel"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(picture_);
+    scroll->setWidgetResizable(false);
+    layout->addWidget(scroll, 1);
+
+    sizes_->setText(ToQString(TexteTaillesEchelle(echelle_.tailles)));
+    connect(ladderBox_, &QComboBox::currentIndexChanged, this, &TOngletGel::LadderChosen);
+    connect(sizes_, &QLineEdit::editingFinished, this, &TOngletGel::SizesEdited);
+    connect(guess_, &QCheckBox::toggled, this, &TOngletGel::Redessiner);
+    connect(copy, &QPushButton::clicked, this, &TOngletGel::CopierClick);
+    connect(send, &QPushButton::clicked, this, &TOngletGel::EnvoyerClick);
+}
+
+void TOngletGel::Montrer(std::vector<PisteDemandee> pistes) {
+    pistes_ = std::move(pistes);
+    Redessiner();
+}
+
+void TOngletGel::LadderChosen(int index) {
+    if (index < 0 || index >= static_cast<int>(EchellesIntegrees().size())) return;
+    echelle_ = EchellesIntegrees()[static_cast<std::size_t>(index)];
+    sizes_->setText(ToQString(TexteTaillesEchelle(echelle_.tailles)));
+    message_->clear();
+    Redessiner();
+}
+
+void TOngletGel::SizesEdited() {
+    const LectureEchelle read = LireTaillesEchelle(FromQString(sizes_->text()));
+    if (!read.Ok()) {
+        message_->setText(ToQString(read.text));
+        return;
+    }
+    message_->clear();
+    echelle_.tailles = read.tailles;
+    Redessiner();
+}
+
+void TOngletGel::Redessiner() {
+    gel_ = ConstruireGel(echelle_, pistes_);
+    image_ = RenderGelPicture(gel_, {.deviner = guess_->isChecked()});
+    picture_->setPixmap(QPixmap::fromImage(image_));
+    picture_->resize(image_.size());
+}
+
+void TOngletGel::CopierClick() { QApplication::clipboard()->setImage(image_); }
+
+void TOngletGel::EnvoyerClick() {
+    if (envoyerImage && !image_.isNull()) envoyerImage(image_, QStringLiteral("Gel"));
+}
+
+} // namespace tavorix

@@ -1,0 +1,53 @@
+#pragma once
+// TOngletGel: the digestion window's "Gel" tab. The gel of the lanes it is
+// given beside a ladder chosen in its box ("1kb", "100bp") whose sizes can be
+// edited; "deviner la taille" hides the sample sizes and draws the ladder's
+// standard curve. The picture can be copied or sent to the drawing sheet.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "enzymes/gel.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace tavorix {
+
+class TOngletGel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOngletGel(QWidget* parent = nullptr);
+    void Montrer(std::vector<PisteDemandee> pistes);
+
+    // "Envoyer le gel dans la feuille de dessin".
+    std::function<void(const QImage&, const QString&)> envoyerImage;
+
+    const Gel& GelCourant() const { return gel_; }
+    const QImage& Image() const { return image_; }
+    QComboBox* LadderBox() const { return ladderBox_; }
+    QLineEdit* SizesField() const { return sizes_; }
+    QCheckBox* GuessBox() const { return guess_; }
+    QLabel* Message() const { return message_; }
+    void CopierClick();
+    void EnvoyerClick();
+
+private:
+    void LadderChosen(int index);
+    void SizesEdited();
+    void Redessiner();
+
+    std::vector<PisteDemandee> pistes_;
+    Echelle echelle_;
+    Gel gel_;
+    QImage image_;
+    QComboBox* ladderBox_;
+    QLineEdit* sizes_;
+    QCheckBox* guess_;
+    QLabel* message_;
+    QLabel* picture_;
+};
+
+} // namespace tavorix

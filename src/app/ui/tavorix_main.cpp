@@ -197,6 +197,7 @@ TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
     draw->setEnabled(true);
     connect(draw, &QAction::triggered, this, &TTavorixMain::DessinerLaSequenceClick);
     if (enzymeWindows_) enzymeWindows_->WireSequenceWindow(*window);
+    WireAlignmentCommand(*window);
     QMdiSubWindow* sub = AddDocument(window);
     connect(window, &TChildSeqGen::sequencesChanged, this, &TTavorixMain::UpdateSaveAs);
     connect(window, &TChildSeqGen::heightWanted, sub, [this, sub](int height) {

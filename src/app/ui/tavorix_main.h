@@ -46,6 +46,13 @@ public:
     void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     // The desktop's opener of viewer scripts (a fake in tests).
     void SetDocumentOpener(std::unique_ptr<DocumentOpener> opener);
+    // The aligner program (a path or a name on the PATH); empty: the usual search.
+    void SetAlignerProgram(std::string program) { alignerProgram_ = std::move(program); }
+    // "Alignement" of the sequence window: runs the aligner on the checked
+    // rows without blocking, behind a progress dialog that can cancel it.
+    void AlignerCocheesClick();
+    // The progress dialog of the aligner running now, if any.
+    QWidget* AlignerProgressDialog() const;
     UserMessages& Messages() { return *messages_; }
     FileDialogs& Dialogs() { return *dialogs_; }
     // The enzyme choice dialog and the digestion window.
@@ -126,6 +133,7 @@ private:
     void ConserverCommeAnnotationClick();
     void RebuildRastopMenu();
     void ExportRastop(TRefMoleculePDB* molecule);
+    void WireAlignmentCommand(TChildSeqGen& window);
 
     std::filesystem::path startFolder_;
     TConfiguration configuration_;
@@ -137,6 +145,8 @@ private:
     QPointer<TChoixComp> comparisonChooser_;
     QPointer<TChoixHetero> heteroChooser_;
     std::unique_ptr<DocumentOpener> opener_;
+    std::string alignerProgram_;
+    QPointer<QObject> alignerRun_; // the aligner running now
     QPointer<TFeuilleDessin> drawingSheet_;
     QMenu* fileMenu_ = nullptr;
     QMenu* documentMenu_ = nullptr;

@@ -7,6 +7,8 @@
 
 #include "align/alignment_by_extension.h"
 #include "align/keep_as_annotation.h"
+#include "align/ui/aligner_progress.h"
+#include "align/ui/aligner_run.h"
 #include "align/ui/child_seq_align.h"
 #include "align/ui/choix_comp.h"
 #include "app/catalogue.h"
@@ -143,6 +145,43 @@ void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
     } else if (!result.Ok() && !result.text.empty()) {
         messages_->Show(result.text, MessageIcon::Error);
     }
+}
+
+void TTavorixMain::WireAlignmentCommand(TChildSeqGen& window) {
+    QAction* align = window.Command(SeqCommand::Alignment);
+    align->setEnabled(true);
+    connect(align, &QAction::triggered, this, &TTavorixMain::AlignerCocheesClick);
+}
+
+QWidget* TTavorixMain::AlignerProgressDialog() const {
+    auto* run = qobject_cast<TAlignerRun*>(alignerRun_.data());
+    return run ? run->Dialog() : nullptr;
+}
+
+void TTavorixMain::AlignerCocheesClick() {
+    if (alignerRun_ || !sequenceWindow_) return;
+    auto* run = new TAlignerRun(alignerProgram_, startFolder_, configuration_.temporaryFolder, this);
+    alignerRun_ = run;
+    busy = true;
+    cancelRequested = false;
+    run->cancelRequested = [this] { return cancelRequested; };
+    connect(run, &TAlignerRun::finished, this, [this, run] {
+        busy = false;
+        cancelRequested = false;
+        const AlignResult& result = run->Job().Result();
+        for (const std::string& warning : result.warnings)
+            messages_->Show(warning, MessageIcon::Warning);
+        if (result.Ok()) {
+            TChildSeqAlign& window = EnsureAlignmentWindow();
+            window.AdoptAlignment(run->Job().TakeAlignment());
+            window.SetWrittenNames(result.writtenNames);
+            if (QMdiSubWindow* sub = SubWindowOf(&window)) mdi_->setActiveSubWindow(sub);
+        } else if (!result.text.empty()) {
+            messages_->Show(result.text, MessageIcon::Warning); // the windows stay as they were
+        }
+        run->deleteLater();
+    });
+    run->Start(sequenceWindow_->Set());
 }
 
 } // namespace tavorix

@@ -1,0 +1,48 @@
+#include "align/ui/aligner_run.h"
+
+#include <QTimer>
+
+#include "align/ui/aligner_progress.h"
+
+namespace tavorix {
+
+TAlignerRun::TAlignerRun(const std::string& program, const std::filesystem::path& workingFolder,
+                         const std::filesystem::path& temporaryFolder, QWidget* dialogParent)
+    : QObject(dialogParent), platform_(std::make_unique<PosixAlignerPlatform>(program, workingFolder)),
+      job_(std::make_unique<AlignerJob>(*platform_, temporaryFolder)), dialog_(new TAlignerProgress(dialogParent)),
+      timer_(new QTimer(this)) {
+    dialog_->setWindowModality(Qt::WindowModal);
+    connect(dialog_, &TAlignerProgress::cancelWanted, this, &TAlignerRun::Cancel);
+    connect(timer_, &QTimer::timeout, this, &TAlignerRun::Look);
+}
+
+TAlignerRun::~TAlignerRun() {
+    job_.reset(); // stops an aligner still running before its platform goes
+    delete dialog_;
+}
+
+void TAlignerRun::Start(TSequenceSet& set) {
+    job_->Start(set);
+    if (job_->Finished()) {
+        QTimer::singleShot(0, this, &TAlignerRun::finished);
+        return;
+    }
+    dialog_->Show(job_->Progress());
+    dialog_->open(); // no nested event loop: the timer keeps watching the job
+    timer_->start(kAlignerPollMilliseconds);
+}
+
+void TAlignerRun::Cancel() { job_->Cancel(); }
+
+void TAlignerRun::Look() {
+    if (cancelRequested && cancelRequested()) Cancel();
+    if (!job_->Poll()) {
+        dialog_->Show(job_->Progress());
+        return;
+    }
+    timer_->stop();
+    dialog_->hide();
+    emit finished();
+}
+
+} // namespace tavorix

@@ -13,6 +13,9 @@ packages=(
   xvfb xauth clang-format
   poppler-utils librsvg2-bin
   python3-biopython
+
+  qt6-translations-l10n
+  at-spi2-core dbus dbus-x11 python3-pyatspi
 )
 if [[ "${TAVORIX_FUZZ:-0}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)

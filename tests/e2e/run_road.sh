@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs one end-to-end road on a private virtual display (Xvfb) inside a
+# private D-Bus session, whose accessibility bus (AT-SPI) the session starts
+# on demand. The road runs with Debian's own python3, where pyatspi lives.
+# Usage: run_road.sh ROAD.py   (TAVORIX_BIN names the workbench binary)
+set -euo pipefail
+road="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+work="$(mktemp -d /tmp/tavorix-e2e-XXXXXX)"
+xvfb_pid=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [[ -s "$work/display" ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# Settings, recent files and runtime files stay in the run's own folder.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" HOME="$work"
+export PYTHONPATH="$here${PYTHONPATH:+:$PYTHONPATH}" PYTHONDONTWRITEBYTECODE=1
+# The session's daemons report their routine start and stop on stderr; only
+# the rest is worth reading.
+routine='Failed to set fd limit|Activating service|Successfully activated|SpiRegistry daemon|X connection to'
+dbus-run-session -- /usr/bin/python3 "$road" 2> >(grep -Ev "$routine" >&2)

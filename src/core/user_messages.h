@@ -8,6 +8,8 @@
 namespace tavorix {
 
 enum class MessageIcon { Information, Warning, Error, Question };
+// The answers before work would be lost: "Enregistrer", "Ne pas enregistrer", "Annuler".
+enum class SaveAnswer { Save, DontSave, Cancel };
 
 class UserMessages {
 public:
@@ -16,6 +18,11 @@ public:
     virtual void Show(const std::string& text, MessageIcon icon) = 0;
     // Asks a question; true when the user accepts (OK or Yes).
     virtual bool Ask(const std::string& text) = 0;
+    // Asks whether to save work that would be lost. Front ends without a
+    // save command answer from Ask: go on without saving, or cancel.
+    virtual SaveAnswer AskSave(const std::string& text) {
+        return Ask(text) ? SaveAnswer::DontSave : SaveAnswer::Cancel;
+    }
 };
 
 // Says nothing and accepts every question.

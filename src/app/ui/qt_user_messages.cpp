@@ -1,6 +1,7 @@
 #include "app/ui/qt_user_messages.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/ui/qt_text.h"
 
@@ -24,6 +25,22 @@ void QtUserMessages::Show(const std::string& text, MessageIcon icon) {
 bool QtUserMessages::Ask(const std::string& text) {
     return QMessageBox::warning(parent_, QStringLiteral("Tavorix"), ToQString(text),
                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+SaveAnswer QtUserMessages::AskSave(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavorix"), ToQString(text), QMessageBox::NoButton, parent_);
+    QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    save->setObjectName(QStringLiteral("Enregistrer"));
+    discard->setObjectName(QStringLiteral("NePasEnregistrer"));
+    cancel->setObjectName(QStringLiteral("Annuler"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == discard) return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
 }
 
 } // namespace tavorix

@@ -14,12 +14,14 @@ public:
     explicit QtUserMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void Show(const std::string& text, MessageIcon icon) override;
     bool Ask(const std::string& text) override;
+    SaveAnswer AskSave(const std::string& text) override;
 
 private:
     QPointer<QWidget> parent_;
 };
 
-// Records what was shown and answers questions from a queue (true when empty).
+// Records what was shown and answers questions from queues (true, and "Ne pas
+// enregistrer", when empty).
 class ScriptedMessages : public UserMessages {
 public:
     struct Shown {
@@ -36,6 +38,15 @@ public:
         if (answers.empty()) return true;
         const bool answer = answers.front();
         answers.erase(answers.begin());
+        return answer;
+    }
+    std::vector<std::string> askedToSave;
+    std::vector<SaveAnswer> saveAnswers;
+    SaveAnswer AskSave(const std::string& text) override {
+        askedToSave.push_back(text);
+        if (saveAnswers.empty()) return SaveAnswer::DontSave;
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.erase(saveAnswers.begin());
         return answer;
     }
 };

@@ -1,6 +1,7 @@
 #include "app/ui/tavorix_main.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -11,11 +12,15 @@
 
 #include "app/catalogue.h"
 #include "app/ui/catalogue_text.h"
+#include "app/ui/codage.h"
+#include "app/ui/code_genet.h"
 #include "app/ui/document_window.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/key_router.h"
+#include "app/ui/notes.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/qt_user_messages.h"
+#include "app/ui/saisie_seq.h"
 #include "core/encoding.h"
 #include "drawing/ui/feuille_dessin.h"
 #include "enzymes/ui/choix_enz.h"
@@ -61,8 +66,13 @@ TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* pa
 }
 
 TTavorixMain::~TTavorixMain() {
-    // Closing the children while the frame goes must not merge menus any more.
+    // Closing the children while the frame goes must not merge menus nor
+    // touch the members already gone.
     disconnect(mdi_, nullptr, this, nullptr);
+    if (sequenceWindow_) {
+        sequenceWindow_->removeEventFilter(this);
+        disconnect(sequenceWindow_, nullptr, this, nullptr);
+    }
 }
 
 TChildSeqGen* TTavorixMain::SequenceWindow() const { return sequenceWindow_.data(); }
@@ -87,7 +97,6 @@ void TTavorixMain::BuildMenus() {
     fileMenu_->addSeparator();
     QAction* entry = fileMenu_->addAction(TrQ(Msg::kEntreeDUneSequence), this, &TTavorixMain::EntreeDUneSequenceClick);
     entry->setObjectName(QStringLiteral("EntreeDUneSequence"));
-    entry->setEnabled(false); // the entry dialog enables it when it exists
     fileMenu_->addSeparator();
     saveAs_ = fileMenu_->addAction(TrQ(Msg::kEnregistrerSous), this, &TTavorixMain::EnregistrerSousClick);
     saveAs_->setObjectName(QStringLiteral("EnregistrerSous"));
@@ -142,6 +151,10 @@ void TTavorixMain::CreateToolWindows() {
     // annotation, notepad, comparison options, hetero-group choice, enzyme
     // search. Each registers its key policy with RegisterToolWindow (the
     // digestion window with SetDigestionWindow).
+    entryDialog_ = new TSaisieSeq(this);
+    geneticCode_ = new TCodeGenet(this);
+    RegisterToolWindow(geneticCode_, KeyPolicy::BlocksWhenActive);
+    symbols_ = new TCodage(this);
     InstallSequenceCommands(this, [this]() -> UserMessages& { return *messages_; });
     for (QWidget* dialog : ModalSequenceDialogs())
         RegisterToolWindow(dialog, KeyPolicy::BlocksWhenVisible);
@@ -162,6 +175,9 @@ void TTavorixMain::CreateToolWindows() {
             if (drawingSheet_) drawingSheet_->AddSequenceMap(map, size.width(), size.height());
         });
     InstallAlignmentCommands();
+
+    notepad_ = new TNotes(this);
+    RegisterToolWindow(notepad_, KeyPolicy::BlocksWhenActive);
 }
 
 void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }
@@ -199,6 +215,8 @@ TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
     if (enzymeWindows_) enzymeWindows_->WireSequenceWindow(*window);
     WireAlignmentCommand(*window);
     QMdiSubWindow* sub = AddDocument(window);
+    window->installEventFilter(this); // asks before a close loses changed sequences
+    connect(window, &QObject::destroyed, this, [this] { unsavedWork_.Reset(); });
     connect(window, &TChildSeqGen::sequencesChanged, this, &TTavorixMain::UpdateSaveAs);
     connect(window, &TChildSeqGen::heightWanted, sub, [this, sub](int height) {
         sub->resize(sub->width(), std::min(height + sub->height() - sub->widget()->height(), mdi_->height()));
@@ -258,6 +276,10 @@ void TTavorixMain::UpdateSaveAs() {
 
 void TTavorixMain::Open(bool add) {
     const auto files = dialogs_->OpenFiles(Tr(Msg::kFiltreOuverture), configuration_.openFolder);
+    // "Charger" replaces the rows with the first file's sequences.
+    if (!add && !files.empty() && RouteOf(files.front()) != FileRoute::ClustalAlignment &&
+        RouteOf(files.front()) != FileRoute::AnageneAlignment && !ConfirmLosingWork(false))
+        return;
     OpenFiles(files, add);
 }
 
@@ -270,8 +292,13 @@ void TTavorixMain::OpenFiles(const std::vector<std::filesystem::path>& files, bo
             messages_->Show(Fr("Ce type de fichier ne peut pas encore être ouvert : ") +
                                 Utf8ToCp1252(file.filename().string()),
                             MessageIcon::Warning);
-        } else if (!reader(*this, file, adding)) {
-            break; // a file error ends the command
+        } else {
+            const FileRoute route = RouteOf(file);
+            const bool rowsSafe = !adding || !HasUnsavedSequences();
+            if (!reader(*this, file, adding)) break; // a file error ends the command
+            // Rows just read from files are on disk; added to changed rows, they stay changed.
+            if (sequenceWindow_ && rowsSafe && (route == FileRoute::Sequences || route == FileRoute::Pdb))
+                unsavedWork_.MarkSaved(sequenceWindow_->Set());
         }
         adding = true;
         UpdateSaveAs();
@@ -321,19 +348,95 @@ bool TTavorixMain::ReadPdbFile(const std::filesystem::path& file, bool add) {
 
 void TTavorixMain::ChargerDesSequencesClick() { Open(false); }
 void TTavorixMain::AjouterDesSequencesClick() { Open(true); }
-void TTavorixMain::EntreeDUneSequenceClick() {}
+void TTavorixMain::EntreeDUneSequenceClick() {
+    entryOpen = true;
+    if (entryDialog_->exec() == QDialog::Accepted && !entryDialog_->Result().empty()) {
+        TChildSeqGen& window = EnsureSequenceWindow();
+        AppendEnteredSequences(window.Set(), entryDialog_->Result());
+        window.RowsChanged();
+        if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
+        FitDocumentWidths();
+    }
+    UpdateSaveAs();
+    entryOpen = false;
+}
 
-void TTavorixMain::EnregistrerSousClick() {
-    TDocumentWindow* document = DocumentOf(mdi_->activeSubWindow());
-    if (document == nullptr || !document->HasContentToSave()) return;
+void TTavorixMain::EnregistrerSousClick() { SaveDocumentAs(mdi_->activeSubWindow()); }
+
+bool TTavorixMain::SaveDocumentAs(QMdiSubWindow* sub) {
+    TDocumentWindow* document = DocumentOf(sub);
+    if (document == nullptr || !document->HasContentToSave()) return false;
     const auto choice = dialogs_->SaveFile(document->SaveFilter(), Tr(Msg::kEnregistrerSous));
-    if (!choice) return;
-    document->SaveTo(choice->file, choice->filterIndex, *messages_);
+    if (!choice) return false;
+    if (!document->SaveTo(choice->file, choice->filterIndex, *messages_)) return false;
+    // The writers write the checked rows: unchecked ones stay unsaved.
+    if (sequenceWindow_ && document == static_cast<TDocumentWindow*>(sequenceWindow_.data()) &&
+        sequenceWindow_->Set().CheckedCount() == sequenceWindow_->Set().Count())
+        unsavedWork_.MarkSaved(sequenceWindow_->Set());
+    return true;
+}
+
+bool TTavorixMain::SaveSequencesAs() {
+    QMdiSubWindow* sub = SubWindowOf(sequenceWindow_);
+    if (sub == nullptr) return false;
+    mdi_->setActiveSubWindow(sub);
+    return SaveDocumentAs(sub);
+}
+
+bool TTavorixMain::HasUnsavedSequences() const {
+    return sequenceWindow_ && unsavedWork_.HasChanges(sequenceWindow_->Set());
+}
+
+void TTavorixMain::SetDrawingWork(std::function<bool()> hasObjects, std::function<bool()> saveAs) {
+    drawingHasObjects_ = std::move(hasObjects);
+    saveDrawing_ = std::move(saveAs);
+}
+
+bool TTavorixMain::ConfirmLosingWork(bool includingDrawing) {
+    const bool sequences = HasUnsavedSequences();
+    const bool drawing = includingDrawing && drawingHasObjects_ && drawingHasObjects_();
+    if (!sequences && !drawing) return true;
+    switch (messages_->AskSave(UnsavedWorkQuestion(sequences, drawing))) {
+    case SaveAnswer::DontSave:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Save:
+        break;
+    }
+    if (sequences && !SaveSequencesAs()) return false;
+    return !drawing || (saveDrawing_ && saveDrawing_());
+}
+
+void TTavorixMain::closeEvent(QCloseEvent* event) {
+    if (!quitConfirmed_ && !ConfirmLosingWork(true)) {
+        event->ignore();
+        return;
+    }
+    quitConfirmed_ = true; // the windows closing with the frame ask nothing more
+    QMainWindow::closeEvent(event);
+}
+
+bool TTavorixMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && watched == sequenceWindow_.data() && !quitConfirmed_ &&
+        !ConfirmLosingWork(false)) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TTavorixMain::QuitterClick() { close(); }
-void TTavorixMain::CodeGenetiqueClick() {}
-void TTavorixMain::SymbolesUtilisesClick() {}
+namespace {
+void ShowToolWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void TTavorixMain::CodeGenetiqueClick() { ShowToolWindow(geneticCode_); }
+void TTavorixMain::SymbolesUtilisesClick() { ShowToolWindow(symbols_); }
 void TTavorixMain::FenetreDeDessinClick() {
     if (drawingSheet_) drawingSheet_->ShowSheet();
 }
@@ -350,7 +453,7 @@ void TTavorixMain::DessinerLaSequenceClick() {
 void TTavorixMain::FenetreDActionEnzymatiqueClick() {
     if (enzymeWindows_) enzymeWindows_->MontrerDigestion();
 }
-void TTavorixMain::BlocNoteClick() {}
+void TTavorixMain::BlocNoteClick() { ShowToolWindow(notepad_); }
 
 void TTavorixMain::FitDocumentWidths() {
     const int width = std::max(200, mdi_->viewport()->width() - 4);

@@ -12,6 +12,7 @@
 
 #include "app/configuration.h"
 #include "app/file_routing.h"
+#include "app/unsaved_work.h"
 #include "core/user_messages.h"
 #include "structure/molecule_list.h"
 
@@ -32,6 +33,10 @@ class TChildSeqGen;
 class TFeuilleDessin;
 class TEnzymeWindows;
 class TKeyReceiver;
+class TSaisieSeq;
+class TCodeGenet;
+class TCodage;
+class TNotes;
 
 class TTavorixMain : public QMainWindow {
     Q_OBJECT
@@ -93,10 +98,26 @@ public:
     QMenu* FileMenu() const { return fileMenu_; }
     QMenu* DocumentMenu() const { return documentMenu_; }
     QMenu* RastopMenu() const { return rastopMenu_; }
+    TSaisieSeq* EntryDialog() const { return entryDialog_; }
+    TCodeGenet* GeneticCodeWindow() const { return geneticCode_; }
+    TCodage* SymbolsWindow() const { return symbols_; }
+    TNotes* Notepad() const { return notepad_; }
     // The molecules read from PDB entries (the viewer export's list).
     TListeMoleculesPDB& Molecules() { return molecules_; }
     // Enables "Enregistrer sous..." when a document holds something to save.
     void UpdateSaveAs();
+
+    // Work a close would lose: sequences changed since their last load or
+    // save, and the drawing sheet's objects (the sheet answers hasObjects and
+    // saves through saveAs, true when saved).
+    bool HasUnsavedSequences() const;
+    void SetDrawingWork(std::function<bool()> hasObjects, std::function<bool()> saveAs);
+    // Asks "Enregistrer / Ne pas enregistrer / Annuler" when work would be
+    // lost; true when the command may go on (nothing to lose, not saved on
+    // purpose, or saved successfully).
+    bool ConfirmLosingWork(bool includingDrawing);
+    // "Enregistrer sous..." for the sequence window; true when written.
+    bool SaveSequencesAs();
 
     bool busy = false;
     bool cancelRequested = false;
@@ -117,6 +138,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -134,6 +157,8 @@ private:
     void RebuildRastopMenu();
     void ExportRastop(TRefMoleculePDB* molecule);
     void WireAlignmentCommand(TChildSeqGen& window);
+
+    bool SaveDocumentAs(QMdiSubWindow* sub);
 
     std::filesystem::path startFolder_;
     TConfiguration configuration_;
@@ -157,6 +182,14 @@ private:
     QList<QPointer<QAction>> mergedMenus_; // a closing window's menus vanish on their own
     std::vector<FileReader> readers_;
     TListeMoleculesPDB molecules_;
+    TSaisieSeq* entryDialog_ = nullptr;
+    TCodeGenet* geneticCode_ = nullptr;
+    TCodage* symbols_ = nullptr;
+    TNotes* notepad_ = nullptr;
+    TUnsavedWork unsavedWork_;
+    std::function<bool()> drawingHasObjects_;
+    std::function<bool()> saveDrawing_;
+    bool quitConfirmed_ = false;
     struct ToolWindow {
         QPointer<QWidget> window;
         KeyPolicy policy;

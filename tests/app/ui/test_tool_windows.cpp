@@ -1,0 +1,121 @@
+// The genetic code, symbols and notepad windows as the menus show them.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/ui/codage.h"
+#include "app/ui/code_genet.h"
+#include "app/ui/file_dialogs.h"
+#include "app/ui/notes.h"
+#include "app/ui/qt_user_messages.h"
+#include "app/ui/tavorix_main.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+using Position = TGeneticCodeGrid::Position;
+
+class TestToolWindows : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<TTavorixMain> main;
+
+    QAction* Action(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
+    QString Box(const char* name) {
+        return main->GeneticCodeWindow()->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        main = std::make_unique<TTavorixMain>(dir->path());
+        main->SetMessages(std::make_unique<ScriptedMessages>());
+        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+    void cleanup() {
+        main.reset();
+        dir.reset();
+    }
+
+    void menuCommandsShowTheWindows() {
+        for (const char* name : {"EntreeDUneSequence", "CodeGenetique", "SymbolesUtilises"})
+            QVERIFY2(Action(name)->isEnabled(), name);
+        Action("CodeGenetique")->trigger();
+        QVERIFY(main->GeneticCodeWindow()->isVisible());
+        QCOMPARE(main->GeneticCodeWindow()->windowTitle(), QStringLiteral("Code Génétique"));
+        Action("SymbolesUtilises")->trigger();
+        QVERIFY(main->SymbolsWindow()->isVisible());
+        QCOMPARE(main->SymbolsWindow()->windowTitle(), QStringLiteral("Symboles utilisés"));
+        main->BlocNoteClick();
+        QVERIFY(main->Notepad()->isVisible());
+        QCOMPARE(main->Notepad()->windowTitle(), QStringLiteral("Bloc-note"));
+    }
+
+    void cellClickAndCodeSwitch() {
+        TCodeGenet& window = *main->GeneticCodeWindow();
+        window.show();
+        QTableWidget* table = window.Table();
+        QCOMPARE(table->item(2, 3)->text(), QStringLiteral("Stop"));
+        emit table->cellClicked(2, 3);
+        QCOMPARE(Box("Codon"), QStringLiteral("UGA"));
+        QCOMPARE(Box("AcAmine"), QStringLiteral("Stop"));
+        window.findChild<QRadioButton*>(QStringLiteral("Mitochondrial"))->click();
+        QCOMPARE(table->item(2, 3)->text(), QStringLiteral("Trp"));
+        emit table->cellClicked(2, 3);
+        QCOMPARE(Box("AcAmine"), QStringLiteral("Trp"));
+        QCOMPARE(table->selectedItems().size(), 1);
+    }
+
+    void baseButtonsBuildADnaCodon() {
+        TCodeGenet& window = *main->GeneticCodeWindow();
+        window.show();
+        window.findChild<QRadioButton*>(QStringLiteral("ADN"))->click();
+        QCOMPARE(window.BaseButton(Position::kFirst, 0)->text(), QStringLiteral("T"));
+        QCOMPARE(window.BaseButton(Position::kThird, 12)->text(), QStringLiteral("T"));
+        QCOMPARE(window.BaseButton(Position::kSecond, 0)->accessibleName(), QStringLiteral("Deuxième base T"));
+        window.BaseButton(Position::kThird, 3)->click();
+        QCOMPARE(Box("Codon"), QStringLiteral("..G"));
+        QCOMPARE(Box("AcAmine"), QStringLiteral("..."));
+        QVERIFY(!window.BaseButton(Position::kThird, 3)->styleSheet().isEmpty()); // shown chosen
+        window.BaseButton(Position::kFirst, 0)->click();
+        window.BaseButton(Position::kSecond, 2)->click();
+        QCOMPARE(Box("Codon"), QStringLiteral("TAG"));
+        QCOMPARE(Box("AcAmine"), QStringLiteral("Stop"));
+        QCOMPARE(window.Table()->selectedItems().size(), 1);
+        QCOMPARE(window.Table()->selectedItems().front()->row(), 3);
+    }
+
+    void symbolsListTheAminoAcids() {
+        QStringList texts;
+        for (QLabel* label : main->SymbolsWindow()->findChildren<QLabel*>())
+            texts << label->text();
+        for (const char* text : {"Méthionine", "Met", "M", "Ac. aspartique", "Asp", "R : purine ;  Y : pyrimidine"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+    }
+
+    void notepadStaysOnTopUntilUnchecked() {
+        TNotes& notes = *main->Notepad();
+        QVERIFY(notes.StayOnTop()->isChecked());
+        QVERIFY(notes.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        notes.show();
+        notes.Text()->setPlainText(QStringLiteral("à retenir"));
+        notes.StayOnTop()->trigger();
+        QVERIFY(!notes.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(notes.isVisible());
+        notes.StayOnTop()->trigger();
+        QVERIFY(notes.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        notes.close();
+        main->BlocNoteClick();
+        QCOMPARE(notes.Text()->toPlainText(), QStringLiteral("à retenir")); // kept while the program runs
+    }
+};
+
+QTEST_MAIN(TestToolWindows)
+#include "test_tool_windows.moc"

@@ -1,0 +1,170 @@
+// Never losing work without asking: closing the main window ("Quitter" or the
+// window's own close), closing the sequence window and "Charger" over changed
+// rows ask "Enregistrer / Ne pas enregistrer / Annuler"; nothing is asked
+// where nothing changed.
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "app/ui/file_dialogs.h"
+#include "app/ui/qt_user_messages.h"
+#include "app/ui/tavorix_main.h"
+#include "core/encoding.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+class TestUnsavedWork : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<TTavorixMain> main;
+    ScriptedMessages* messages = nullptr;
+    ScriptedFileDialogs* dialogs = nullptr;
+
+    std::filesystem::path Loaded() {
+        const auto file = dir->path() / "deux.fasta";
+        test::WriteFile(file, ">un\nACGTACGT\n>deux\nGGGGCCCC\n");
+        main->OpenFiles({file}, false);
+        return file;
+    }
+    TSequenceSet& Rows() { return main->SequenceWindow()->Set(); }
+    void Mutate() { Rows().Sequence(0).AddEdit({.kind = 2, .position = 2, .residue = 'T'}); }
+    bool QuitThroughTheMenu() {
+        main->findChild<QAction*>(QStringLiteral("Quitter"))->trigger();
+        return !main->isVisible();
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        main = std::make_unique<TTavorixMain>(dir->path());
+        auto scriptedMessages = std::make_unique<ScriptedMessages>();
+        messages = scriptedMessages.get();
+        main->SetMessages(std::move(scriptedMessages));
+        auto scriptedDialogs = std::make_unique<ScriptedFileDialogs>();
+        dialogs = scriptedDialogs.get();
+        main->SetFileDialogs(std::move(scriptedDialogs));
+        main->resize(1000, 700);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+    void cleanup() {
+        main.reset();
+        dir.reset();
+    }
+
+    void nothingIsAskedWhereNothingChanged() {
+        QVERIFY(main->close()); // no sequence window at all
+        main->show();
+        Loaded();
+        Rows().CheckAll(true); // a display choice, not work
+        QVERIFY(!main->HasUnsavedSequences());
+        QVERIFY(QuitThroughTheMenu());
+        QVERIFY(messages->askedToSave.empty());
+    }
+
+    void quitterAsksAndAnnulerKeepsTheProgramOpen() {
+        Loaded();
+        Mutate();
+        messages->saveAnswers = {SaveAnswer::Cancel};
+        QVERIFY(!QuitThroughTheMenu());
+        QCOMPARE(messages->askedToSave.size(), std::size_t{1});
+        QVERIFY(main->SequenceWindow() != nullptr);
+        messages->saveAnswers = {SaveAnswer::DontSave};
+        QVERIFY(main->close());
+        QCOMPARE(messages->askedToSave.size(), std::size_t{2});
+    }
+
+    void enregistrerSavesAndQuitsOnlyWhenTheSaveSucceeded() {
+        Loaded();
+        Rows().Sequence(1).AddAnnotation({.label = "gene", .first = 1, .last = 4});
+        Rows().CheckAll(true); // the writers write the checked rows
+        // The save dialog cancelled: the program stays.
+        messages->saveAnswers = {SaveAnswer::Save};
+        dialogs->saveAnswers = {std::nullopt};
+        QVERIFY(!main->close());
+        // The save failing (no such folder): reported, the program stays.
+        messages->saveAnswers = {SaveAnswer::Save};
+        dialogs->saveAnswers = {SaveChoice{dir->path() / "absent" / "x.edi", 0}};
+        QVERIFY(!main->close());
+        QVERIFY(!messages->shown.empty());
+        // Saved: the file is written and the program ends.
+        const auto target = dir->path() / "sauve.edi";
+        messages->saveAnswers = {SaveAnswer::Save};
+        dialogs->saveAnswers = {SaveChoice{target, 0}};
+        QVERIFY(main->close());
+        QVERIFY(test::ReadFile(target).find("deux") != std::string::npos);
+    }
+
+    void aSaveMakesTheRowsSafe() {
+        Loaded();
+        Mutate();
+        QVERIFY(main->HasUnsavedSequences());
+        // Only the checked rows are written: the changed unchecked one stays unsaved.
+        Rows().Row(1).checked = true;
+        dialogs->saveAnswers = {SaveChoice{dir->path() / "partie.edi", 0}};
+        main->EnregistrerSousClick();
+        QVERIFY(main->HasUnsavedSequences());
+        Rows().CheckAll(true);
+        dialogs->saveAnswers = {SaveChoice{dir->path() / "sauve.edi", 0}};
+        main->EnregistrerSousClick();
+        QVERIFY(!main->HasUnsavedSequences());
+        QVERIFY(main->close());
+        QVERIFY(messages->askedToSave.empty());
+    }
+
+    void closingTheSequenceWindowAsks() {
+        Loaded();
+        Rows().Reorder({1, 0});
+        QMdiSubWindow* sub = main->SubWindowOf(main->SequenceWindow());
+        messages->saveAnswers = {SaveAnswer::Cancel};
+        QVERIFY(!sub->close());
+        QVERIFY(main->SequenceWindow() != nullptr);
+        messages->saveAnswers = {SaveAnswer::DontSave};
+        QVERIFY(sub->close());
+        QTRY_VERIFY(main->SequenceWindow() == nullptr);
+        QCOMPARE(messages->askedToSave.size(), std::size_t{2});
+        // The rows are gone with their window: quitting asks nothing more.
+        QVERIFY(main->close());
+        QCOMPARE(messages->askedToSave.size(), std::size_t{2});
+    }
+
+    void chargerOverChangedRowsAsks() {
+        const auto file = Loaded();
+        Rows().RemoveRow(0);
+        main->SequenceWindow()->RowsChanged();
+        messages->saveAnswers = {SaveAnswer::Cancel};
+        dialogs->openAnswers = {{file}};
+        main->ChargerDesSequencesClick();
+        QCOMPARE(Rows().Count(), 1); // left as it was
+        // "Ajouter" keeps the rows: nothing to ask, and they stay changed.
+        dialogs->openAnswers = {{file}};
+        main->AjouterDesSequencesClick();
+        QCOMPARE(Rows().Count(), 3);
+        QCOMPARE(messages->askedToSave.size(), std::size_t{1});
+        QVERIFY(main->HasUnsavedSequences());
+        messages->saveAnswers = {SaveAnswer::DontSave};
+        dialogs->openAnswers = {{file}};
+        main->ChargerDesSequencesClick();
+        QCOMPARE(Rows().Count(), 2);
+        QVERIFY(!main->HasUnsavedSequences());
+    }
+
+    void drawingsOnTheSheetAreAskedForOnQuitOnly() {
+        bool saved = false;
+        main->SetDrawingWork([] { return true; }, [&saved] { return saved = true; });
+        Loaded();
+        QMdiSubWindow* sub = main->SubWindowOf(main->SequenceWindow());
+        QVERIFY(sub->close()); // the sheet keeps its drawings
+        QVERIFY(messages->askedToSave.empty());
+        messages->saveAnswers = {SaveAnswer::Save};
+        QVERIFY(main->close());
+        QVERIFY(saved);
+        QCOMPARE(messages->askedToSave.front(), Fr("La feuille de dessin contient des tracés. Les enregistrer avant de "
+                                                   "continuer ?"));
+    }
+};
+
+QTEST_MAIN(TestUnsavedWork)
+#include "test_unsaved_work.moc"

@@ -1,20 +1,45 @@
 // The workbench: the main window, started on the files named on the command line.
 #include <QApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
+#include <cstdlib>
+#include <iostream>
 
+#include "app/ui/french_translations.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/screenshot.h"
 #include "app/ui/sequence_font.h"
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
 
+namespace {
+
+// Without a display Qt aborts with a message about platform plugins; say
+// instead, in one line, how to go on.
+bool DisplayAvailable() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (!DisplayAvailable()) {
+        std::cerr << "tavorix : aucun écran graphique (DISPLAY n'est pas défini) ; lancez le programme depuis une "
+                     "session graphique, sous xvfb-run, ou utilisez l'outil en ligne de commande "
+                     "(build/bin/tavorix-cli --help).\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavorix"));
+    QApplication::setOrganizationName(QStringLiteral("Tavorix"));
+    tavorix::InstallFrenchTranslations(app);
     tavorix::SetProgramPath(argv[0]);
     tavorix::InstallFontSubstitutions();
     tavorix::TTavorixMain window(tavorix::StartFolder());
+    window.UseSettings(std::make_unique<QSettings>());
     // Without a window manager (a virtual display) maximising does nothing.
     if (const QScreen* screen = QApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();

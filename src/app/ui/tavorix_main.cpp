@@ -2,15 +2,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QResizeEvent>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
+#include "app/about.h"
 #include "app/catalogue.h"
+#include "app/record_placing.h"
 #include "app/ui/catalogue_text.h"
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
@@ -18,6 +26,7 @@
 #include "app/ui/file_dialogs.h"
 #include "app/ui/key_router.h"
 #include "app/ui/notes.h"
+#include "app/ui/progress_wait.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/qt_user_messages.h"
 #include "app/ui/saisie_seq.h"
@@ -63,6 +72,7 @@ TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* pa
     };
     CreateToolWindows();
     UpdateSaveAs();
+    setAcceptDrops(true); // files dropped here are added, as "Ajouter des séquences" does
 }
 
 TTavorixMain::~TTavorixMain() {
@@ -94,6 +104,9 @@ void TTavorixMain::BuildMenus() {
     QAction* add = fileMenu_->addAction(TrQ(Msg::kAjouterDesSequences), this, &TTavorixMain::AjouterDesSequencesClick);
     add->setObjectName(QStringLiteral("AjouterDesSequences"));
     add->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Fichiers récents"));
+    recentMenu_->setObjectName(QStringLiteral("FichiersRecents"));
+    RebuildRecentMenu();
     fileMenu_->addSeparator();
     QAction* entry = fileMenu_->addAction(TrQ(Msg::kEntreeDUneSequence), this, &TTavorixMain::EntreeDUneSequenceClick);
     entry->setObjectName(QStringLiteral("EntreeDUneSequence"));
@@ -123,7 +136,8 @@ void TTavorixMain::BuildMenus() {
     notepadMenu_ = menuBar()->addMenu(QStringLiteral("Bloc-note"));
     connect(notepadMenu_, &QMenu::aboutToShow, this, &TTavorixMain::BlocNoteClick);
     helpMenu_ = menuBar()->addMenu(TrQ(Msg::kAide));
-    helpMenu_->addAction(TrQ(Msg::kAProposDe))->setObjectName(QStringLiteral("AProposDe"));
+    helpMenu_->addAction(TrQ(Msg::kAProposDe), this, &TTavorixMain::ShowAbout)
+        ->setObjectName(QStringLiteral("AProposDe"));
 }
 
 void TTavorixMain::BuildToolBar() {
@@ -141,6 +155,67 @@ void TTavorixMain::BuildToolBar() {
     connect(copy, &QAction::triggered, this, [] {
         if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, "copy");
     });
+    NameToolBarControls(*bar);
+}
+
+void TTavorixMain::NameToolBarControls(QToolBar& bar) {
+    // A screen reader reads each button's action; the button that shows the
+    // actions a narrow window hides has none of its own.
+    for (QToolButton* button : bar.findChildren<QToolButton*>()) {
+        if (QAction* action = button->defaultAction())
+            button->setAccessibleName(action->text().remove(QLatin1Char('&')));
+        else if (button->accessibleName().isEmpty())
+            button->setAccessibleName(QStringLiteral("Autres outils"));
+    }
+}
+
+void TTavorixMain::ShowAbout() {
+    QMessageBox::about(this, TrQ(Msg::kAProposDe) + QStringLiteral(" Tavorix"), ToQString(AboutText()));
+}
+
+void TTavorixMain::UseSettings(std::unique_ptr<QSettings> settings) {
+    settings_ = std::move(settings);
+    std::vector<std::filesystem::path> files;
+    for (const QString& file : settings_->value(QStringLiteral("fichiersRecents")).toStringList())
+        files.push_back(QStringToPath(file));
+    recentFiles_.Restore(files);
+    RebuildRecentMenu();
+}
+
+void TTavorixMain::RememberRecentFile(const std::filesystem::path& file) {
+    recentFiles_.Add(file);
+    RebuildRecentMenu();
+}
+
+void TTavorixMain::RebuildRecentMenu() {
+    SaveRecentFiles();
+    FillRecentMenu();
+}
+
+void TTavorixMain::SaveRecentFiles() {
+    if (!settings_) return;
+    QStringList files;
+    for (const auto& recent : recentFiles_.Files())
+        files << PathToQString(recent);
+    settings_->setValue(QStringLiteral("fichiersRecents"), files);
+}
+
+void TTavorixMain::FillRecentMenu() {
+    recentMenu_->clear();
+    for (const auto& file : recentFiles_.Files()) {
+        QAction* item = recentMenu_->addAction(PathToQString(file.filename()));
+        item->setToolTip(PathToQString(file));
+        connect(item, &QAction::triggered, this, [this, file] {
+            if (std::filesystem::exists(file)) {
+                OpenChosen({file}, false);
+                return;
+            }
+            messages_->Show(Fr("Ce fichier n'existe plus : ") + Utf8ToCp1252(file.string()), MessageIcon::Warning);
+            recentFiles_.Remove(file);
+            RebuildRecentMenu();
+        });
+    }
+    recentMenu_->setEnabled(!recentFiles_.Files().empty());
 }
 
 void TTavorixMain::CreateToolWindows() {
@@ -275,7 +350,10 @@ void TTavorixMain::UpdateSaveAs() {
 }
 
 void TTavorixMain::Open(bool add) {
-    const auto files = dialogs_->OpenFiles(Tr(Msg::kFiltreOuverture), configuration_.openFolder);
+    OpenChosen(dialogs_->OpenFiles(Tr(Msg::kFiltreOuverture), configuration_.openFolder), add);
+}
+
+void TTavorixMain::OpenChosen(const std::vector<std::filesystem::path>& files, bool add) {
     // "Charger" replaces the rows with the first file's sequences.
     if (!add && !files.empty() && RouteOf(files.front()) != FileRoute::ClustalAlignment &&
         RouteOf(files.front()) != FileRoute::AnageneAlignment && !ConfirmLosingWork(false))
@@ -295,7 +373,8 @@ void TTavorixMain::OpenFiles(const std::vector<std::filesystem::path>& files, bo
         } else {
             const FileRoute route = RouteOf(file);
             const bool rowsSafe = !adding || !HasUnsavedSequences();
-            if (!reader(*this, file, adding)) break; // a file error ends the command
+            if (!reader(*this, file, adding)) break; // a file error or a cancel ends the command
+            RememberRecentFile(file);
             // Rows just read from files are on disk; added to changed rows, they stay changed.
             if (sequenceWindow_ && rowsSafe && (route == FileRoute::Sequences || route == FileRoute::Pdb))
                 unsavedWork_.MarkSaved(sequenceWindow_->Set());
@@ -306,19 +385,33 @@ void TTavorixMain::OpenFiles(const std::vector<std::filesystem::path>& files, bo
 }
 
 bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add) {
-    // A file that gives no record leaves the window as it was, and creates none.
-    SequenceReadResult result;
-    if (sequenceWindow_) {
-        result = sequenceWindow_->LoadSequenceFile(file, add);
-    } else {
-        TSequenceSet rows;
-        result = LoadSequenceFile(file, false, rows);
-        if (result.Ok()) EnsureSequenceWindow().AdoptRows(std::move(rows));
-    }
+    // The file is read on a worker thread into records of its own; "Annuler"
+    // on a long read, a file error or a file without record leave the rows
+    // (and the window, if there is none yet) as they were.
+    struct Read {
+        std::vector<TSequenceGen> records;
+        SequenceReadResult result;
+    };
+    auto read = std::make_shared<Read>();
+    const int firstRow = add && sequenceWindow_ ? sequenceWindow_->Set().Count() : 0;
+    const QString label = ToQString(Fr("Lecture de ")) + PathToQString(file.filename()) + QStringLiteral("...");
+    if (RunWithProgress(this, label, [read, file, firstRow] {
+            read->result = tavorix::ReadSequenceFile(file, firstRow, read->records);
+        }) == WaitOutcome::Cancelled)
+        return false;
+    const SequenceReadResult& result = read->result;
     if (result.status == ReadStatus::NoSequence) return true;
     if (!result.Ok()) {
         messages_->Show(result.error, MessageIcon::Error);
         return false;
+    }
+    if (sequenceWindow_) {
+        PlaceRecords(std::move(read->records), add, sequenceWindow_->Set());
+        sequenceWindow_->RowsChanged();
+    } else {
+        TSequenceSet rows;
+        PlaceRecords(std::move(read->records), false, rows);
+        EnsureSequenceWindow().AdoptRows(std::move(rows));
     }
     if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
     FitDocumentWidths();
@@ -459,6 +552,19 @@ void TTavorixMain::FitDocumentWidths() {
     const int width = std::max(200, mdi_->viewport()->width() - 4);
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         sub->setGeometry(0, sub->y(), width, sub->height());
+}
+
+void TTavorixMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TTavorixMain::dropEvent(QDropEvent* event) {
+    std::vector<std::filesystem::path> files;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) files.push_back(QStringToPath(url.toLocalFile()));
+    if (files.empty()) return;
+    event->acceptProposedAction();
+    OpenFiles(files, true);
 }
 
 void TTavorixMain::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 
 #include "app/configuration.h"
 #include "app/file_routing.h"
+#include "app/recent_files.h"
 #include "app/unsaved_work.h"
 #include "core/user_messages.h"
 #include "structure/molecule_list.h"
@@ -19,7 +20,9 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QToolBar;
 class QAction;
+class QSettings;
 
 namespace tavorix {
 
@@ -45,6 +48,11 @@ public:
     // current folder when empty).
     explicit TTavorixMain(const std::filesystem::path& startFolder = {}, QWidget* parent = nullptr);
     ~TTavorixMain() override;
+
+    // Keeps the recent files of "Fichier" in these settings between runs
+    // (without it, for tests, the list lives as long as the window).
+    void UseSettings(std::unique_ptr<QSettings> settings);
+    const TRecentFiles& RecentFiles() const { return recentFiles_; }
 
     // Test seams: message boxes and file dialogs answered in advance.
     void SetMessages(std::unique_ptr<UserMessages> messages);
@@ -139,6 +147,8 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -146,6 +156,15 @@ private:
     void BuildToolBar();
     void CreateToolWindows();
     void Open(bool add);
+    // The open command on chosen files, asking first when "Charger" would
+    // replace changed rows.
+    void OpenChosen(const std::vector<std::filesystem::path>& files, bool add);
+    void RememberRecentFile(const std::filesystem::path& file);
+    void RebuildRecentMenu(); // after the list changed: saved, then shown
+    void SaveRecentFiles();
+    void FillRecentMenu();
+    void ShowAbout();
+    void NameToolBarControls(QToolBar& bar);
     void MergeMenusOf(QMdiSubWindow* active);
     void FitDocumentWidths();
     bool ReadSequenceFile(const std::filesystem::path& file, bool add);
@@ -190,6 +209,9 @@ private:
     std::function<bool()> drawingHasObjects_;
     std::function<bool()> saveDrawing_;
     bool quitConfirmed_ = false;
+    TRecentFiles recentFiles_;
+    std::unique_ptr<QSettings> settings_;
+    QMenu* recentMenu_ = nullptr;
     struct ToolWindow {
         QPointer<QWidget> window;
         KeyPolicy policy;

@@ -1,0 +1,163 @@
+// What a desktop program is expected to do: Qt's own texts in French, files
+// dropped on the window, recent files, "A propos de", named tool-bar
+// controls, and long reads that can be cancelled.
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <atomic>
+
+#include "app/ui/file_dialogs.h"
+#include "app/ui/french_translations.h"
+#include "app/ui/progress_wait.h"
+#include "app/ui/qt_text.h"
+#include "app/ui/qt_user_messages.h"
+#include "app/ui/tavorix_main.h"
+#include "seqwindow/ui/child_seq_gen.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+class TestDesktopHabits : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<TTavorixMain> main;
+    ScriptedMessages* messages = nullptr;
+
+    std::filesystem::path Fasta(const char* name) {
+        test::WriteFile(dir->path() / name, std::string(">") + name + "\nACGTACGT\n");
+        return dir->path() / name;
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        main = std::make_unique<TTavorixMain>(dir->path());
+        auto scripted = std::make_unique<ScriptedMessages>();
+        messages = scripted.get();
+        main->SetMessages(std::move(scripted));
+        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+    void cleanup() {
+        main.reset();
+        dir.reset();
+    }
+
+    void qtTextsAreFrench() {
+        QVERIFY(InstallFrenchTranslations(*qApp));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QCOMPARE(QLocale().language(), QLocale::French);
+    }
+
+    void droppedFilesAreAdded() {
+        main->OpenFiles({Fasta("un")}, false);
+        QMimeData data;
+        data.setUrls(
+            {QUrl::fromLocalFile(PathToQString(Fasta("deux"))), QUrl::fromLocalFile(PathToQString(Fasta("trois")))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main.get(), &drop);
+        const TSequenceSet& rows = main->SequenceWindow()->Set();
+        QCOMPARE(rows.Count(), 3);
+        QCOMPARE(QString::fromStdString(rows.Row(2).label), QStringLiteral("trois"));
+    }
+
+    void recentFilesAreListedKeptAndReopened() {
+        const QString settingsFile = PathToQString(dir->path() / "reglages.ini");
+        main->UseSettings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+        main->OpenFiles({Fasta("un"), Fasta("deux")}, false);
+        auto* menu = main->findChild<QMenu*>(QStringLiteral("FichiersRecents"));
+        QVERIFY(menu->isEnabled());
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().front()->text(), QStringLiteral("deux"));
+
+        // Reopening one replaces the rows ("Charger"), asking first about changed rows.
+        main->SequenceWindow()->Set().Sequence(0).AddEdit({.kind = 2, .position = 1, .residue = 'T'});
+        messages->saveAnswers = {SaveAnswer::DontSave};
+        menu->actions().back()->trigger();
+        QCOMPARE(messages->askedToSave.size(), std::size_t{1});
+        QCOMPARE(main->SequenceWindow()->Set().Count(), 1);
+        QCOMPARE(QString::fromStdString(main->SequenceWindow()->Set().Row(0).label), QStringLiteral("un"));
+
+        // A file gone since is said so and leaves the list.
+        std::filesystem::remove(dir->path() / "deux");
+        menu->actions().back()->trigger();
+        QCOMPARE(messages->shown.size(), std::size_t{1});
+        QCOMPARE(menu->actions().size(), 1);
+
+        // The list outlives the window.
+        TTavorixMain next(dir->path());
+        next.UseSettings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+        QCOMPARE(next.RecentFiles().Files().size(), std::size_t{1});
+        QCOMPARE(next.RecentFiles().Files().front(), dir->path() / "un");
+    }
+
+    void aboutShowsNameVersionAndLicence() {
+        QString text;
+        QTimer::singleShot(0, [&text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            text = box->text();
+            box->accept();
+        });
+        main->findChild<QAction*>(QStringLiteral("AProposDe"))->trigger();
+        QVERIFY(text.contains(QStringLiteral("Tavorix version 0.1.0")));
+        QVERIFY(text.contains(QStringLiteral("licence publique générale GNU")));
+    }
+
+    void everyToolBarControlHasAName() {
+        QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("BarreOutils"));
+        const auto buttons = bar->findChildren<QToolButton*>();
+        QVERIFY(buttons.size() >= 4);
+        for (QToolButton* button : buttons)
+            QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+    }
+
+    void aLongWaitCanBeCancelled() {
+        // Short work: no dialog.
+        bool ran = false;
+        QCOMPARE(RunWithProgress(main.get(), QStringLiteral("court"), [&ran] { ran = true; }), WaitOutcome::Finished);
+        QVERIFY(ran);
+
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        bool dialogShown = false;
+        QTimer::singleShot(300, [&dialogShown] {
+            auto* progress = qApp->findChild<QProgressDialog*>(QStringLiteral("Progression"));
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (!progress) progress = qobject_cast<QProgressDialog*>(top);
+            QVERIFY(progress != nullptr && progress->isVisible());
+            dialogShown = true;
+            progress->findChild<QPushButton*>()->click();
+        });
+        const WaitOutcome outcome = RunWithProgress(
+            main.get(), QStringLiteral("long"),
+            [release, done] {
+                while (!*release)
+                    QThread::msleep(5);
+                *done = true;
+            },
+            100);
+        QCOMPARE(outcome, WaitOutcome::Cancelled);
+        QVERIFY(dialogShown);
+        *release = true;
+        QTRY_VERIFY(*done);
+    }
+};
+
+QTEST_MAIN(TestDesktopHabits)
+#include "test_desktop_habits.moc"

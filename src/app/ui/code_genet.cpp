@@ -73,6 +73,7 @@ QPushButton* TCodeGenet::BaseButton(Position position, int index) const {
 
 void TCodeGenet::BuildGrid() {
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // the base buttons stay in line with the cells
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
     grid->addWidget(new QLabel(PositionTitle(Position::kFirst), this), 0, kFirstColumn);
@@ -107,6 +108,7 @@ void TCodeGenet::BuildGrid() {
         Sync();
     });
     grid->addWidget(table_, 2, kTableColumn, TGeneticCodeGrid::kRows, 4);
+    grid->setColumnStretch(kThirdColumn + 1, 1); // extra width goes beside, not between the cells
     layout->addLayout(grid);
 }
 

@@ -15,15 +15,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [[ -s "$work/display" ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.05
+# A display number of its own, away from the low numbers desktops and other
+# test runs take; Xvfb writes it back once it accepts connections, or ends at
+# once when another server holds it.
+start_xvfb() {
+  local number="$1"
+  : >"$work/display"
+  Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [[ -s "$work/display" ]] && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || { wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""; return 1; }
+    sleep 0.05
+  done
+  return 1
+}
+for _ in $(seq 20); do
+  start_xvfb $((100 + RANDOM % 800)) && break
 done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+[[ -n "$xvfb_pid" && -s "$work/display" ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
 # Settings, recent files and runtime files stay in the run's own folder.

@@ -16,6 +16,9 @@ import time
 
 import pyatspi
 
+# Roles of the controls a user acts on; each must have a name.
+CONTROL_ROLES = {"push button", "toggle button", "check box", "radio button", "menu item", "scroll bar",
+                 "text", "spin button", "combo box", "slider", "page tab", "table"}
 TIMEOUT = 20.0  # seconds; a loaded machine running the tests on two cores is slow
 POLL = 0.05
 
@@ -30,6 +33,8 @@ def wait_for(predicate, what, timeout=TIMEOUT):
     while True:
         try:
             value = predicate()
+        except RoadFailure:
+            raise
         except Exception:  # a node vanished while we read it: look again
             value = None
         if value:
@@ -116,6 +121,11 @@ class Workbench:
 
     def find_all(self, role, root=None):
         return [node for node in nodes_under(root or self.app) if role_of(node) == role]
+
+    def unnamed_controls(self, root=None):
+        """Shown controls a screen reader would announce without a name."""
+        return [describe(node) for node in nodes_under(root or self.app)
+                if role_of(node) in CONTROL_ROLES and is_showing(node) and not node.name]
 
     def window(self, name, timeout=TIMEOUT):
         """A top-level window (frame or dialog) of the program, by its title."""

@@ -104,9 +104,6 @@ void TTavorixMain::BuildMenus() {
     QAction* add = fileMenu_->addAction(TrQ(Msg::kAjouterDesSequences), this, &TTavorixMain::AjouterDesSequencesClick);
     add->setObjectName(QStringLiteral("AjouterDesSequences"));
     add->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Fichiers récents"));
-    recentMenu_->setObjectName(QStringLiteral("FichiersRecents"));
-    RebuildRecentMenu();
     fileMenu_->addSeparator();
     QAction* entry = fileMenu_->addAction(TrQ(Msg::kEntreeDUneSequence), this, &TTavorixMain::EntreeDUneSequenceClick);
     entry->setObjectName(QStringLiteral("EntreeDUneSequence"));
@@ -117,6 +114,9 @@ void TTavorixMain::BuildMenus() {
     rastopMenu_ = fileMenu_->addMenu(TrQ(Msg::kMontrerLesComparaisonsDansUnFichierRasto));
     rastopMenu_->setObjectName(QStringLiteral("MontrerComparaisonsRastop"));
     rastopMenu_->setEnabled(false); // one item per PDB reference, filled by the comparison commands
+    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Fichiers récents"));
+    recentMenu_->setObjectName(QStringLiteral("FichiersRecents"));
+    RebuildRecentMenu();
     fileMenu_->addSeparator();
     QAction* quit = fileMenu_->addAction(TrQ(Msg::kQuitter), this, &TTavorixMain::QuitterClick);
     quit->setObjectName(QStringLiteral("Quitter"));

@@ -17,11 +17,13 @@ trap cleanup EXIT
 
 # A display number of its own, away from the low numbers desktops and other
 # test runs take; Xvfb writes it back once it accepts connections, or ends at
-# once when another server holds it.
+# once when another server holds it. -noreset: without it the server resets
+# when its last client leaves (the accessibility bus launcher does, early),
+# refusing connections for that moment.
 start_xvfb() {
   local number="$1"
   : >"$work/display"
-  Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 200); do
     [[ -s "$work/display" ]] && return 0
@@ -43,4 +45,10 @@ export PYTHONPATH="$here${PYTHONPATH:+:$PYTHONPATH}" PYTHONDONTWRITEBYTECODE=1
 # The session's daemons report their routine start and stop on stderr; only
 # the rest is worth reading.
 routine='Failed to set fd limit|Activating service|Successfully activated|SpiRegistry daemon|X connection to'
-dbus-run-session -- /usr/bin/python3 "$road" 2> >(grep -Ev "$routine" >&2)
+status=0
+dbus-run-session -- /usr/bin/python3 "$road" 2> >(grep -Ev "$routine" >&2) || status=$?
+if ((status)); then
+  echo "The virtual display ($DISPLAY) said:" >&2
+  cat "$work/xvfb.log" >&2
+fi
+exit "$status"

@@ -237,6 +237,8 @@ void TTavorixMain::CreateToolWindows() {
         RegisterToolWindow(tool, KeyPolicy::BlocksWhenActive);
     drawingSheet_ = new TFeuilleDessin([this]() -> UserMessages& { return *messages_; }, this);
     RegisterToolWindow(drawingSheet_, KeyPolicy::BlocksWhenActive);
+    SetDrawingWork([this] { return drawingSheet_ && drawingSheet_->HasObjects(); },
+                   [this] { return drawingSheet_ && drawingSheet_->EnregistrerCommeFichierDImageClick(); });
     enzymeWindows_ = new TEnzymeWindows(
         this, [this]() -> FileDialogs& { return *dialogs_; }, [this]() -> UserMessages& { return *messages_; });
     RegisterToolWindow(enzymeWindows_->Choice(), KeyPolicy::BlocksWhenVisible);

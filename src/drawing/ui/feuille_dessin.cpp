@@ -250,11 +250,12 @@ void TFeuilleDessin::FondClick() {
 
 void TFeuilleDessin::CopierClick() { QApplication::clipboard()->setImage(ComposeSheet(sheet_)); }
 
-void TFeuilleDessin::EnregistrerCommeFichierDImageClick() {
+bool TFeuilleDessin::EnregistrerCommeFichierDImageClick() {
     const auto choice = dialogs_->SaveFile(Fr(kPictureFilter), Tr(Msg::kEnregistrerCommeFichierDImage));
-    if (!choice) return;
+    if (!choice) return false;
     const WriteResult written = SaveSheetAs(sheet_, choice->file);
     if (!written) messages_().Show(written.error, MessageIcon::Error);
+    return static_cast<bool>(written);
 }
 
 void TFeuilleDessin::ImprimerClick() { printDialog_->PrintPicture(ComposeSheet(sheet_), messages_()); }

@@ -58,7 +58,8 @@ public:
     void SetFontChooser(FontChooser chooser);
 
 public slots:
-    void EnregistrerCommeFichierDImageClick();
+    // True when the picture was written.
+    bool EnregistrerCommeFichierDImageClick();
     void ImprimerClick();
     void FermerClick();
     void CopierClick();

@@ -409,7 +409,7 @@ bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add)
     }
     if (sequenceWindow_) {
         PlaceRecords(std::move(read->records), add, sequenceWindow_->Set());
-        sequenceWindow_->RowsChanged();
+        sequenceWindow_->RowsLoaded();
     } else {
         TSequenceSet rows;
         PlaceRecords(std::move(read->records), false, rows);

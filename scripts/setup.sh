@@ -13,7 +13,6 @@ packages=(
   xvfb xauth clang-format
   poppler-utils librsvg2-bin
   python3-biopython
-
   qt6-translations-l10n
   at-spi2-core dbus dbus-x11 python3-pyatspi
 )

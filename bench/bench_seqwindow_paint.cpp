@@ -29,7 +29,7 @@ tavorix::TSequenceSet& HugeSet() {
         tavorix::TSequenceSet rows;
         for (int i = 0; i < kSequences; ++i) {
             tavorix::TSequenceGen sequence;
-            sequence.SetType(i % 2 == 0 ? tavorix::kDna5to3 : tavorix::kDna3to5);
+            sequence.SetType(i % 2 == 0 ? tavorix::SequenceType::Dna5to3 : tavorix::SequenceType::Dna3to5);
             sequence.residues = RandomBases(kLength, static_cast<unsigned>(i + 1));
             sequence.name = "genome " + std::to_string(i);
             sequence.circular = i == 0;
@@ -44,7 +44,7 @@ void ShowEverything(tavorix::TSeqView& view, int translationMode) {
     view.SetFontMetrics(24 * 8, 13);
     view.SetAreaWidth(1600);
     view.RowsChanged();
-    for (int kind = 0; kind < 4; ++kind)
+    for (tavorix::RowKind kind : tavorix::kRowKinds)
         if (!view.ShowRow(kind)) view.ToggleRow(kind);
     view.ChooseTranslationMode(translationMode);
     view.ToggleComparison();

@@ -36,10 +36,10 @@ const std::string& TemplatePath() {
 
 tavorix::TAlignment SmallAlignment(unsigned choice) {
     tavorix::TAlignment alignment;
-    const std::uint8_t type = static_cast<std::uint8_t>(choice % 4);
+    const tavorix::SequenceType type = tavorix::kSequenceTypes[choice % 4];
     alignment.AddRow("reference", "--ACGTACGTAC-GT").type = type;
     alignment.AddRow("second", "ACACGAACG--CAGT").type = type;
-    alignment.AddRow("third $LongRef <ReptSeq>", "---------------").type = static_cast<std::uint8_t>(choice / 4 % 4);
+    alignment.AddRow("third $LongRef <ReptSeq>", "---------------").type = tavorix::kSequenceTypes[choice / 4 % 4];
     alignment.NoteFirstRowType();
     return alignment;
 }

@@ -47,7 +47,7 @@ bool HoldsMarkerSigns(const std::string& text) { return text.find_first_of("<>")
 std::string InItsAlphabet(const TSequenceGen& sequence) {
     std::string kept;
     for (char c : sequence.CurrentResidues())
-        if (tavorix::FilterResidue(c, sequence.Type() + 1, sequence.Type()) != '\0') kept += c;
+        if (tavorix::FilterResidue(c, tavorix::TypeFileNumber(sequence.Type()), sequence.Type()) != '\0') kept += c;
     return kept;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,24 +86,24 @@ bool IsIdentityBlock(const AlgBlock& block, bool& protein) {
     return false;
 }
 
-// The type a row's type line gives ("Type 1" DNA, "2" RNA, "3" protein), or -1.
-int TypeFromHeader(const AlgBlock& block) {
+// The type a row's type line gives ("Type 1" DNA, "2" RNA, "3" protein), if any.
+std::optional<SequenceType> TypeFromHeader(const AlgBlock& block) {
     for (const std::string& line : block.header) {
         const std::string upper = Upper(line);
         const std::size_t at = upper.find("TYPE");
         if (at == std::string::npos || at + 5 >= upper.size()) continue;
         switch (upper[at + 5]) {
         case '1':
-            return kDna5to3;
+            return SequenceType::Dna5to3;
         case '2':
-            return kRna;
+            return SequenceType::Rna;
         case '3':
-            return kProtein;
+            return SequenceType::Protein;
         default:
             break;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 // A protein comparison line on disk has three characters per column, the
@@ -137,9 +138,9 @@ void WriteCut(std::ostream& out, const std::string& text) {
         out << text.substr(std::min(text.size(), line * kLineWidth), kLineWidth) << kLineEnd;
 }
 
-std::string Title(int type) {
-    if (type == kRna) return Fr("Alignement multiple de séquences d'ARN");
-    if (type == kProtein) return Fr("Alignement multiple de séquences protéiques");
+std::string Title(SequenceType type) {
+    if (type == SequenceType::Rna) return Fr("Alignement multiple de séquences d'ARN");
+    if (type == SequenceType::Protein) return Fr("Alignement multiple de séquences protéiques");
     return Fr("Alignement multiple de séquences d'ADN");
 }
 
@@ -165,16 +166,15 @@ AlignmentReadResult LireAlignementAlg(std::istream& in, TAlignment& alignment) {
             continue;
         }
         TAlignmentRow& row = read.AddRow(block.name, RowResidues(block.data));
-        const int type = TypeFromHeader(block);
-        if (type >= 0) {
-            row.type = static_cast<std::uint8_t>(type);
+        if (const auto type = TypeFromHeader(block)) {
+            row.type = *type;
             typed = true;
         }
     }
     if (read.rows.empty()) return {AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée dans le fichier."), 0};
     if (!typed)
         for (TAlignmentRow& row : read.rows)
-            row.type = static_cast<std::uint8_t>(TSequenceGen::GuessType(row.residues));
+            row.type = TSequenceGen::GuessType(row.residues);
     read.NoteFirstRowType();
     alignment = std::move(read);
     return {};
@@ -188,8 +188,8 @@ AlignmentReadResult LireAlignementAlg(const std::filesystem::path& file, TAlignm
 bool EcrireAlignementAlg(std::ostream& out, const TAlignment& alignment, bool seulementCochees) {
     const std::vector<const TAlignmentRow*> rows = RowsToWrite(alignment, seulementCochees);
     if (rows.empty()) return false;
-    const int firstType = rows.front()->type;
-    const bool protein = firstType == kProtein;
+    const SequenceType firstType = rows.front()->type;
+    const bool protein = firstType == SequenceType::Protein;
     const std::string title = Title(firstType);
     for (const std::string& line :
          {"; " + Fr("Alignement édité par le logiciel Tavorix"), Fr(";* début de bloc"), std::string("; Traitement"),

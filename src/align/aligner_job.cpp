@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds kWaitSlice{100};
 
 struct CheckedSummary {
     int count = 0;
-    int firstType = kDna5to3;
+    SequenceType firstType = SequenceType::Dna5to3;
     bool allCircularDna = true;
 };
 
@@ -99,7 +99,7 @@ void AlignerJob::Start(TSequenceSet& set) {
     FastaOptions fasta;
     fasta.onlyChecked = true;
     fasta.extendedHeader = false;
-    fasta.residues = static_cast<ResidueChoice>(checked.firstType + 1);
+    fasta.residues = ResidueChoiceFor(checked.firstType);
     SequenceWriteResult written = WriteFastaFile(files_.input, set, fasta);
     if (!written.Written()) return Finish(Said(AlignReason::InputNotWritten, written.text));
     writtenNames_ = std::move(written.writtenNames);

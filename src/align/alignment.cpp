@@ -24,12 +24,12 @@ TAlignmentRow& TAlignment::AddRow(std::string label, std::string residues) {
 
 void TAlignment::NoteFirstRowType() {
     if (rows.empty()) return;
-    const int type = rows.front().type < kSequenceTypeCount ? int{rows.front().type} : int{kDna5to3};
+    const SequenceType type = rows.front().type;
     typesPresent[type] = true;
-    nucleic = type != kProtein;
+    nucleic = type != SequenceType::Protein;
 }
 
-void TAlignment::Refresh() { nucleic = !typesPresent[kProtein]; }
+void TAlignment::Refresh() { nucleic = !typesPresent[SequenceType::Protein]; }
 
 bool TAlignment::CircularMode() const {
     return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const TAlignmentRow& r) { return r.circular; });

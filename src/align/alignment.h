@@ -15,8 +15,8 @@ struct TAlignmentRow {
     std::string label;    // the row's name, Windows-1252
     std::string residues; // aligned residues, gaps written '-'
     bool checked = true;
-    std::uint8_t type = kDna5to3; // sequence type code (0 to 3)
-    bool circular = false;        // set on circular DNA rows by the aligner
+    SequenceType type = SequenceType::Dna5to3;
+    bool circular = false; // set on circular DNA rows by the aligner
 };
 
 class TAlignment {
@@ -24,8 +24,8 @@ public:
     std::vector<TAlignmentRow> rows;
     // One symbol per column (' ', '*', ':', '.'), shown above the rows.
     std::string comparisonLine;
-    // Which sequence types the window shows; type 0 is set on creation.
-    std::array<bool, kSequenceTypeCount> typesPresent{true, false, false, false};
+    // Which sequence types the window shows; DNA 5'-3' is set on creation.
+    PerSequenceType<bool> typesPresent{true, false, false, false};
     // True unless the alignment is a protein one (chooses the cursor caption).
     bool nucleic = true;
 
@@ -35,7 +35,7 @@ public:
     // Forgets every row, the comparison line and the types seen, so that a
     // DNA alignment read after a protein one is shown as nucleic again.
     void ClearRows();
-    // Appends a checked row of type 0 and answers it.
+    // Appends a checked row of DNA 5'-3' and answers it.
     TAlignmentRow& AddRow(std::string label, std::string residues);
 
     // Marks the first row's type as present and sets the nucleic flag from

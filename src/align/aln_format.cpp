@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,11 +138,9 @@ AlignmentReadResult Failure(AlignmentReadStatus status, const std::string& error
 }
 
 void SetRowTypes(TAlignment& alignment, int typeImpose) {
-    for (TAlignmentRow& row : alignment.rows) {
-        const int type = typeImpose >= 1 && typeImpose <= kSequenceTypeCount ? typeImpose - 1
-                                                                             : TSequenceGen::GuessType(row.residues);
-        row.type = static_cast<std::uint8_t>(type);
-    }
+    const std::optional<SequenceType> imposed = TypeFromFileNumber(typeImpose);
+    for (TAlignmentRow& row : alignment.rows)
+        row.type = imposed ? *imposed : TSequenceGen::GuessType(row.residues);
 }
 
 // The name field of a ClustalW line. A blank inside a name would end the

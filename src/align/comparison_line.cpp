@@ -33,17 +33,17 @@ bool SomeGroupHoldsAll(const std::array<std::string_view, N>& groups, std::strin
 
 } // namespace
 
-int ColumnClass(std::string_view column, int type) {
+int ColumnClass(std::string_view column, SequenceType type) {
     if (column.empty()) return kIdentical;
     const char first = column.front();
     if (std::all_of(column.begin(), column.end(), [first](char c) { return c == first; })) return kIdentical;
-    if (type != kProtein) return kDifferent;
+    if (type != SequenceType::Protein) return kDifferent;
     if (SomeGroupHoldsAll(kStrongGroups, column)) return kEquivalent;
     if (SomeGroupHoldsAll(kWeakGroups, column)) return kRelated;
     return kDifferent;
 }
 
-std::string BuildComparisonLine(const std::vector<const std::string*>& rows, int type) {
+std::string BuildComparisonLine(const std::vector<const std::string*>& rows, SequenceType type) {
     if (rows.size() < 2 || rows.front()->empty()) return {};
     std::size_t shortest = rows.front()->size();
     for (const std::string* row : rows)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "align/comparison_table.h"
 #include "core/encoding.h"
@@ -62,7 +63,7 @@ void ReplaceVariables(std::vector<std::string>& lines, std::size_t first, const 
             if (line.find('$') != std::string::npos) ReplaceAll(line, TemplateVariables()[first + v].name, values[v]);
 }
 
-bool AllRowsOfType(const TAlignment& alignment, int type) {
+bool AllRowsOfType(const TAlignment& alignment, SequenceType type) {
     return std::all_of(alignment.rows.begin(), alignment.rows.end(),
                        [type](const TAlignmentRow& row) { return row.type == type; });
 }
@@ -70,12 +71,16 @@ bool AllRowsOfType(const TAlignment& alignment, int type) {
 // Whether the block of a condition tag stays in the text.
 bool ConditionHolds(const std::string& tag, const TAlignment& alignment, const ComparisonOptions& options) {
     const auto& rows = alignment.rows;
-    auto typeOf = [&](std::size_t i) { return rows.size() > i ? int{rows[i].type} : -1; };
-    if (tag == "<IfProteic>") return !rows.empty() && AllRowsOfType(alignment, kProtein);
+    auto typeOf = [&](std::size_t i) { return rows.size() > i ? std::optional(rows[i].type) : std::nullopt; };
+    if (tag == "<IfProteic>") return !rows.empty() && AllRowsOfType(alignment, SequenceType::Protein);
     if (tag == "<IfNucleic>")
-        return (typeOf(0) == kDna5to3 || typeOf(0) == kRna) && AllRowsOfType(alignment, typeOf(0));
-    if (tag == "<IfAlDR>") return rows.size() >= 2 && typeOf(0) == kDna5to3 && typeOf(1) == kRna;
-    if (tag == "<IfAlDRP>") return rows.size() >= 3 && typeOf(0) == kDna5to3 && typeOf(1) == kRna && typeOf(2) == kRna;
+        return (typeOf(0) == SequenceType::Dna5to3 || typeOf(0) == SequenceType::Rna) &&
+               AllRowsOfType(alignment, rows[0].type);
+    if (tag == "<IfAlDR>")
+        return rows.size() >= 2 && typeOf(0) == SequenceType::Dna5to3 && typeOf(1) == SequenceType::Rna;
+    if (tag == "<IfAlDRP>")
+        return rows.size() >= 3 && typeOf(0) == SequenceType::Dna5to3 && typeOf(1) == SequenceType::Rna &&
+               typeOf(2) == SequenceType::Rna;
     if (tag == "<IfNombre>") return !options.percentages;
     if (tag == "<IfPourcent>") return options.percentages;
     if (tag == "<IfDiff>") return !options.resemblances;

@@ -8,9 +8,18 @@
 namespace tavorix::cli {
 namespace {
 
-const char* TypeName(int type) {
-    static const char* const names[] = {"dna", "dna3", "rna", "protein"};
-    return type >= 0 && type < 4 ? names[type] : "dna";
+const char* TypeName(SequenceType type) {
+    switch (type) {
+    case SequenceType::Dna3to5:
+        return "dna3";
+    case SequenceType::Rna:
+        return "rna";
+    case SequenceType::Protein:
+        return "protein";
+    case SequenceType::Dna5to3:
+        break;
+    }
+    return "dna";
 }
 
 // A table cell stays on its line and in its column: line breaks and tabs

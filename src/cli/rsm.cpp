@@ -116,7 +116,8 @@ void Run(const Options& options) {
     if (opened.chainCount == 0) throw CommandError(ForTerminal(NoProteinChainMessage(options.pdb)));
 
     TAlignment alignment;
-    const AlignmentReadResult read = LireAlignementAln(options.alignment, alignment, kProtein + 1);
+    const AlignmentReadResult read =
+        LireAlignementAln(options.alignment, alignment, TypeFileNumber(SequenceType::Protein));
     if (!read) throw CommandError(ForTerminal(read.error));
 
     ComparisonDisplay display = DisplayOf(options);

@@ -35,7 +35,7 @@ void Run(const Options& options) {
     WriteOutput(options.output, [&](std::ostream& out) {
         out << "sequence\tenzyme\tsites\tcuts\n";
         for (TSequenceGen& sequence : records) {
-            if (sequence.Type() != kDna5to3) continue;
+            if (sequence.Type() != SequenceType::Dna5to3) continue;
             std::vector<int> shown;
             for (int index : AddEnzymes(sequence, enzymes)) {
                 // A name repeated in the list finds the same result again: one row.

@@ -6,7 +6,7 @@ namespace tavorix {
 
 TInFoSequence TInFoSequence::From(const TSequenceGen& sequence) {
     TInFoSequence info;
-    info.type = static_cast<std::uint8_t>(sequence.Type());
+    info.type = sequence.Type();
     info.annotations = sequence.annotations;
     info.name = sequence.name;
     info.chainId = sequence.chainId;

@@ -7,13 +7,14 @@
 #include "core/comparaison.h"
 #include "core/enzyme_records.h"
 #include "core/records.h"
+#include "core/sequence_type.h"
 
 namespace tavorix {
 
 class TSequenceGen;
 
 struct TInFoSequence {
-    std::uint8_t type = 0;
+    SequenceType type = SequenceType::Dna5to3;
     std::vector<TAnnotation> annotations;
     std::string name;
     std::string chainId;

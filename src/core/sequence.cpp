@@ -4,9 +4,9 @@
 
 namespace tavorix {
 
-void TSequenceGen::SetType(int type) {
-    type_ = static_cast<std::uint8_t>(type);
-    if (type == kProtein) {
+void TSequenceGen::SetType(SequenceType type) {
+    type_ = type;
+    if (type == SequenceType::Protein) {
         frameShift_ = 0;
         firstCodon_ = 4;
         translationMode_ = 0;
@@ -15,9 +15,9 @@ void TSequenceGen::SetType(int type) {
     }
 }
 
-void TSequenceGen::SetLetterCode(int value) { oneLetter_ = type_ == kProtein ? value : 0; }
-void TSequenceGen::SetFrameShift(int value) { frameShift_ = type_ == kProtein ? 0 : value; }
-void TSequenceGen::SetTranslationMode(int value) { translationMode_ = type_ == kProtein ? 0 : value; }
+void TSequenceGen::SetLetterCode(int value) { oneLetter_ = type_ == SequenceType::Protein ? value : 0; }
+void TSequenceGen::SetFrameShift(int value) { frameShift_ = type_ == SequenceType::Protein ? 0 : value; }
+void TSequenceGen::SetTranslationMode(int value) { translationMode_ = type_ == SequenceType::Protein ? 0 : value; }
 
 std::string ApplyEdits(std::string text, const std::vector<TEdit>& edits) {
     for (const TEdit& edit : edits) {
@@ -67,11 +67,11 @@ std::size_t TSequenceGen::CurrentLength() const {
 
 std::string TSequenceGen::Strand5to3() const {
     switch (type_) {
-    case kDna5to3:
+    case SequenceType::Dna5to3:
         return CurrentResidues();
-    case kDna3to5:
+    case SequenceType::Dna3to5:
         return Complement(CurrentResidues());
-    case kRna:
+    case SequenceType::Rna:
         return ReverseTranscribe(CurrentResidues());
     default:
         return {};
@@ -80,11 +80,11 @@ std::string TSequenceGen::Strand5to3() const {
 
 std::string TSequenceGen::Strand3to5() const {
     switch (type_) {
-    case kDna3to5:
+    case SequenceType::Dna3to5:
         return CurrentResidues();
-    case kDna5to3:
+    case SequenceType::Dna5to3:
         return Complement(CurrentResidues());
-    case kRna:
+    case SequenceType::Rna:
         return Complement(ReverseTranscribe(CurrentResidues()));
     default:
         return {};
@@ -93,11 +93,11 @@ std::string TSequenceGen::Strand3to5() const {
 
 std::string TSequenceGen::RnaString() const {
     switch (type_) {
-    case kRna:
+    case SequenceType::Rna:
         return CurrentResidues();
-    case kDna5to3:
+    case SequenceType::Dna5to3:
         return Transcribe(CurrentResidues());
-    case kDna3to5:
+    case SequenceType::Dna3to5:
         return ComplementaryRna(CurrentResidues());
     default:
         return {};
@@ -127,7 +127,7 @@ void TSequenceGen::SetAnnotation(int index, const TAnnotation& annotation) {
 }
 
 int TSequenceGen::FindEnzyme(std::string_view enzymeName) const {
-    if (type_ != kDna5to3) return -1;
+    if (type_ != SequenceType::Dna5to3) return -1;
     for (int i = 0; i < EnzymeCount(); ++i)
         if (enzymes[i].Nom == enzymeName) return i;
     return -1;
@@ -151,7 +151,7 @@ void TSequenceGen::Assign(const TSequenceGen& other) {
     edits = other.edits;
 }
 
-int TSequenceGen::GuessType(std::string_view text) {
+SequenceType TSequenceGen::GuessType(std::string_view text) {
     long dna = 0, rna = 0, protein = 0;
     for (char c : text) {
         switch (c) {
@@ -191,13 +191,13 @@ int TSequenceGen::GuessType(std::string_view text) {
         case 'P':
         case 'Q':
         case 'W':
-            return kProtein;
+            return SequenceType::Protein;
         default:
             break;
         }
     }
-    if (dna >= rna) return dna >= protein ? kDna5to3 : kProtein;
-    return rna >= protein ? kRna : kProtein;
+    if (dna >= rna) return dna >= protein ? SequenceType::Dna5to3 : SequenceType::Protein;
+    return rna >= protein ? SequenceType::Rna : SequenceType::Protein;
 }
 
 } // namespace tavorix

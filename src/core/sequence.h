@@ -33,13 +33,13 @@ public:
     std::vector<TEdit> edits;
     std::vector<TCoupEnzR> enzymes;
 
-    int Type() const { return type_; }
+    SequenceType Type() const { return type_; }
     int FirstCodonNumber() const { return firstCodon_; }
     int LetterCode() const { return oneLetter_; }
     int FrameShift() const { return frameShift_; }
     int TranslationMode() const { return translationMode_; }
 
-    void SetType(int type);
+    void SetType(SequenceType type);
     void SetLetterCode(int value);
     void SetFrameShift(int value);
     void SetTranslationMode(int value);
@@ -79,11 +79,11 @@ public:
     void ClearComparison() { comparison.ClearComparison(); }
     bool HasComparison() const { return comparison.HasComparison(); }
 
-    // Type code guessed from a residue text (upper case expected).
-    static int GuessType(std::string_view text);
+    // Type guessed from a residue text (upper case expected).
+    static SequenceType GuessType(std::string_view text);
 
 private:
-    std::uint8_t type_ = kDna5to3;
+    SequenceType type_ = SequenceType::Dna5to3;
     int firstCodon_ = 0;
     int oneLetter_ = 0;
     std::int32_t frameShift_ = 0;

@@ -62,14 +62,6 @@ void TSequenceSet::CheckAll(bool checked) {
         row->checked = checked;
 }
 
-void TSequenceSet::SetTypePresent(int type, bool present) {
-    if (ValidType(type)) typePresent_[type] = present;
-}
-
-void TSequenceSet::SetTypeShown(int type, bool shown) {
-    if (ValidType(type)) typeShown_[type] = shown;
-}
-
 void TSequenceSet::ClearTypeFlags() {
     typePresent_.fill(false);
     typeShown_.fill(false);

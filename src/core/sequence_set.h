@@ -54,12 +54,12 @@ public:
     int CheckedCount() const;
     void CheckAll(bool checked);
 
-    // Whether a sequence of each type was loaded (indexed by type code).
-    bool TypePresent(int type) const { return ValidType(type) && typePresent_[type]; }
-    void SetTypePresent(int type, bool present);
+    // Whether a sequence of each type was loaded.
+    bool TypePresent(SequenceType type) const { return typePresent_[type]; }
+    void SetTypePresent(SequenceType type, bool present) { typePresent_[type] = present; }
     // Check marks of the window's per-type display menu items.
-    bool TypeShown(int type) const { return ValidType(type) && typeShown_[type]; }
-    void SetTypeShown(int type, bool shown);
+    bool TypeShown(SequenceType type) const { return typeShown_[type]; }
+    void SetTypeShown(SequenceType type, bool shown) { typeShown_[type] = shown; }
     // Clears the four type-present flags and the four menu checks (a load
     // that replaces the rows starts with this).
     void ClearTypeFlags();
@@ -68,11 +68,9 @@ public:
     void RecountTypesPresent();
 
 private:
-    static bool ValidType(int type) { return type >= 0 && type < kSequenceTypeCount; }
-
     std::vector<std::unique_ptr<TSequenceRow>> rows_;
-    std::array<bool, kSequenceTypeCount> typePresent_{};
-    std::array<bool, kSequenceTypeCount> typeShown_{};
+    PerSequenceType<bool> typePresent_;
+    PerSequenceType<bool> typeShown_;
 };
 
 } // namespace tavorix

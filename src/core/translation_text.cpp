@@ -99,7 +99,7 @@ std::string TranslateOrfs(TSequenceGen& sequence, const std::string& rna, bool s
 } // namespace
 
 std::string TranslationText(TSequenceGen& sequence) {
-    if (sequence.Type() == kProtein) {
+    if (sequence.Type() == SequenceType::Protein) {
         const std::string residues = sequence.CurrentResidues();
         return sequence.LetterCode() == 1 ? residues : OneToThree(residues);
     }

@@ -41,7 +41,7 @@ std::vector<MoleculeARechercher> MoleculesAComptabiliser(const std::vector<const
     std::vector<MoleculeARechercher> molecules;
     for (const TSequenceGen* sequence : sequences) {
         MoleculeARechercher& molecule = molecules.emplace_back();
-        if (sequence->Type() != kDna5to3) continue;
+        if (sequence->Type() != SequenceType::Dna5to3) continue;
         molecule.texte = sequence->CurrentResidues();
         molecule.circulaire = sequence->circular;
         for (const TEnzymeRest& enzyme : enzymes)

@@ -77,7 +77,7 @@ std::vector<int> AddEnzymes(TSequenceGen& sequence, const TListeEnz& records) {
 
 std::vector<std::size_t> EnzymesARechercher(const TSequenceGen& sequence, const TListeEnz& records) {
     std::vector<std::size_t> toSearch;
-    if (sequence.Type() != kDna5to3) return toSearch;
+    if (sequence.Type() != SequenceType::Dna5to3) return toSearch;
     for (std::size_t i = 0; i < records.size(); ++i)
         if (sequence.FindEnzyme(records[i].Nom) < 0) toSearch.push_back(i);
     return toSearch;
@@ -86,7 +86,7 @@ std::vector<std::size_t> EnzymesARechercher(const TSequenceGen& sequence, const 
 std::vector<int> AjouterEnzymesTrouvees(TSequenceGen& sequence, const TListeEnz& records,
                                         const std::vector<std::size_t>& toSearch, std::vector<TTableauEntiers> found) {
     std::vector<int> indexes(records.size(), -1);
-    if (sequence.Type() != kDna5to3) return indexes;
+    if (sequence.Type() != SequenceType::Dna5to3) return indexes;
     std::size_t next = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         // A name met earlier in this list is found again here, as one call at a time would.

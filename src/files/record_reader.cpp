@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "files/sequence_reader.h"
@@ -48,20 +49,19 @@ bool IsOwnBanner(std::string_view title) {
 // One table per filter: byte as read -> residue kept (upper case), or 0.
 using FilterTable = std::array<char, 256>;
 
-FilterTable MakeTable(int typeCode, int sequenceType) {
+FilterTable MakeTable(int typeCode, SequenceType sequenceType) {
     FilterTable table{};
     for (int byte = 0; byte < 256; ++byte)
         table[byte] = FilterResidue(AsciiUpper(static_cast<char>(byte)), typeCode, sequenceType);
     return table;
 }
 
-const char* TableFor(int typeCode, int sequenceType) {
-    static const std::array<FilterTable, 5> tables = {MakeTable(0, kDna5to3), MakeTable(1, kDna5to3),
-                                                      MakeTable(2, kDna3to5), MakeTable(3, kRna),
-                                                      MakeTable(4, kProtein)};
+const char* TableFor(int typeCode, SequenceType sequenceType) {
+    static const std::array<FilterTable, 5> tables = {
+        MakeTable(0, SequenceType::Dna5to3), MakeTable(1, SequenceType::Dna5to3), MakeTable(2, SequenceType::Dna3to5),
+        MakeTable(3, SequenceType::Rna), MakeTable(4, SequenceType::Protein)};
     if (typeCode == 0) return tables[0].data();
-    const int type = sequenceType >= 0 && sequenceType < kSequenceTypeCount ? sequenceType : kDna5to3;
-    return tables[static_cast<std::size_t>(type) + 1].data();
+    return tables[static_cast<std::size_t>(TypeFileNumber(sequenceType))].data();
 }
 
 // Erases every occurrence of marker; tells whether there was one.
@@ -148,7 +148,7 @@ bool RecordReader::MoreRecords() { return pending_ || !source_.AtEnd(); }
 
 bool RecordReader::ReadRecord(TSequenceGen& sequence) {
     if (extensionCode_ >= 0) typeCode_ = extensionCode_;
-    if (typeCode_ != 0) sequence.SetType(typeCode_ - 1);
+    if (const auto type = TypeFromFileNumber(typeCode_)) sequence.SetType(*type);
     sequence.circular = false;
     sequence.geneticCode = 0;
     sequence.residues.clear();
@@ -168,7 +168,7 @@ bool RecordReader::ReadRecord(TSequenceGen& sequence) {
         sequence.residues.shrink_to_fit();
     if (typeCode_ == 0) {
         sequence.SetType(TSequenceGen::GuessType(sequence.residues));
-        typeCode_ = sequence.Type() + 1;
+        typeCode_ = TypeFileNumber(sequence.Type());
     }
     return true;
 }
@@ -227,7 +227,7 @@ void RecordReader::ReadTypeLine(TSequenceGen& sequence) {
         code = 4;
     if (code == 0) return;
     typeCode_ = code;
-    sequence.SetType(code - 1);
+    sequence.SetType(*TypeFromFileNumber(code));
     if (code != 1) sequence.circular = false;
     NextLine();
 }
@@ -259,21 +259,20 @@ void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
     if (TakeAll(text, "<MitM>")) sequence.geneticCode = 1;
     // Of several type markers, the last one wins: a name line or a
     // description holding one comes before the writer's own.
-    static constexpr std::string_view kTypeMarkers[] = {"<ADN>", "<ADN3>", "<ARN>", "<Pro>"};
     std::size_t lastAt = 0;
-    int lastType = -1;
-    for (int type = 0; type < kSequenceTypeCount; ++type) {
-        const auto at = text.rfind(kTypeMarkers[type]);
-        if (at != std::string::npos && (lastType < 0 || at > lastAt)) {
+    std::optional<SequenceType> lastType;
+    for (SequenceType type : kSequenceTypes) {
+        const auto at = text.rfind(TypeMarker(type));
+        if (at != std::string::npos && (!lastType || at > lastAt)) {
             lastAt = at;
             lastType = type;
         }
     }
-    for (std::string_view marker : kTypeMarkers)
-        TakeAll(text, marker);
-    if (lastType >= 0) {
-        typeCode_ = lastType + 1;
-        sequence.SetType(lastType);
+    for (SequenceType type : kSequenceTypes)
+        TakeAll(text, TypeMarker(type));
+    if (lastType) {
+        typeCode_ = TypeFileNumber(*lastType);
+        sequence.SetType(*lastType);
     }
     // The writer puts a blank before each marker; what it wrote must read
     // back as it was, or the description would grow at every save.

@@ -58,15 +58,15 @@ int ExtensionTypeCode(std::string_view fileName) {
     return -1;
 }
 
-char FilterResidue(char upper, int typeCode, int sequenceType) {
+char FilterResidue(char upper, int typeCode, SequenceType sequenceType) {
     if (typeCode == 0) return upper >= 'A' && upper <= 'Y' ? upper : '\0';
     switch (sequenceType) {
-    case kDna5to3:
-    case kDna3to5:
+    case SequenceType::Dna5to3:
+    case SequenceType::Dna3to5:
         return upper == 'A' || upper == 'C' || upper == 'G' || upper == 'T' || IsAmbiguityCode(upper) ? upper : '\0';
-    case kRna:
+    case SequenceType::Rna:
         return upper == 'A' || upper == 'C' || upper == 'G' || upper == 'U' || IsAmbiguityCode(upper) ? upper : '\0';
-    case kProtein:
+    case SequenceType::Protein:
         return IsAminoAcid(upper) ? upper : '\0';
     default:
         return '\0';

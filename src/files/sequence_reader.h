@@ -35,13 +35,13 @@ struct [[nodiscard]] SequenceReadResult {
 // The reader's type code that a file's extension fixes before each record:
 // ".adn" 1, ".arn" 3, ".pro" 4, ".edi" 0 (each record typed on its own), any
 // case; -1 for every other extension, which leaves the code as the previous
-// record left it. (The code is the sequence type + 1, 0 while still open.)
+// record left it. (The code is the type's TypeFileNumber, 0 while still open.)
 int ExtensionTypeCode(std::string_view fileName);
 
 // The residue the reader keeps for an upper-cased character, or '\0'. With
 // the type code 0 every letter A to Y passes; otherwise the alphabet of the
 // sequence type decides (bases with ambiguity codes, or the 20 amino acids).
-char FilterResidue(char upper, int typeCode, int sequenceType);
+char FilterResidue(char upper, int typeCode, SequenceType sequenceType);
 
 // Reads every record of a stream, in order, appending them to records.
 // fileName (without folder) gives the extension and the title of a file

@@ -93,16 +93,34 @@ std::string RowText(TSequenceGen& sequence, ResidueChoice choice) {
     return sequence.CurrentResidues();
 }
 
+} // namespace
+
+ResidueChoice ResidueChoiceFor(SequenceType type) {
+    switch (type) {
+    case SequenceType::Dna5to3:
+        return ResidueChoice::Strand5to3;
+    case SequenceType::Dna3to5:
+        return ResidueChoice::Strand3to5;
+    case SequenceType::Rna:
+        return ResidueChoice::Rna;
+    case SequenceType::Protein:
+        break;
+    }
+    return ResidueChoice::Translation;
+}
+
+namespace {
+
 const char* HeaderTypeMarker(const TSequenceGen& sequence, ResidueChoice choice) {
     switch (choice) {
     case ResidueChoice::Strand5to3:
-        return TypeMarker(kDna5to3);
+        return TypeMarker(SequenceType::Dna5to3);
     case ResidueChoice::Strand3to5:
-        return TypeMarker(kDna3to5);
+        return TypeMarker(SequenceType::Dna3to5);
     case ResidueChoice::Rna:
-        return TypeMarker(kRna);
+        return TypeMarker(SequenceType::Rna);
     case ResidueChoice::Translation:
-        return TypeMarker(kProtein);
+        return TypeMarker(SequenceType::Protein);
     case ResidueChoice::Current:
         break;
     }

@@ -38,6 +38,9 @@ enum class ResidueChoice {
     Translation = 4, // the translation text in one-letter codes; "<Pro>"
 };
 
+// The rows written as the given type (the aligner's input takes the type of its first row).
+ResidueChoice ResidueChoiceFor(SequenceType type);
+
 struct FastaOptions {
     bool onlyChecked = true;
     bool extendedHeader = true; // description, type marker, name and flags after the name

@@ -28,13 +28,13 @@ double Contrast(std::uint32_t a, std::uint32_t b) {
 
 // The row that carries a sequence's annotations.
 bool CarriesAnnotations(const TSeqRowPaint& row, const TSequenceGen& sequence) {
-    return sequence.Type() == kProtein ? row.kind == 3 : row.kind == 0;
+    return sequence.Type() == SequenceType::Protein ? row.kind == RowKind::Protein : row.kind == RowKind::Dna5to3;
 }
 
 TRowView RowViewOf(const TSeqView& view, const TSeqFrame& frame, int index) {
     const TSequenceGen& sequence = view.Set().Sequence(index);
     const int shift = view.Set().Row(index).shift;
-    const bool protein = sequence.Type() == kProtein;
+    const bool protein = sequence.Type() == SequenceType::Protein;
     const bool threeLetter = protein && !view.Menu().oneLetterChecked;
     const int u = threeLetter ? 3 : 1;
     TRowView rowView;

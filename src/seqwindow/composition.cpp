@@ -51,7 +51,8 @@ std::string Title(CompositionKind kind, bool percentages) {
 } // namespace
 
 CompositionKind ChooseCompositionKind(bool dna5to3RowShown, const TSequenceGen* firstSequence) {
-    if (dna5to3RowShown && firstSequence != nullptr && firstSequence->Type() != kProtein) return CompositionKind::Bases;
+    if (dna5to3RowShown && firstSequence != nullptr && firstSequence->Type() != SequenceType::Protein)
+        return CompositionKind::Bases;
     return CompositionKind::AminoAcids;
 }
 
@@ -67,7 +68,7 @@ TCompositionTable BuildCompositionTable(const std::vector<const TSequenceGen*>& 
         const std::string residues = sequence->CurrentResidues();
         // A base table counts nucleic sequences, an amino-acid table proteins:
         // the letters A, C, G, T of a DNA are no Ala, Cys, Gly, Thr.
-        const bool protein = sequence->Type() == kProtein;
+        const bool protein = sequence->Type() == SequenceType::Protein;
         if (protein == (kind == CompositionKind::AminoAcids))
             for (unsigned char c : residues)
                 ++counts[static_cast<unsigned char>(std::toupper(c))];
@@ -97,7 +98,7 @@ std::string CompositionTableText(const TCompositionTable& table, const std::stri
 std::vector<std::string> InformationLines(const std::vector<const TSequenceGen*>& sequences) {
     std::vector<std::string> lines;
     for (const TSequenceGen* sequence : sequences) {
-        const std::string unit = sequence->Type() == kProtein ? Fr("acides aminés.") : "bases.";
+        const std::string unit = sequence->Type() == SequenceType::Protein ? Fr("acides aminés.") : "bases.";
         lines.push_back(Fr("Séquence :") + " " + sequence->name + ". " + "Longueur :" + " " +
                         std::to_string(sequence->CurrentLength()) + " " + unit);
         // Descriptions keep the line ends of the file they came from.

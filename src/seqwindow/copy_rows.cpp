@@ -11,21 +11,21 @@
 namespace tavorix {
 namespace {
 
-std::string RowText(TSequenceGen& sequence, int kind, bool oneLetter) {
+std::string RowText(TSequenceGen& sequence, SequenceType kind, bool oneLetter) {
     switch (kind) {
-    case 0:
+    case SequenceType::Dna5to3:
         return sequence.Strand5to3();
-    case 1:
+    case SequenceType::Dna3to5:
         return sequence.Strand3to5();
-    case 2:
+    case SequenceType::Rna:
         return sequence.RnaString();
-    default: {
-        sequence.SetLetterCode(oneLetter ? 1 : 0);
-        std::string text = TranslationText(sequence);
-        sequence.SetLetterCode(0);
-        return text;
+    case SequenceType::Protein:
+        break;
     }
-    }
+    sequence.SetLetterCode(oneLetter ? 1 : 0);
+    std::string text = TranslationText(sequence);
+    sequence.SetLetterCode(0);
+    return text;
 }
 
 // Amino-acid positions become columns of the three-letter rows.
@@ -39,10 +39,10 @@ void PortionsToColumns(std::vector<TPortion>& portions) {
     }
 }
 
-int FirstShownKind(const std::array<bool, 4>& showRow) {
-    for (int kind = 0; kind < 4; ++kind)
-        if (showRow[static_cast<std::size_t>(kind)]) return kind;
-    return -1;
+std::optional<SequenceType> FirstShownKind(const PerSequenceType<bool>& showRow) {
+    for (SequenceType kind : kSequenceTypes)
+        if (showRow[kind]) return kind;
+    return std::nullopt;
 }
 
 // Comparison mode: every later sequence's rows against the first one's, as on
@@ -65,7 +65,9 @@ void MarkAgainstFirst(std::vector<CopySequence>& sequences, const TCopyWindowSta
 std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyWindowState& window,
                                                  const TCopyOptions& chosen, UserMessages& messages) {
     const TCopyOptions options = Validated(chosen);
-    const bool nucleicShown = window.showRow[0] || window.showRow[1] || window.showRow[2];
+    const bool nucleicShown = std::ranges::any_of(kSequenceTypes, [&window](SequenceType kind) {
+        return IsNucleic(kind) && window.showRow[kind];
+    });
     const bool oneLetter = window.oneLetterChecked && !nucleicShown;
     TSequenceCopy copy;
     copy.layout.arrangement = options.interleaved ? CopyArrangement::Interleaved : CopyArrangement::Successive;
@@ -78,22 +80,22 @@ std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyW
             messages.Show(portions.text, MessageIcon::Error);
             return std::nullopt;
         }
-        if (FirstShownKind(window.showRow) == 3 && !oneLetter) PortionsToColumns(copy.layout.portions);
+        if (FirstShownKind(window.showRow) == SequenceType::Protein && !oneLetter) PortionsToColumns(copy.layout.portions);
     }
     std::int64_t longest = 0;
     for (int i = 0; i < set.Count(); ++i) {
         if (!options.allSequences && !set.Row(i).checked) continue;
         TSequenceGen& sequence = set.Sequence(i);
         const auto length = static_cast<std::int64_t>(sequence.CurrentLength());
-        longest = std::max(longest, sequence.Type() == kProtein && !oneLetter ? 3 * length : length);
+        longest = std::max(longest, sequence.Type() == SequenceType::Protein && !oneLetter ? 3 * length : length);
         CopySequence copied;
         copied.name = sequence.name;
-        for (int kind = 0; kind < 4; ++kind) {
-            if (!window.showRow[static_cast<std::size_t>(kind)]) continue;
+        for (SequenceType kind : kSequenceTypes) {
+            if (!window.showRow[kind]) continue;
             CopyRow row;
             row.text = RowText(sequence, kind, oneLetter);
             row.kindName = TypeLabel(kind);
-            row.aminoAcidNumbers = kind == 3 && !oneLetter;
+            row.aminoAcidNumbers = kind == SequenceType::Protein && !oneLetter;
             copied.rows.push_back(std::move(row));
         }
         copy.sequences.push_back(std::move(copied));

@@ -17,7 +17,7 @@ namespace tavorix {
 
 // What the copy reads of the window.
 struct TCopyWindowState {
-    std::array<bool, 4> showRow{}; // DNA 5'-3', DNA 3'-5', RNA, protein
+    PerSequenceType<bool> showRow;
     bool oneLetterChecked = false; // "Code 1 lettre"
     bool comparison = false;       // "Comparaison"
     int frameNumber = 1;

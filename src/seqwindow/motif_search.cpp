@@ -20,7 +20,7 @@ std::string NormalisedMotif(const std::string& typed) {
 
 int TMotifSearch::SearchedSequence(const std::vector<TSequenceGen*>& sequences, const std::vector<bool>& checked) {
     for (std::size_t i = 0; i < sequences.size() && i < checked.size(); ++i)
-        if (checked[i] && sequences[i]->Type() != kProtein) return static_cast<int>(i);
+        if (checked[i] && sequences[i]->Type() != SequenceType::Protein) return static_cast<int>(i);
     return -1;
 }
 

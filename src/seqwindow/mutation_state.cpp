@@ -5,14 +5,14 @@
 
 namespace tavorix {
 
-void TMutationState::Refresh(const std::vector<TSequenceGen*>& sequences, const std::array<bool, 4>& showRow) {
+void TMutationState::Refresh(const std::vector<TSequenceGen*>& sequences, const PerSequenceType<bool>& showRow) {
     const TSequenceGen* remembered = mode ? SelectedSequence() : nullptr;
     selectedRow = 0;
     rows.clear();
     for (std::size_t i = 0; i < sequences.size(); ++i) {
         TSequenceGen* sequence = sequences[i];
-        const int type = sequence->Type();
-        if (type == kProtein || !showRow[static_cast<std::size_t>(type)]) continue;
+        const SequenceType type = sequence->Type();
+        if (type == SequenceType::Protein || !showRow[type]) continue;
         rows.push_back({static_cast<int>(i), sequence, 0});
         if (sequence == remembered) selectedRow = static_cast<int>(rows.size()) - 1;
     }

@@ -49,7 +49,7 @@ public:
     // a row, wherever it now stands: sequences are recognised by address, so
     // the window must keep each sequence object at one address while rows move.
     // When no row remains, mutation mode ends.
-    void Refresh(const std::vector<TSequenceGen*>& sequences, const std::array<bool, 4>& showRow);
+    void Refresh(const std::vector<TSequenceGen*>& sequences, const PerSequenceType<bool>& showRow);
 
     // The "Mutation" sub-menu is offered only when some row accepts mutations.
     bool MenuVisible() const { return !rows.empty(); }

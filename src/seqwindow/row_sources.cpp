@@ -94,14 +94,14 @@ bool OnlyBlanksFrom(const TRowText& rna, std::int64_t first) {
 }
 
 // The conversion from current residues to a strand row, by sequence type.
-CharMap StrandMap(int type, int kind) {
+CharMap StrandMap(SequenceType type, RowKind kind) {
     switch (kind) {
-    case kRowDna5to3:
-        return type == kDna5to3 ? Same : type == kDna3to5 ? Complemented : ToDna;
-    case kRowDna3to5:
-        return type == kDna3to5 ? Same : type == kDna5to3 ? Complemented : DnaComplemented;
+    case RowKind::Dna5to3:
+        return type == SequenceType::Dna5to3 ? Same : type == SequenceType::Dna3to5 ? Complemented : ToDna;
+    case RowKind::Dna3to5:
+        return type == SequenceType::Dna3to5 ? Same : type == SequenceType::Dna5to3 ? Complemented : DnaComplemented;
     default:
-        return type == kRna ? Same : type == kDna5to3 ? ToRna : ComplementedRna;
+        return type == SequenceType::Rna ? Same : type == SequenceType::Dna5to3 ? ToRna : ComplementedRna;
     }
 }
 
@@ -125,11 +125,11 @@ bool EveryResidueHasAName(std::string_view residues) {
                        [&named](char c) { return named[static_cast<unsigned char>(c)]; });
 }
 
-std::string StrandString(const TSequenceGen& sequence, int kind) {
+std::string StrandString(const TSequenceGen& sequence, RowKind kind) {
     switch (kind) {
-    case kRowDna5to3:
+    case RowKind::Dna5to3:
         return sequence.Strand5to3();
-    case kRowDna3to5:
+    case RowKind::Dna3to5:
         return sequence.Strand3to5();
     default:
         return sequence.RnaString();
@@ -171,13 +171,13 @@ const TRowText& TRowSources::Residues(const TSequenceGen& sequence) {
     return *residues_;
 }
 
-const TRowText& TRowSources::Row(TSequenceGen& sequence, int kind) {
+const TRowText& TRowSources::Row(TSequenceGen& sequence, RowKind kind) {
     Refresh(sequence);
-    const int type = sequence.Type();
-    if (kind == kRowProtein && type != kProtein) return Translation(sequence);
+    const SequenceType type = sequence.Type();
+    if (kind == RowKind::Protein && type != SequenceType::Protein) return Translation(sequence);
     // The one-letter display is read anew each time: the window sets it before asking.
-    const int slot = kind;
-    if (kind == kRowProtein) {
+    const RowKind slot = kind;
+    if (kind == RowKind::Protein) {
         if (sequence.LetterCode() == 1) return *residues_;
         if (!rows_[slot]) {
             if (EveryResidueHasAName(CurrentView(sequence))) {
@@ -190,7 +190,7 @@ const TRowText& TRowSources::Row(TSequenceGen& sequence, int kind) {
         return *rows_[slot];
     }
     if (!rows_[slot]) {
-        if (type == kProtein) {
+        if (type == SequenceType::Protein) {
             materialized_[slot].clear();
             rows_[slot] = std::make_unique<TStringRowText>(materialized_[slot]);
         } else if (const CharMap map = StrandMap(type, kind); MapsEveryCharacter(CurrentView(sequence), map)) {
@@ -214,7 +214,7 @@ const TRowText& TRowSources::Translation(TSequenceGen& sequence) {
     const int mode = sequence.TranslationMode();
     if (mode == kToFirstStop || mode == kToEnd) {
         // What TranslationText does in these modes, without building the text.
-        const TRowText& rna = Row(sequence, kRowRna);
+        const TRowText& rna = Row(sequence, RowKind::Rna);
         const std::int64_t shift = std::max(sequence.FrameShift(), 0);
         sequence.SetLetterCode(0);
         sequence.SetFirstCodonNumber(static_cast<int>(shift / 3 + 1));

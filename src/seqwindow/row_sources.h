@@ -6,6 +6,7 @@
 // once per change of the sequence or of its translation settings.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,10 @@
 
 namespace tavorix {
 
-// The row kinds of the window, in drawing order.
-enum RowKind : int { kRowDna5to3 = 0, kRowDna3to5 = 1, kRowRna = 2, kRowProtein = 3 };
+// Each row shows the sequence as one of the four types, in drawing order:
+// its colour, end labels and menu item are those of the type.
+using RowKind = SequenceType;
+inline constexpr auto kRowKinds = kSequenceTypes;
 
 class TRowSources {
 public:
@@ -34,13 +37,13 @@ public:
     // sequence, kind 3 reads the sequence's translation mode and frame shift
     // and leaves in it the frame shift and first codon number the translation
     // ends with, as the translation itself does.
-    const TRowText& Row(TSequenceGen& sequence, int kind);
+    const TRowText& Row(TSequenceGen& sequence, RowKind kind);
 
 private:
     struct Key {
         const char* data = nullptr;
         std::size_t size = 0;
-        int type = -1;
+        std::optional<SequenceType> type;
         std::vector<TEdit> edits;
         bool operator==(const Key&) const = default;
     };
@@ -56,8 +59,8 @@ private:
     Key key_;
     std::string edited_; // current residues when there are edits
     std::unique_ptr<TRowText> residues_;
-    std::unique_ptr<TRowText> rows_[4];
-    std::string materialized_[4]; // rows whose conversion changes lengths
+    PerSequenceType<std::unique_ptr<TRowText>> rows_;
+    PerSequenceType<std::string> materialized_; // rows whose conversion changes lengths
     TranslationKey translationKey_;
     std::string translation_;
     int frameShiftAfter_ = 0;

@@ -45,9 +45,9 @@ void TSeqView::RefreshMutationRows() {
     std::vector<TSequenceGen*> sequences;
     for (int i = 0; i < set_.Count(); ++i)
         sequences.push_back(&set_.Sequence(i));
-    std::array<bool, 4> shown{};
-    for (int k = 0; k < 4; ++k)
-        shown[static_cast<std::size_t>(k)] = ShowRow(k);
+    PerSequenceType<bool> shown;
+    for (RowKind kind : kRowKinds)
+        shown[kind] = ShowRow(kind);
     mutation_.Refresh(sequences, shown);
 }
 
@@ -55,21 +55,20 @@ void TSeqView::RefreshDisplayMode() {
     if (set_.Empty()) return;
     allProtein_ = true;
     for (int i = 0; i < set_.Count(); ++i)
-        allProtein_ = allProtein_ && set_.Sequence(i).Type() == kProtein;
+        allProtein_ = allProtein_ && set_.Sequence(i).Type() == SequenceType::Protein;
     menu_.oneLetterVisible = allProtein_;
     if (allProtein_) {
-        for (int k = 0; k < 3; ++k)
-            SetShowRow(k, false);
-        SetShowRow(kRowProtein, true);
+        for (RowKind kind : kRowKinds)
+            SetShowRow(kind, kind == RowKind::Protein);
     } else {
         menu_.oneLetterChecked = false;
     }
     menu_.nucleicItemsVisible = !allProtein_;
     menu_.proteinEnabled = !allProtein_;
-    if (!AnyNucleicRow() && !ShowRow(kRowProtein)) SetShowRow(set_.Sequence(0).Type(), true);
+    if (!AnyNucleicRow() && !ShowRow(RowKind::Protein)) SetShowRow(set_.Sequence(0).Type(), true);
     if (AnyNucleicRow()) menu_.oneLetterChecked = false;
 
-    const bool protein = ShowRow(kRowProtein);
+    const bool protein = ShowRow(RowKind::Protein);
     cursorBaseMode_ = !(protein && !menu_.oneLetterChecked);
     residuesPerAminoAcid_ = 3;
     info_.scrollBarTop = 4;
@@ -96,11 +95,10 @@ void TSeqView::RefreshDisplayMode() {
     SnapToStep();
 }
 
-void TSeqView::ToggleRow(int kind) {
-    if (kind < 0 || kind > 3) return;
+void TSeqView::ToggleRow(RowKind kind) {
     const bool shown = !ShowRow(kind);
     SetShowRow(kind, shown);
-    if (shown && kind != kRowProtein) menu_.oneLetterChecked = false;
+    if (shown && kind != RowKind::Protein) menu_.oneLetterChecked = false;
     RefreshMutationRows();
     RefreshDisplayMode();
 }
@@ -119,7 +117,7 @@ void TSeqView::ToggleShifts() { menu_.showShifts = !menu_.showShifts; }
 
 void TSeqView::ChooseTranslationMode(int mode) {
     translationMode_ = std::clamp(mode, 0, 3);
-    SetShowRow(kRowProtein, true);
+    SetShowRow(RowKind::Protein, true);
     RefreshDisplayMode();
 }
 
@@ -128,7 +126,7 @@ void TSeqView::Transcription() {
     for (int i = 0; i < set_.Count(); ++i)
         anyDna = anyDna || IsDna(set_.Sequence(i).Type());
     if (!anyDna) return;
-    SetShowRow(kRowRna, true);
+    SetShowRow(RowKind::Rna, true);
     RefreshMutationRows();
     RefreshDisplayMode();
 }
@@ -187,8 +185,8 @@ bool TSeqView::DeleteChecked(UserMessages& messages) {
     for (int i = set_.Count() - 1; i >= 0; --i)
         if (set_.Row(i).checked) set_.RemoveRow(i);
     sources_.clear();
-    for (int k = 0; k < 4; ++k)
-        SetShowRow(k, false);
+    for (RowKind kind : kRowKinds)
+        SetShowRow(kind, false);
     if (!set_.Empty()) SetShowRow(set_.Sequence(0).Type(), true);
     set_.RecountTypesPresent();
     RefreshMutationRows();

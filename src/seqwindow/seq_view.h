@@ -37,7 +37,7 @@ enum SeqKey : int {
 // One painted row.
 struct TSeqRowPaint {
     int sequenceIndex = 0;
-    int kind = 0;             // 0 DNA 5'-3', 1 DNA 3'-5', 2 RNA, 3 protein
+    RowKind kind = RowKind::Dna5to3;
     int y = 0;                // top pixel in the sequence area
     std::uint32_t colour = 0; // ARGB text colour of the kind
     bool ownStrand = false;   // drawn on OwnStrandColour
@@ -103,7 +103,7 @@ public:
     int VisibleColumns() const { return visibleColumns_; }
 
     // --- Display state --------------------------------------------------
-    bool ShowRow(int kind) const { return set_.TypeShown(kind); }
+    bool ShowRow(RowKind kind) const { return set_.TypeShown(kind); }
     const TSeqMenuState& Menu() const { return menu_; }
     const TSeqInfoLayout& InfoLayout() const { return info_; }
     int TranslationMode() const { return translationMode_; }
@@ -135,7 +135,7 @@ public:
     // After a file was read into the rows: the view starts at position 0.
     void RowsLoaded();
     void RefreshDisplayMode();
-    void ToggleRow(int kind);             // "ADN 5' - 3'", "ADN 3' - 5'", "ARN", "Protéine"
+    void ToggleRow(RowKind kind);         // "ADN 5' - 3'", "ADN 3' - 5'", "ARN", "Protéine"
     void ToggleComparison();              // "Comparaison"
     void ToggleOneLetter();               // "Code 1 lettre"
     void CheckAll(bool checked);          // "Tout cocher" / "Tout décocher"
@@ -188,9 +188,11 @@ private:
     // After the cursor step changed: scroll and cursor on whole codons.
     void SnapToStep();
     void Captions(TSeqFrame& frame) const;
-    void SetShowRow(int kind, bool shown) { set_.SetTypeShown(kind, shown); }
-    bool AnyNucleicRow() const { return ShowRow(0) || ShowRow(1) || ShowRow(2); }
-    std::string RowText(int index, int kind);
+    void SetShowRow(RowKind kind, bool shown) { set_.SetTypeShown(kind, shown); }
+    bool AnyNucleicRow() const {
+        return ShowRow(RowKind::Dna5to3) || ShowRow(RowKind::Dna3to5) || ShowRow(RowKind::Rna);
+    }
+    std::string RowText(int index, RowKind kind);
     void ReorderRows(const std::vector<int>& order);
     void RefreshMutationRows();
     int ScreenStep() const;

@@ -15,11 +15,11 @@ void TSeqView::UpdateExtent() {
     for (int i = 0; i < set_.Count(); ++i) {
         const TSequenceGen& sequence = set_.Sequence(i);
         std::int64_t length = Sources(i).ResidueCount(sequence);
-        if (sequence.Type() == kProtein && !menu_.oneLetterChecked) length *= 3;
+        if (sequence.Type() == SequenceType::Protein && !menu_.oneLetterChecked) length *= 3;
         maxLength_ = std::max(maxLength_, length);
         anyCircular = anyCircular || sequence.circular;
     }
-    circularDisplay_ = anyCircular && (ShowRow(kRowDna5to3) || ShowRow(kRowDna3to5));
+    circularDisplay_ = anyCircular && (ShowRow(RowKind::Dna5to3) || ShowRow(RowKind::Dna3to5));
     if (circularDisplay_) {
         scrollMin_ = -1;
         scrollMax_ = maxLength_;
@@ -32,11 +32,11 @@ void TSeqView::UpdateExtent() {
     scroll_ = std::clamp<std::int64_t>(scroll_, 0, last);
 }
 
-std::string TSeqView::RowText(int index, int kind) {
+std::string TSeqView::RowText(int index, RowKind kind) {
     TSequenceRow& row = set_.Row(index);
     TSequenceGen& sequence = row.sequence;
-    if (kind == kRowProtein) {
-        if (sequence.Type() != kProtein) {
+    if (kind == RowKind::Protein) {
+        if (sequence.Type() != SequenceType::Protein) {
             const bool framed = translationMode_ == kToFirstStop || translationMode_ == kToEnd;
             sequence.SetFrameShift(framed ? FrameShiftForFrame(frameNumber_, row.shift) : 0);
             sequence.SetTranslationMode(translationMode_);
@@ -49,14 +49,14 @@ std::string TSeqView::RowText(int index, int kind) {
     params.circularRow = RowWraps(index);
     if (params.circularRow) {
         // One turn of the ring is the molecule's length in this row's columns.
-        const bool threeLetter = sequence.Type() == kProtein && !menu_.oneLetterChecked;
+        const bool threeLetter = sequence.Type() == SequenceType::Protein && !menu_.oneLetterChecked;
         params.ringLength = Sources(index).ResidueCount(sequence) * (threeLetter ? 3 : 1);
     }
     params.tripleShift = allProtein_ && !menu_.oneLetterChecked;
     params.scroll = scroll_;
     params.visibleColumns = visibleColumns_;
     std::string visible = VisibleText(text, params);
-    if (kind == kRowProtein) sequence.SetLetterCode(0);
+    if (kind == RowKind::Protein) sequence.SetLetterCode(0);
     return visible;
 }
 
@@ -69,14 +69,14 @@ TSeqFrame TSeqView::Prepare() {
     if (set_.Empty()) return frame;
     UpdateExtent();
     frame.scroll = scroll_;
-    std::array<std::string, 4> references;
-    std::array<bool, 4> haveReference{};
+    PerSequenceType<std::string> references;
+    PerSequenceType<bool> haveReference;
     int y = 2;
     for (int i = 0; i < set_.Count(); ++i) {
         TSequenceGen& sequence = set_.Sequence(i);
         sequence.exportFlag = false;
         const int y0 = y;
-        for (int kind = 0; kind < 4; ++kind) {
+        for (RowKind kind : kRowKinds) {
             if (!ShowRow(kind)) continue;
             TSeqRowPaint paint;
             paint.sequenceIndex = i;
@@ -84,19 +84,18 @@ TSeqFrame TSeqView::Prepare() {
             paint.y = y;
             paint.colour = TypeRowColour(kind);
             paint.ownStrand = kind == sequence.Type();
-            if (paint.ownStrand && mutation_.mode && kind <= kRowDna3to5)
+            if (paint.ownStrand && mutation_.mode && IsDna(kind))
                 for (TMutationRow& mutationRow : mutation_.rows)
                     if (mutationRow.sequenceIndex == i) mutationRow.top = y - 1;
             paint.text = RowText(i, kind);
             if (menu_.comparison) {
-                const auto k = static_cast<std::size_t>(kind);
-                if (!haveReference[k]) {
-                    references[k] = paint.text;
-                    haveReference[k] = true;
-                } else if (kind == kRowProtein && !menu_.oneLetterChecked) {
-                    MarkTriplets(references[k], paint.text, frameNumber_, identityChar_);
+                if (!haveReference[kind]) {
+                    references[kind] = paint.text;
+                    haveReference[kind] = true;
+                } else if (kind == RowKind::Protein && !menu_.oneLetterChecked) {
+                    MarkTriplets(references[kind], paint.text, frameNumber_, identityChar_);
                 } else {
-                    MarkSingle(references[k], paint.text, identityChar_);
+                    MarkSingle(references[kind], paint.text, identityChar_);
                 }
             }
             frame.rows.push_back(std::move(paint));

@@ -143,7 +143,7 @@ public:
         if (!residues_.empty()) {
             PdbChain chain;
             TSequenceGen& sequence = chain.sequence;
-            sequence.SetType(kProtein);
+            sequence.SetType(SequenceType::Protein);
             sequence.pdbFile = path_;
             sequence.description = description_;
             const char id = chain_.value_or(' ');

@@ -16,8 +16,8 @@ using test::CrLfLines;
 
 TAlignment ProteinAlignment() {
     TAlignment alignment;
-    alignment.AddRow("HBB_HUMAN", "VHLT-PEEKS").type = kProtein;
-    alignment.AddRow("A name of twenty-five chr", "VNLS-AEDKT").type = kProtein;
+    alignment.AddRow("HBB_HUMAN", "VHLT-PEEKS").type = SequenceType::Protein;
+    alignment.AddRow("A name of twenty-five chr", "VNLS-AEDKT").type = SequenceType::Protein;
     alignment.comparisonLine = "*:.* ..:*.";
     return alignment;
 }
@@ -47,14 +47,14 @@ TEST(AlgFormat, ProteinRoundTripKeepsTheComparisonLine) {
     EXPECT_EQ(back.rows[0].label, "HBB_HUMAN");
     EXPECT_EQ(back.rows[0].residues, "VHLT-PEEKS");
     EXPECT_EQ(back.rows[1].label, "A name of twenty-fi");
-    EXPECT_EQ(back.rows[1].type, kProtein);
+    EXPECT_EQ(back.rows[1].type, SequenceType::Protein);
     EXPECT_FALSE(back.nucleic);
 }
 
 TEST(AlgFormat, NucleicRowsOfSeventyColumnsRoundTrip) {
     TAlignment alignment;
-    alignment.AddRow("dna", test::RandomDna(140, 3)).type = kDna3to5;
-    alignment.AddRow("rna", std::string(139, 'U') + "-").type = kRna;
+    alignment.AddRow("dna", test::RandomDna(140, 3)).type = SequenceType::Dna3to5;
+    alignment.AddRow("rna", std::string(139, 'U') + "-").type = SequenceType::Rna;
     alignment.comparisonLine = std::string(140, ' ');
     alignment.comparisonLine[3] = '*';
     std::ostringstream out;
@@ -71,9 +71,9 @@ TEST(AlgFormat, NucleicRowsOfSeventyColumnsRoundTrip) {
     ASSERT_TRUE(LireAlignementAlg(in, back).Ok());
     ASSERT_EQ(back.RowCount(), 2);
     EXPECT_EQ(back.rows[0].residues, alignment.rows[0].residues);
-    EXPECT_EQ(back.rows[0].type, kDna5to3); // the file says DNA, not which strand
+    EXPECT_EQ(back.rows[0].type, SequenceType::Dna5to3); // the file says DNA, not which strand
     EXPECT_EQ(back.rows[1].residues, alignment.rows[1].residues);
-    EXPECT_EQ(back.rows[1].type, kRna);
+    EXPECT_EQ(back.rows[1].type, SequenceType::Rna);
     EXPECT_EQ(back.rows[1].label, "rna");
     EXPECT_EQ(back.comparisonLine, alignment.comparisonLine);
 }
@@ -86,8 +86,8 @@ TEST(AlgFormat, RowsWithoutTypeLinesAreGuessed) {
     ASSERT_TRUE(LireAlignementAlg(in, alignment).Ok());
     ASSERT_EQ(alignment.RowCount(), 2);
     EXPECT_EQ(alignment.rows[0].residues, "AC-T");
-    EXPECT_EQ(alignment.rows[0].type, kDna5to3);
-    EXPECT_EQ(alignment.rows[1].type, kRna);
+    EXPECT_EQ(alignment.rows[0].type, SequenceType::Dna5to3);
+    EXPECT_EQ(alignment.rows[1].type, SequenceType::Rna);
     EXPECT_EQ(alignment.comparisonLine, "** *");
 }
 

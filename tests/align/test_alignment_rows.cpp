@@ -10,7 +10,7 @@ namespace {
 
 struct ColumnCase {
     const char* column;
-    int type;
+    SequenceType type;
     char symbol;
 };
 
@@ -28,23 +28,24 @@ TEST_P(ComparisonColumns, ClassOfTheColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ComparisonColumns,
-                         ::testing::Values(ColumnCase{"ST", kProtein, ':'},  // both in STA
-                                           ColumnCase{"SG", kProtein, '.'},  // only the weak SAG and SGND
-                                           ColumnCase{"SW", kProtein, ' '},  // no group
-                                           ColumnCase{"A-", kProtein, ' '},  // gaps belong to no group
-                                           ColumnCase{"--", kProtein, '*'},  // a column of gaps
-                                           ColumnCase{"NEK", kProtein, ':'}, // NEQK holds all three
-                                           ColumnCase{"FVM", kProtein, '.'}, // FVLIM only
-                                           ColumnCase{"AAA", kDna5to3, '*'},
-                                           ColumnCase{"AG", kDna5to3, ' '}, // nucleic rows know no groups
-                                           ColumnCase{"ST", kRna, ' '}, ColumnCase{"--", kDna5to3, '*'}));
+                         ::testing::Values(ColumnCase{"ST", SequenceType::Protein, ':'},  // both in STA
+                                           ColumnCase{"SG", SequenceType::Protein, '.'},  // only the weak SAG and SGND
+                                           ColumnCase{"SW", SequenceType::Protein, ' '},  // no group
+                                           ColumnCase{"A-", SequenceType::Protein, ' '},  // gaps belong to no group
+                                           ColumnCase{"--", SequenceType::Protein, '*'},  // a column of gaps
+                                           ColumnCase{"NEK", SequenceType::Protein, ':'}, // NEQK holds all three
+                                           ColumnCase{"FVM", SequenceType::Protein, '.'}, // FVLIM only
+                                           ColumnCase{"AAA", SequenceType::Dna5to3, '*'},
+                                           ColumnCase{"AG", SequenceType::Dna5to3, ' '}, // nucleic rows know no groups
+                                           ColumnCase{"ST", SequenceType::Rna, ' '},
+                                           ColumnCase{"--", SequenceType::Dna5to3, '*'}));
 
 TEST(ComparisonLine, ShortestRowDecidesThenPaddedToTheFirst) {
     const std::string a = "ACGTAC", b = "ACCT";
-    EXPECT_EQ(BuildComparisonLine({&a, &b}, kDna5to3), "** *  ");
-    EXPECT_EQ(BuildComparisonLine({&a}, kDna5to3), "");
+    EXPECT_EQ(BuildComparisonLine({&a, &b}, SequenceType::Dna5to3), "** *  ");
+    EXPECT_EQ(BuildComparisonLine({&a}, SequenceType::Dna5to3), "");
     const std::string empty;
-    EXPECT_EQ(BuildComparisonLine({&empty, &a}, kDna5to3), "");
+    EXPECT_EQ(BuildComparisonLine({&empty, &a}, SequenceType::Dna5to3), "");
 }
 
 TAlignment MakeRows(std::initializer_list<const char*> labels) {
@@ -98,13 +99,13 @@ TEST_P(MovingRows, LabelsAndChecksMoveTypesStay) {
     const MoveCase& c = GetParam();
     TAlignment alignment = MakeRows({"0", "1", "2", "3", "4"});
     for (int i = 0; i < 5; ++i)
-        alignment.rows[i].type = static_cast<std::uint8_t>(i % 4);
+        alignment.rows[i].type = kSequenceTypes[i % 4];
     for (int i : c.checked)
         alignment.rows[i].checked = true;
     c.up ? alignment.MoveCheckedUp() : alignment.MoveCheckedDown();
     EXPECT_EQ(Labels(alignment), c.expected);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(alignment.rows[i].type, i % 4);
+        EXPECT_EQ(alignment.rows[i].type, kSequenceTypes[i % 4]);
     for (const auto& row : alignment.rows)
         EXPECT_EQ(row.residues, "R" + row.label);
 }
@@ -140,7 +141,7 @@ TEST(AlignmentRows, VisibleSliceWrapsInCircularMode) {
 
 TEST(AlignmentRows, ClearingForgetsTheTypesSeen) {
     TAlignment alignment;
-    alignment.AddRow("p", "MKV").type = kProtein;
+    alignment.AddRow("p", "MKV").type = SequenceType::Protein;
     alignment.NoteFirstRowType();
     alignment.Refresh();
     EXPECT_FALSE(alignment.nucleic);

@@ -37,7 +37,7 @@ struct AlnFixture {
     const char* file;  // in tests/data/align
     const char* input; // the FASTA file the aligner was given
     int rows;
-    int type;
+    SequenceType type;
 };
 
 class AlnFiles : public ::testing::TestWithParam<AlnFixture> {};
@@ -59,16 +59,16 @@ TEST_P(AlnFiles, RowsHoldTheInputResiduesInColumnsOfOneWidth) {
         EXPECT_EQ(row.type, c.type);
     }
     EXPECT_TRUE(alignment.typesPresent[c.type]);
-    EXPECT_EQ(alignment.nucleic, c.type != kProtein);
+    EXPECT_EQ(alignment.nucleic, c.type != SequenceType::Protein);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aligners, AlnFiles,
-                         ::testing::Values(AlnFixture{"dna_clustalw2.aln", "dna.fasta", 4, kDna5to3},
-                                           AlnFixture{"rna_clustalw2.aln", "rna.fasta", 3, kRna},
-                                           AlnFixture{"protein_clustalw2.aln", "prot.fasta", 3, kProtein},
-                                           AlnFixture{"protein_clustalo.aln", "prot.fasta", 3, kProtein},
-                                           AlnFixture{"dna_clustalo_resno.aln", "dna.fasta", 4, kDna5to3},
-                                           AlnFixture{"protein_muscle.aln", "prot.fasta", 3, kProtein}));
+                         ::testing::Values(AlnFixture{"dna_clustalw2.aln", "dna.fasta", 4, SequenceType::Dna5to3},
+                                           AlnFixture{"rna_clustalw2.aln", "rna.fasta", 3, SequenceType::Rna},
+                                           AlnFixture{"protein_clustalw2.aln", "prot.fasta", 3, SequenceType::Protein},
+                                           AlnFixture{"protein_clustalo.aln", "prot.fasta", 3, SequenceType::Protein},
+                                           AlnFixture{"dna_clustalo_resno.aln", "dna.fasta", 4, SequenceType::Dna5to3},
+                                           AlnFixture{"protein_muscle.aln", "prot.fasta", 3, SequenceType::Protein}));
 
 TEST(AlnReader, ConservationLineOfAClustalWFileIsKeptColumnForColumn) {
     TAlignment alignment;
@@ -89,7 +89,7 @@ TEST(AlnReader, OldClustalSeparatorBlanksAreNoColumns) {
     for (const TAlignmentRow& row : alignment.rows) {
         EXPECT_EQ(row.residues.find(' '), std::string::npos) << row.label;
         EXPECT_EQ(row.residues.size(), alignment.rows[0].residues.size()) << row.label;
-        EXPECT_EQ(row.type, kProtein) << row.label;
+        EXPECT_EQ(row.type, SequenceType::Protein) << row.label;
     }
     EXPECT_EQ(alignment.comparisonLine, std::string(alignment.rows[0].residues.size(), ' '));
     EXPECT_EQ(WithoutGaps(alignment.rows[4].residues).substr(0, 12), "VLSEGEWQLVLH");
@@ -100,12 +100,12 @@ TEST(AlnReader, ImposedTypeAndLineEnds) {
     std::istringstream in(text);
     TAlignment alignment;
     ASSERT_TRUE(LireAlignementAln(in, alignment, 1).Ok());
-    EXPECT_EQ(alignment.rows[0].type, kDna5to3);
+    EXPECT_EQ(alignment.rows[0].type, SequenceType::Dna5to3);
     EXPECT_EQ(alignment.rows[1].residues, "ACGGU");
     EXPECT_EQ(alignment.comparisonLine, "** **");
     std::istringstream again(text);
     ASSERT_TRUE(LireAlignementAln(again, alignment, 0).Ok());
-    EXPECT_EQ(alignment.rows[0].type, kRna);
+    EXPECT_EQ(alignment.rows[0].type, SequenceType::Rna);
 }
 
 struct BadAln {

@@ -32,7 +32,7 @@ TSequenceSet TwoSequences() {
         TSequenceGen sequence;
         sequence.name = name;
         sequence.residues = residues;
-        sequence.SetType(kDna5to3);
+        sequence.SetType(SequenceType::Dna5to3);
         set.FillRow(set.Count(), sequence);
     }
     set.CheckAll(true);

@@ -79,13 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MemoTemplate, TypeConditions) {
     Scene s;
-    s.alignment.rows[1].type = kRna;
+    s.alignment.rows[1].type = SequenceType::Rna;
     EXPECT_EQ(s.Text({"<IfNucleic>N</IfNucleic><IfAlDR>R</IfAlDR><IfAlDRP>P</IfAlDRP>"}),
               std::vector<std::string>{"R"});
-    s.alignment.rows[2].type = kRna;
+    s.alignment.rows[2].type = SequenceType::Rna;
     EXPECT_EQ(s.Text({"<IfAlDRP>P</IfAlDRP>"}), std::vector<std::string>{"P"});
     for (auto& row : s.alignment.rows)
-        row.type = kProtein;
+        row.type = SequenceType::Protein;
     EXPECT_EQ(s.Text({"<IfProteic>P</IfProteic><IfNucleic>N</IfNucleic>"}), std::vector<std::string>{"P"});
 }
 

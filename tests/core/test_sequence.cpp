@@ -33,7 +33,7 @@ TEST(Sequence, CurrentLengthFollowsEveryEditList) {
 }
 
 TEST(Sequence, EditsOnlyOnDnaBelowTheStoredLength) {
-    for (int type : {kRna, kProtein}) {
+    for (SequenceType type : {SequenceType::Rna, SequenceType::Protein}) {
         TSequenceGen s;
         s.residues = "ACGU";
         s.SetType(type);
@@ -47,23 +47,23 @@ TEST(Sequence, EditsOnlyOnDnaBelowTheStoredLength) {
 }
 
 TEST(Sequence, GuessType) {
-    EXPECT_EQ(TSequenceGen::GuessType("ACGU"), kRna);
-    EXPECT_EQ(TSequenceGen::GuessType("ACGT"), kDna5to3);
-    EXPECT_EQ(TSequenceGen::GuessType("ACGTE"), kProtein);
-    EXPECT_EQ(TSequenceGen::GuessType("NNNN"), kProtein);
-    EXPECT_EQ(TSequenceGen::GuessType(""), kDna5to3);
-    EXPECT_EQ(TSequenceGen::GuessType("ACGTACGTRY"), kDna5to3);
+    EXPECT_EQ(TSequenceGen::GuessType("ACGU"), SequenceType::Rna);
+    EXPECT_EQ(TSequenceGen::GuessType("ACGT"), SequenceType::Dna5to3);
+    EXPECT_EQ(TSequenceGen::GuessType("ACGTE"), SequenceType::Protein);
+    EXPECT_EQ(TSequenceGen::GuessType("NNNN"), SequenceType::Protein);
+    EXPECT_EQ(TSequenceGen::GuessType(""), SequenceType::Dna5to3);
+    EXPECT_EQ(TSequenceGen::GuessType("ACGTACGTRY"), SequenceType::Dna5to3);
 }
 
 TEST(Sequence, SetTypeResetsTranslationState) {
     TSequenceGen s;
     s.SetFrameShift(2);
-    s.SetType(kProtein);
+    s.SetType(SequenceType::Protein);
     s.SetLetterCode(1);
     EXPECT_EQ(s.FirstCodonNumber(), 4);
     EXPECT_EQ(s.FrameShift(), 0);
     EXPECT_EQ(s.LetterCode(), 1);
-    s.SetType(kDna5to3);
+    s.SetType(SequenceType::Dna5to3);
     EXPECT_EQ(s.LetterCode(), 0);
 }
 
@@ -73,7 +73,7 @@ TEST(Sequence, FindEnzymeOnlyOnDna5to3) {
     enzyme.Nom = "EcoRI";
     s.enzymes.push_back(enzyme);
     EXPECT_EQ(s.FindEnzyme("EcoRI"), 0);
-    s.SetType(kDna3to5);
+    s.SetType(SequenceType::Dna3to5);
     EXPECT_EQ(s.FindEnzyme("EcoRI"), -1);
 }
 

@@ -6,7 +6,7 @@ using namespace tavorix;
 
 namespace {
 
-TSequenceGen Sequence(const std::string& name, int type) {
+TSequenceGen Sequence(const std::string& name, SequenceType type) {
     TSequenceGen s;
     s.name = name;
     s.SetType(type);
@@ -18,7 +18,7 @@ TSequenceGen Sequence(const std::string& name, int type) {
 
 TEST(SequenceSet, FillingARowCopiesTheSequenceAndResetsItsShift) {
     TSequenceSet set;
-    TSequenceGen source = Sequence("p", kProtein);
+    TSequenceGen source = Sequence("p", SequenceType::Protein);
     source.SetLetterCode(1);
     source.edits.push_back({2, 1, 'M'});
     TSequenceRow& row = set.FillRow(0, source);
@@ -29,26 +29,26 @@ TEST(SequenceSet, FillingARowCopiesTheSequenceAndResetsItsShift) {
     EXPECT_EQ(row.label, "p");
     EXPECT_EQ(row.sequence.residues, "MCGU"); // the current residues become the stored ones
     EXPECT_EQ(row.sequence.LetterCode(), 0);
-    EXPECT_TRUE(set.TypePresent(kProtein));
-    EXPECT_TRUE(set.TypeShown(kProtein));
-    EXPECT_FALSE(set.TypePresent(kRna));
+    EXPECT_TRUE(set.TypePresent(SequenceType::Protein));
+    EXPECT_TRUE(set.TypeShown(SequenceType::Protein));
+    EXPECT_FALSE(set.TypePresent(SequenceType::Rna));
 }
 
 TEST(SequenceSet, RowsKeepTheirAddressWhileTheSetGrows) {
     TSequenceSet set;
-    set.FillRow(0, Sequence("a", kRna));
+    set.FillRow(0, Sequence("a", SequenceType::Rna));
     const TSequenceGen* first = &set.Sequence(0);
     for (int i = 1; i < 100; ++i)
-        set.FillRow(i, Sequence("x", kRna));
+        set.FillRow(i, Sequence("x", SequenceType::Rna));
     EXPECT_EQ(&set.Sequence(0), first);
     EXPECT_EQ(set.Count(), 100);
 }
 
 TEST(SequenceSet, ResizeRemoveAndTypeFlags) {
     TSequenceSet set;
-    set.FillRow(0, Sequence("a", kRna));
-    set.FillRow(1, Sequence("b", kDna3to5));
-    set.FillRow(2, Sequence("c", kProtein));
+    set.FillRow(0, Sequence("a", SequenceType::Rna));
+    set.FillRow(1, Sequence("b", SequenceType::Dna3to5));
+    set.FillRow(2, Sequence("c", SequenceType::Protein));
     set.Row(1).checked = true;
     set.Row(2).checked = true;
     EXPECT_EQ(set.CheckedCount(), 2);
@@ -56,31 +56,30 @@ TEST(SequenceSet, ResizeRemoveAndTypeFlags) {
     set.RemoveRow(7);
     EXPECT_EQ(set.Count(), 2);
     EXPECT_EQ(set.Sequence(1).name, "c");
-    EXPECT_TRUE(set.TypePresent(kDna3to5));
+    EXPECT_TRUE(set.TypePresent(SequenceType::Dna3to5));
     set.RecountTypesPresent();
-    EXPECT_FALSE(set.TypePresent(kDna3to5));
-    EXPECT_TRUE(set.TypePresent(kRna));
+    EXPECT_FALSE(set.TypePresent(SequenceType::Dna3to5));
+    EXPECT_TRUE(set.TypePresent(SequenceType::Rna));
     set.CheckAll(false);
     EXPECT_EQ(set.CheckedCount(), 0);
     set.Resize(4);
     EXPECT_EQ(set.Count(), 4);
     EXPECT_TRUE(set.Sequence(3).residues.empty());
     set.ClearTypeFlags();
-    EXPECT_FALSE(set.TypePresent(kRna));
-    EXPECT_FALSE(set.TypeShown(kProtein));
-    EXPECT_FALSE(set.TypePresent(9));
+    EXPECT_FALSE(set.TypePresent(SequenceType::Rna));
+    EXPECT_FALSE(set.TypeShown(SequenceType::Protein));
     set.Resize(0);
     EXPECT_TRUE(set.Empty());
 }
 
 TEST(SequenceSet, FillingFromATemporaryTakesOverItsResidues) {
     TSequenceSet set;
-    TSequenceGen plain = Sequence("a", kRna);
+    TSequenceGen plain = Sequence("a", SequenceType::Rna);
     set.FillRow(0, std::move(plain));
     EXPECT_EQ(set.Sequence(0).residues, "ACGU");
     EXPECT_EQ(set.Row(0).label, "a");
-    EXPECT_TRUE(set.TypePresent(kRna));
-    TSequenceGen edited = Sequence("b", kDna5to3);
+    EXPECT_TRUE(set.TypePresent(SequenceType::Rna));
+    TSequenceGen edited = Sequence("b", SequenceType::Dna5to3);
     edited.residues = "ACGT";
     edited.edits.push_back({0, 1, ' '});
     set.FillRow(1, std::move(edited));

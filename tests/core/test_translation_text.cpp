@@ -8,7 +8,7 @@ namespace {
 
 struct TranslationTextCase {
     const char* label;
-    int type;
+    SequenceType type;
     const char* residues;
     int mode;
     int frameShift;
@@ -38,36 +38,44 @@ TEST_P(TranslationTexts, StandUnderTheirCodons) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranslationTexts,
     ::testing::Values(
-        TranslationTextCase{"to_first_stop", kRna, "AUGGCCUAAUAG", 0, 0, false, false, "MetAla"},
-        TranslationTextCase{"to_end_shows_stops_as_blanks", kRna, "AUGGCCUAAUAG", 2, 0, false, false, "MetAla      "},
-        TranslationTextCase{"first_orf", kRna, "CCAUGAAAUGA", 1, 0, false, false, "  MetLys"},
-        TranslationTextCase{"first_orf_export", kRna, "CCAUGAAAUGA", 1, 0, true, false, "MetLys"},
-        TranslationTextCase{"first_orf_none", kRna, "CCCUUU", 1, 0, false, false, ""},
-        TranslationTextCase{"successive_orfs", kRna, "AUGUAACCAUGGGGUAG", 3, 0, false, false, "Met     MetGly"},
-        TranslationTextCase{"successive_orfs_export", kRna, "AUGUAACCAUGGGGUAG", 3, 0, true, false, "MetMetGly"},
-        TranslationTextCase{"frame_two", kRna, "CAUGGCC", 0, 1, false, false, " MetAla"},
-        TranslationTextCase{"frame_two_export", kRna, "CAUGGCC", 2, 1, true, false, "MetAla"},
-        TranslationTextCase{"dna_strand", kDna5to3, "ATGAAATGA", 0, 0, false, false, "MetLys"},
-        TranslationTextCase{"dna_3to5_pairs_first", kDna3to5, "TACTTT", 0, 0, false, false, "MetLys"},
-        TranslationTextCase{"shift_past_the_end", kRna, "AUG", 0, 3, false, false, ""},
-        TranslationTextCase{"empty", kRna, "", 2, 0, false, false, ""},
-        TranslationTextCase{"protein_three_letters", kProtein, "MK", 0, 0, false, false, "MetLys"},
+        TranslationTextCase{"to_first_stop", SequenceType::Rna, "AUGGCCUAAUAG", 0, 0, false, false, "MetAla"},
+        TranslationTextCase{"to_end_shows_stops_as_blanks", SequenceType::Rna, "AUGGCCUAAUAG", 2, 0, false, false,
+                            "MetAla      "},
+        TranslationTextCase{"first_orf", SequenceType::Rna, "CCAUGAAAUGA", 1, 0, false, false, "  MetLys"},
+        TranslationTextCase{"first_orf_export", SequenceType::Rna, "CCAUGAAAUGA", 1, 0, true, false, "MetLys"},
+        TranslationTextCase{"first_orf_none", SequenceType::Rna, "CCCUUU", 1, 0, false, false, ""},
+        TranslationTextCase{"successive_orfs", SequenceType::Rna, "AUGUAACCAUGGGGUAG", 3, 0, false, false,
+                            "Met     MetGly"},
+        TranslationTextCase{"successive_orfs_export", SequenceType::Rna, "AUGUAACCAUGGGGUAG", 3, 0, true, false,
+                            "MetMetGly"},
+        TranslationTextCase{"frame_two", SequenceType::Rna, "CAUGGCC", 0, 1, false, false, " MetAla"},
+        TranslationTextCase{"frame_two_export", SequenceType::Rna, "CAUGGCC", 2, 1, true, false, "MetAla"},
+        TranslationTextCase{"dna_strand", SequenceType::Dna5to3, "ATGAAATGA", 0, 0, false, false, "MetLys"},
+        TranslationTextCase{"dna_3to5_pairs_first", SequenceType::Dna3to5, "TACTTT", 0, 0, false, false, "MetLys"},
+        TranslationTextCase{"shift_past_the_end", SequenceType::Rna, "AUG", 0, 3, false, false, ""},
+        TranslationTextCase{"empty", SequenceType::Rna, "", 2, 0, false, false, ""},
+        TranslationTextCase{"protein_three_letters", SequenceType::Protein, "MK", 0, 0, false, false, "MetLys"},
         // A circular molecule whose last frame runs off its end goes on
         // across the origin into the blank columns before the first start.
-        TranslationTextCase{"circular_wraps", kRna, "GGCAUGAAAGGG", 1, 0, false, true, "GlyMetLysGly"},
-        TranslationTextCase{"linear_does_not_wrap", kRna, "GGCAUGAAAGGG", 1, 0, false, false, "   MetLysGly"},
-        TranslationTextCase{"circular_wrap_stops", kRna, "UAAGGAUGCCC", 1, 0, false, true, "     MetPro"},
-        TranslationTextCase{"circular_codon_split_by_origin", kRna, "CAUGAAAGG", 1, 0, false, true, "yMetLysGl"},
-        TranslationTextCase{"circular_split_codon_export", kRna, "CAUGAAAGG", 1, 0, true, true, "GlyMetLys"},
-        TranslationTextCase{"circular_successive", kRna, "GCCAUGUAAAUGCCC", 3, 0, false, true, "AlaMet   MetPro"},
-        TranslationTextCase{"circular_from_start_does_not_wrap", kRna, "AAAUAAGCCAUGCCC", 0, 0, false, true, "Lys"}),
+        TranslationTextCase{"circular_wraps", SequenceType::Rna, "GGCAUGAAAGGG", 1, 0, false, true, "GlyMetLysGly"},
+        TranslationTextCase{"linear_does_not_wrap", SequenceType::Rna, "GGCAUGAAAGGG", 1, 0, false, false,
+                            "   MetLysGly"},
+        TranslationTextCase{"circular_wrap_stops", SequenceType::Rna, "UAAGGAUGCCC", 1, 0, false, true, "     MetPro"},
+        TranslationTextCase{"circular_codon_split_by_origin", SequenceType::Rna, "CAUGAAAGG", 1, 0, false, true,
+                            "yMetLysGl"},
+        TranslationTextCase{"circular_split_codon_export", SequenceType::Rna, "CAUGAAAGG", 1, 0, true, true,
+                            "GlyMetLys"},
+        TranslationTextCase{"circular_successive", SequenceType::Rna, "GCCAUGUAAAUGCCC", 3, 0, false, true,
+                            "AlaMet   MetPro"},
+        TranslationTextCase{"circular_from_start_does_not_wrap", SequenceType::Rna, "AAAUAAGCCAUGCCC", 0, 0, false,
+                            true, "Lys"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 
 TEST(TranslationText, SetsFrameShiftAndFirstCodon) {
     TSequenceGen s;
-    s.SetType(kRna);
+    s.SetType(SequenceType::Rna);
     s.residues = "CCAUGAAAUGA";
     s.SetTranslationMode(1);
     s.SetFrameShift(1); // modes 1 and 3 start from the first base whatever the frame
@@ -85,12 +93,12 @@ TEST(TranslationText, SetsFrameShiftAndFirstCodon) {
 
 TEST(TranslationText, MitochondrialCodeAndOneLetterProteins) {
     TSequenceGen s;
-    s.SetType(kRna);
+    s.SetType(SequenceType::Rna);
     s.residues = "AUAUGAAGA";
     s.geneticCode = 1;
     EXPECT_EQ(TranslationText(s), "MetTrp");
     TSequenceGen p;
-    p.SetType(kProtein);
+    p.SetType(SequenceType::Protein);
     p.residues = "MKV";
     p.SetLetterCode(1);
     EXPECT_EQ(TranslationText(p), "MKV");

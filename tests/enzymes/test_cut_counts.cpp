@@ -34,7 +34,7 @@ TEST(BackgroundTable, GivesWhatTheTableInPlaceGives) {
         inPlace[i].circular = i == 1;
         inPlace[i].name = "s" + std::to_string(i);
     }
-    inPlace[2].SetType(kDna3to5);
+    inPlace[2].SetType(SequenceType::Dna3to5);
     background = inPlace;
     // An enzyme applied before keeps its results, as AddEnzyme keeps them.
     AddEnzyme(inPlace[0], Enzymes()[1]);
@@ -77,7 +77,7 @@ TEST(CutCounts, CountTwoCutsPerSiteOfAnEnzymeCuttingOnBothSides) {
     TSequenceGen dna, protein;
     dna.residues = "GGAATTCCAAACTTTTGTACCAAGAATTCAAAGCTTT";
     protein.residues = dna.residues;
-    protein.SetType(kProtein);
+    protein.SetType(SequenceType::Protein);
     RechercheSitesEnFond search(MoleculesAComptabiliser({&dna, &protein}, Enzymes()));
     Wait(search);
     const auto counts = NombresDeCoupures(Enzymes(), search.Resultats());

@@ -96,7 +96,7 @@ TEST(CutTable, CountsEveryEnzymeOnEverySequence) {
     TEnzymeRest bamHI{6, "BamHI", "GGATCC", kSansCoupure, 0, -5, 4, 1, 0};
     TSequenceGen first = Dna("un", "GAATTCGGATCCGAATTC", false);
     TSequenceGen second = Dna("deux", "GAATTC", false);
-    second.SetType(kDna3to5);
+    second.SetType(SequenceType::Dna3to5);
     const TableauCoupures table = RemplirTableau({&first, &second}, {ecoRI, bamHI});
     EXPECT_EQ(table.nombres, (std::vector<std::vector<int>>{{2, 1}, {0, 0}}));
     EXPECT_EQ(first.EnzymeCount(), 2);

@@ -56,7 +56,7 @@ TEST_F(DigestionView, OpeningWarnsWithoutEnzymeOrSequence) {
 
 TEST_F(DigestionView, TableCountsEveryPairAndThe3to5RowGetsNone) {
     TSequenceGen reversed = Dna(HundredWithTwoSites(), false, "inverse");
-    reversed.SetType(kDna3to5);
+    reversed.SetType(SequenceType::Dna3to5);
     Open({Dna(HundredWithTwoSites(), false, "droite"), reversed}, 20,
          {kEcoRI, test::EnzymeRecord("BamHI", "GGATCC", -5, 4)});
     EXPECT_EQ(view.Tableau().nombres, (std::vector<std::vector<int>>{{2, 0}, {0, 0}}));

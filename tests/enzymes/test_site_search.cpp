@@ -167,7 +167,7 @@ TEST(CutPositions, TwoCutEnzymesGiveBothCutsPerSite) {
     EXPECT_EQ(enzyme.PosCoupures, (Positions{20 - 8 - 1, 20 + 24 - 1}));
 }
 
-TSequenceGen Dna(std::string residues, bool circular = false, int type = kDna5to3) {
+TSequenceGen Dna(std::string residues, bool circular = false, SequenceType type = SequenceType::Dna5to3) {
     TSequenceGen sequence;
     sequence.residues = std::move(residues);
     sequence.circular = circular;
@@ -195,7 +195,7 @@ TEST(AddEnzyme, AnEnzymeAlreadyKeptIsNotSearchedAgain) {
 }
 
 TEST(AddEnzyme, OnlyDnaReadFiveToThreeGetsEnzymes) {
-    for (int type : {kDna3to5, kRna, kProtein}) {
+    for (SequenceType type : {SequenceType::Dna3to5, SequenceType::Rna, SequenceType::Protein}) {
         TSequenceGen sequence = Dna("GAATTC", false, type);
         EXPECT_EQ(AddEnzyme(sequence, EcoRI()), -1);
         EXPECT_EQ(sequence.FindEnzyme("EcoRI"), -1);

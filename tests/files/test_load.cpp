@@ -35,14 +35,14 @@ protected:
 } // namespace
 
 TEST_F(Load, ReplacingDropsTheRowsAndTheirTypes) {
-    EXPECT_TRUE(set.TypePresent(kDna5to3));
+    EXPECT_TRUE(set.TypePresent(SequenceType::Dna5to3));
     const SequenceReadResult result = LoadSequenceFile(dir / "two.pro", false, set);
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_EQ(result.records, 2);
     EXPECT_EQ(Names(set), (std::vector<std::string>{"p", "q"}));
-    EXPECT_FALSE(set.TypePresent(kDna5to3));
-    EXPECT_TRUE(set.TypePresent(kProtein));
-    EXPECT_TRUE(set.TypeShown(kProtein));
+    EXPECT_FALSE(set.TypePresent(SequenceType::Dna5to3));
+    EXPECT_TRUE(set.TypePresent(SequenceType::Protein));
+    EXPECT_TRUE(set.TypeShown(SequenceType::Protein));
     EXPECT_FALSE(set.Row(0).checked);
 }
 
@@ -51,8 +51,8 @@ TEST_F(Load, AddingKeepsTheRowsAndAppends) {
     EXPECT_EQ(Names(set), (std::vector<std::string>{"a", "b", "c", "d", "e", "p", "q"}));
     EXPECT_TRUE(set.Row(2).checked);
     EXPECT_EQ(set.Row(2).shift, 4);
-    EXPECT_TRUE(set.TypePresent(kDna5to3));
-    EXPECT_TRUE(set.TypePresent(kProtein));
+    EXPECT_TRUE(set.TypePresent(SequenceType::Dna5to3));
+    EXPECT_TRUE(set.TypePresent(SequenceType::Protein));
     EXPECT_EQ(set.Row(6).label, "q");
     EXPECT_EQ(set.Row(6).shift, 0);
     EXPECT_EQ(set.Sequence(6).LetterCode(), 0);

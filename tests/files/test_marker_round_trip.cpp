@@ -14,20 +14,20 @@ namespace {
 struct MarkerCase {
     const char* name;
     const char* description;
-    int type;
+    SequenceType type;
     bool circular;
     const char* nameReadBack; // a name holding the marker's own opening is written apart
 };
 
 const MarkerCase kCases[] = {
-    {"<Pro", "", kDna5to3, false, "<Pro"},
-    {"<Pro>", "", kDna5to3, true, "<Pro>"},
-    {"c.76A>T", "mutant", kDna5to3, false, "c.76A>T"},
-    {"clone <Circ", "", kDna3to5, false, "clone <Circ"},
-    {"<ARN> <Circ", "", kDna5to3, true, "<ARN> <Circ"},
-    {"x <Pro> <Nom:y", "", kDna3to5, false, "x <Pro> <Nom :y"},
-    {"ARN", "voir <Pro> plus loin", kRna, false, "ARN"},
-    {"p", "ancien <Nom:q> <ADN>", kProtein, false, "p"},
+    {"<Pro", "", SequenceType::Dna5to3, false, "<Pro"},
+    {"<Pro>", "", SequenceType::Dna5to3, true, "<Pro>"},
+    {"c.76A>T", "mutant", SequenceType::Dna5to3, false, "c.76A>T"},
+    {"clone <Circ", "", SequenceType::Dna3to5, false, "clone <Circ"},
+    {"<ARN> <Circ", "", SequenceType::Dna5to3, true, "<ARN> <Circ"},
+    {"x <Pro> <Nom:y", "", SequenceType::Dna3to5, false, "x <Pro> <Nom :y"},
+    {"ARN", "voir <Pro> plus loin", SequenceType::Rna, false, "ARN"},
+    {"p", "ancien <Nom:q> <ADN>", SequenceType::Protein, false, "p"},
 };
 
 TSequenceGen Sequence(const MarkerCase& c) {
@@ -36,7 +36,7 @@ TSequenceGen Sequence(const MarkerCase& c) {
     s.description = c.description;
     s.SetType(c.type);
     s.circular = c.circular;
-    s.residues = c.type == kProtein ? "MKWV" : c.type == kRna ? "ACGU" : "ACGT";
+    s.residues = c.type == SequenceType::Protein ? "MKWV" : c.type == SequenceType::Rna ? "ACGU" : "ACGT";
     return s;
 }
 
@@ -81,7 +81,7 @@ TEST(MarkerRoundTrip, LastTypeMarkerWinsAndFlagsStandAnywhere) {
     // edited file) gives way to the writer's own, on the last line.
     const auto read = test::ReadText(";-\n; <Pro> <Circ>\n; Type 1\n; Dec  0\n; <ADN3> <Nom:n>\n;\n ACGT\n", "f.edi");
     ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0].Type(), kDna3to5);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Dna3to5);
     EXPECT_TRUE(read.records[0].circular);
     EXPECT_EQ(read.records[0].residues, "ACGT");
     EXPECT_EQ(read.records[0].name, "n");

@@ -28,7 +28,7 @@ std::string LettersAfterTitles(const std::string& text) {
 struct ExampleCase {
     const char* file;
     const char* name;
-    int type;
+    SequenceType type;
     bool circular;
     std::size_t length;
 };
@@ -52,10 +52,11 @@ TEST_P(Examples, ReadAsTheirAuthorsMeant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Examples,
-                         ::testing::Values(ExampleCase{"pPCP1.edi", "pPCP1", kDna5to3, true, 9609},
-                                           ExampleCase{"mito_baleine.fasta", "gi|5819095|ref|NC_001321.", kDna5to3,
-                                                       false, 16398},
-                                           ExampleCase{"pax6.fasta", "pax6 cDNA sequence", kDna5to3, false, 1698}));
+                         ::testing::Values(ExampleCase{"pPCP1.edi", "pPCP1", SequenceType::Dna5to3, true, 9609},
+                                           ExampleCase{"mito_baleine.fasta", "gi|5819095|ref|NC_001321.",
+                                                       SequenceType::Dna5to3, false, 16398},
+                                           ExampleCase{"pax6.fasta", "pax6 cDNA sequence", SequenceType::Dna5to3, false,
+                                                       1698}));
 
 struct ForeignFasta {
     const char* label;
@@ -96,7 +97,7 @@ TEST_P(OtherTools, FastaReadsWhateverTheLayout) {
     ASSERT_EQ(records.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(records[i].residues, residues[i]) << i;
-        EXPECT_EQ(records[i].Type(), c.protein ? kProtein : kDna5to3);
+        EXPECT_EQ(records[i].Type(), c.protein ? SequenceType::Protein : SequenceType::Dna5to3);
         EXPECT_EQ(records[i].name, "sp|P0" + std::to_string(i) + "|ENTRY_" + std::to_string(i) + " descriptio");
     }
 }

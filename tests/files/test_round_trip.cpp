@@ -16,7 +16,7 @@ enum class Format { Edited, FastaExtended, FastaPlain };
 
 struct Sample {
     std::string name;
-    int type = kDna5to3;
+    SequenceType type = SequenceType::Dna5to3;
     bool circular = false;
     int code = 0;
     std::string residues;
@@ -32,7 +32,7 @@ std::string FileName(Format format) { return format == Format::Edited ? "out.edi
 
 // What a plain FASTA file gives back: the header's name (blanks written "_",
 // cut to 25 characters), linear, universal code, the type of the first record.
-Sample PlainFastaReading(const Sample& sample, const std::string& writtenName, int firstType) {
+Sample PlainFastaReading(const Sample& sample, const std::string& writtenName, SequenceType firstType) {
     Sample expected = sample;
     expected.name = writtenName.substr(0, 25);
     for (char& c : expected.name)
@@ -125,7 +125,7 @@ TEST(EditedFileGenerations, UncheckedRowsBetweenRecords) {
         s.name = name;
         s.description = std::string("note ") + name;
         s.residues = "ACGU";
-        s.SetType(kRna);
+        s.SetType(SequenceType::Rna);
         set.FillRow(set.Count(), s).checked = s.name == "deux" || s.name == "quatre";
     }
     TempDir dir;
@@ -137,29 +137,29 @@ TEST(EditedFileGenerations, UncheckedRowsBetweenRecords) {
     EXPECT_EQ(back.Sequence(0).description, "note deux");
     EXPECT_EQ(back.Sequence(1).name, "quatre");
     EXPECT_EQ(back.Sequence(1).description, "note quatre");
-    EXPECT_EQ(back.Sequence(1).Type(), kRna);
+    EXPECT_EQ(back.Sequence(1).Type(), SequenceType::Rna);
 }
 
 const std::string kLongName = "Yersinia pestis plasmid pPCP1 complete sequence";
 
 std::vector<Sample> MixedTypes() {
-    return {{"adn", kDna5to3, false, 0, RandomDna(130, 1)},
-            {"adn3", kDna3to5, false, 0, RandomDna(61, 2, "ACGTNRYKMSWBDHV")},
-            {"arn", kRna, false, 0, RandomDna(59, 3, "ACGU")},
-            {"prot", kProtein, false, 0, RandomDna(200, 4, "ARDNCEQGHILKMFPSTWYV")}};
+    return {{"adn", SequenceType::Dna5to3, false, 0, RandomDna(130, 1)},
+            {"adn3", SequenceType::Dna3to5, false, 0, RandomDna(61, 2, "ACGTNRYKMSWBDHV")},
+            {"arn", SequenceType::Rna, false, 0, RandomDna(59, 3, "ACGU")},
+            {"prot", SequenceType::Protein, false, 0, RandomDna(200, 4, "ARDNCEQGHILKMFPSTWYV")}};
 }
 
 std::vector<Sample> Flags() {
-    return {{"plasmide", kDna5to3, true, 0, RandomDna(500, 5)},
-            {"mito", kDna5to3, false, 1, RandomDna(240, 6)},
-            {"les deux", kDna5to3, true, 1, RandomDna(60, 7)}};
+    return {{"plasmide", SequenceType::Dna5to3, true, 0, RandomDna(500, 5)},
+            {"mito", SequenceType::Dna5to3, false, 1, RandomDna(240, 6)},
+            {"les deux", SequenceType::Dna5to3, true, 1, RandomDna(60, 7)}};
 }
 
 std::vector<Sample> Names() {
-    return {{kLongName, kDna5to3, false, 0, "ACGT"},
-            {"Seq 1", kDna5to3, false, 0, "GGCC"},
-            {"Seq 1", kDna5to3, false, 0, "TTAA"},
-            {"Seq 1", kDna5to3, false, 0, "CCGG"}};
+    return {{kLongName, SequenceType::Dna5to3, false, 0, "ACGT"},
+            {"Seq 1", SequenceType::Dna5to3, false, 0, "GGCC"},
+            {"Seq 1", SequenceType::Dna5to3, false, 0, "TTAA"},
+            {"Seq 1", SequenceType::Dna5to3, false, 0, "CCGG"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip,
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip,
                                            RoundTripCase{"fasta_plain_names", Format::FastaPlain, Names()},
                                            RoundTripCase{"fasta_plain_protein",
                                                          Format::FastaPlain,
-                                                         {{"p1", kProtein, false, 0, "MKVLAAGIE"},
-                                                          {"p2", kProtein, false, 0, "MW"}}}),
+                                                         {{"p1", SequenceType::Protein, false, 0, "MKVLAAGIE"},
+                                                          {"p2", SequenceType::Protein, false, 0, "MW"}}}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -11,25 +11,25 @@ TEST(SequenceReader, FastaRecordsKeepTheFirstGuessedType) {
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0].name, "one");
     EXPECT_EQ(read.records[0].residues, "ACGTACGTACGT");
-    EXPECT_EQ(read.records[0].Type(), kDna5to3);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Dna5to3);
     // Filtered as DNA: E, F and U are no DNA letters.
     EXPECT_EQ(read.records[1].residues, "ACGTACG");
-    EXPECT_EQ(read.records[1].Type(), kDna5to3);
+    EXPECT_EQ(read.records[1].Type(), SequenceType::Dna5to3);
 }
 
 TEST(SequenceReader, FilterKeepsLettersOfTheOpenTypeThenGuesses) {
     const auto read = ReadText(">r\nacgu-acgu*\n");
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0].residues, "ACGUACGU");
-    EXPECT_EQ(read.records[0].Type(), kRna);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Rna);
 }
 
 TEST(SequenceReader, OwnProteinFilesDropLettersThatAreNoAminoAcid) {
     const auto read = ReadText(">p\nABJOUXZ MK\n>q\nACGT\n", "liste.PRO");
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0].residues, "AMK");
-    EXPECT_EQ(read.records[0].Type(), kProtein);
-    EXPECT_EQ(read.records[1].Type(), kProtein);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Protein);
+    EXPECT_EQ(read.records[1].Type(), SequenceType::Protein);
 }
 
 TEST(SequenceReader, ExtensionFixesTheTypeOfEveryRecord) {
@@ -42,7 +42,7 @@ TEST(SequenceReader, ExtensionFixesTheTypeOfEveryRecord) {
     const auto read = ReadText(">r\nACGUT\n", "brin.arn");
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0].residues, "ACGU");
-    EXPECT_EQ(read.records[0].Type(), kRna);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Rna);
 }
 
 TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
@@ -56,7 +56,7 @@ TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
     ASSERT_EQ(read.records.size(), 2u);
     const TSequenceGen& first = read.records[0];
     EXPECT_EQ(first.name, "pUC 19");
-    EXPECT_EQ(first.Type(), kDna5to3);
+    EXPECT_EQ(first.Type(), SequenceType::Dna5to3);
     EXPECT_TRUE(first.circular);
     EXPECT_EQ(first.geneticCode, 0);
     EXPECT_EQ(first.residues, "ACGTACGG");
@@ -64,7 +64,7 @@ TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
     EXPECT_EQ(first.description, "un plasmide");
     const TSequenceGen& second = read.records[1];
     EXPECT_EQ(second.name, "ARNm");
-    EXPECT_EQ(second.Type(), kRna);
+    EXPECT_EQ(second.Type(), SequenceType::Rna);
     EXPECT_FALSE(second.circular);
     EXPECT_EQ(second.geneticCode, 1);
     EXPECT_EQ(second.residues, "ACGU");
@@ -78,7 +78,7 @@ TEST(SequenceReader, OnlyThisProgramsBannerOpensItsOwnHeader) {
                          "a.edi");
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0].description, "note");
-    EXPECT_EQ(read.records[0].Type(), kRna);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Rna);
     // Another program's file with the same layout reads as before: the name
     // and type lines stay in the description.
     read = ReadText("; Fichier d'un autre logiciel\n; nom\n; Type 2\n; note\n ACGU\n", "a.edi");
@@ -89,12 +89,12 @@ TEST(SequenceReader, OnlyThisProgramsBannerOpensItsOwnHeader) {
 TEST(SequenceReader, TypeLineAndLaterMarkersSetTheType) {
     auto read = ReadText(";titre\n; TYPE 3\n; note\nMKV\n");
     ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0].Type(), kProtein);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Protein);
     EXPECT_EQ(read.records[0].description, "titre\r\nnote");
     // A marker overrides the type line.
     read = ReadText(";titre\n; type 3\n; <ADN3>\nACGT\n");
     ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0].Type(), kDna3to5);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Dna3to5);
 }
 
 TEST(SequenceReader, AnageneBannerIsSkipped) {
@@ -180,13 +180,13 @@ TEST(SequenceReader, ShortCommentLinesAreNoDecLine) {
 }
 
 TEST(SequenceReader, FilterResidueFollowsTheAlphabets) {
-    EXPECT_EQ(FilterResidue('Y', 0, kDna5to3), 'Y');
-    EXPECT_EQ(FilterResidue('Z', 0, kDna5to3), '\0');
-    EXPECT_EQ(FilterResidue('U', 1, kDna5to3), '\0');
-    EXPECT_EQ(FilterResidue('W', 2, kDna3to5), 'W');
-    EXPECT_EQ(FilterResidue('U', 3, kRna), 'U');
-    EXPECT_EQ(FilterResidue('T', 3, kRna), '\0');
-    EXPECT_EQ(FilterResidue('E', 4, kProtein), 'E');
-    EXPECT_EQ(FilterResidue('B', 4, kProtein), '\0');
-    EXPECT_EQ(FilterResidue('-', 0, kDna5to3), '\0');
+    EXPECT_EQ(FilterResidue('Y', 0, SequenceType::Dna5to3), 'Y');
+    EXPECT_EQ(FilterResidue('Z', 0, SequenceType::Dna5to3), '\0');
+    EXPECT_EQ(FilterResidue('U', 1, SequenceType::Dna5to3), '\0');
+    EXPECT_EQ(FilterResidue('W', 2, SequenceType::Dna3to5), 'W');
+    EXPECT_EQ(FilterResidue('U', 3, SequenceType::Rna), 'U');
+    EXPECT_EQ(FilterResidue('T', 3, SequenceType::Rna), '\0');
+    EXPECT_EQ(FilterResidue('E', 4, SequenceType::Protein), 'E');
+    EXPECT_EQ(FilterResidue('B', 4, SequenceType::Protein), '\0');
+    EXPECT_EQ(FilterResidue('-', 0, SequenceType::Dna5to3), '\0');
 }

@@ -12,7 +12,7 @@ using tavorix::test::TempDir;
 
 namespace {
 
-TSequenceGen Sequence(const std::string& name, int type, const std::string& residues) {
+TSequenceGen Sequence(const std::string& name, SequenceType type, const std::string& residues) {
     TSequenceGen s;
     s.name = name;
     s.SetType(type);
@@ -43,12 +43,12 @@ std::vector<std::string> Lines(const std::string& text) {
 } // namespace
 
 TEST(EditedWriter, WritesCheckedRowsAndASeparatorPerRow) {
-    TSequenceGen b = Sequence("B", kDna5to3, std::string(60, 'A') + "C");
+    TSequenceGen b = Sequence("B", SequenceType::Dna5to3, std::string(60, 'A') + "C");
     b.description = "deux\r\nlignes";
     b.circular = true;
     b.geneticCode = 1;
     const TSequenceSet set =
-        SetOf({Sequence("A", kRna, "ACGU"), b, Sequence("C", kProtein, "MK")}, {false, true, false});
+        SetOf({Sequence("A", SequenceType::Rna, "ACGU"), b, Sequence("C", SequenceType::Protein, "MK")}, {false, true, false});
     std::ostringstream out;
     WriteEditedStream(out, set);
     const std::vector<std::string> expected = {
@@ -63,7 +63,7 @@ TEST(EditedWriter, WritesCheckedRowsAndASeparatorPerRow) {
 }
 
 TEST(EditedWriter, LaterRecordsStartWithASeparatorAndEmptyResiduesWithABlank) {
-    const TSequenceSet set = SetOf({Sequence("A", kDna3to5, "ACGT"), Sequence("P", kProtein, "")}, {true, true});
+    const TSequenceSet set = SetOf({Sequence("A", SequenceType::Dna3to5, "ACGT"), Sequence("P", SequenceType::Protein, "")}, {true, true});
     std::ostringstream out;
     WriteEditedStream(out, set);
     const auto lines = Lines(out.str());
@@ -80,7 +80,7 @@ TEST(EditedWriter, AddsTheExtensionUnlessPresent) {
     EXPECT_EQ(EditedFileName("seqs.EDI"), "seqs.EDI");
     EXPECT_EQ(EditedFileName("seqs.fasta"), "seqs.fasta.edi");
     TempDir dir;
-    const TSequenceSet set = SetOf({Sequence("A", kDna5to3, "ACGT")}, {true});
+    const TSequenceSet set = SetOf({Sequence("A", SequenceType::Dna5to3, "ACGT")}, {true});
     const SequenceWriteResult result = WriteEditedFile(dir / "seqs", set);
     EXPECT_TRUE(result.Written()) << result.text;
     EXPECT_EQ(result.file, dir / "seqs.edi");
@@ -89,7 +89,7 @@ TEST(EditedWriter, AddsTheExtensionUnlessPresent) {
 
 TEST(Writers, NoCheckedRowCreatesNoFile) {
     TempDir dir;
-    TSequenceSet set = SetOf({Sequence("A", kDna5to3, "ACGT")}, {false});
+    TSequenceSet set = SetOf({Sequence("A", SequenceType::Dna5to3, "ACGT")}, {false});
     EXPECT_EQ(WriteEditedFile(dir / "a.edi", set).reason, WriteStatus::NothingToWrite);
     EXPECT_EQ(WriteFastaFile(dir / "a.fasta", set, {true, true, ResidueChoice::Current}).reason,
               WriteStatus::NothingToWrite);
@@ -101,7 +101,7 @@ TEST(Writers, NoCheckedRowCreatesNoFile) {
 
 TEST(Writers, FailureIsReportedAndLeavesNoFile) {
     TempDir dir;
-    TSequenceSet set = SetOf({Sequence("A", kDna5to3, "ACGT")}, {true});
+    TSequenceSet set = SetOf({Sequence("A", SequenceType::Dna5to3, "ACGT")}, {true});
     const SequenceWriteResult result = WriteFastaFile(dir / "absent" / "a.fasta", set, {});
     EXPECT_EQ(result.reason, WriteStatus::Failed);
     EXPECT_FALSE(result.text.empty());
@@ -115,7 +115,7 @@ TEST(Writers, FailureIsReportedAndLeavesNoFile) {
 TEST(FastaWriter, DuplicateNamesGetTheRowIndexOncePerEarlierRow) {
     TempDir dir;
     TSequenceSet set = SetOf(
-        {Sequence("Seq 1", kDna5to3, "ACGT"), Sequence("Seq 1", kDna5to3, "ACGT"), Sequence("Seq 1", kDna5to3, "ACGT")},
+        {Sequence("Seq 1", SequenceType::Dna5to3, "ACGT"), Sequence("Seq 1", SequenceType::Dna5to3, "ACGT"), Sequence("Seq 1", SequenceType::Dna5to3, "ACGT")},
         {true, true, true});
     const SequenceWriteResult result = WriteFastaFile(dir / "s.fasta", set, {true, false, ResidueChoice::Current});
     ASSERT_TRUE(result.Written()) << result.text;
@@ -124,10 +124,10 @@ TEST(FastaWriter, DuplicateNamesGetTheRowIndexOncePerEarlierRow) {
 }
 
 TEST(FastaWriter, ExtendedHeaderKeepsDescriptionOnOneLine) {
-    TSequenceGen s = Sequence("pUC 19", kDna5to3, std::string(81, 'G'));
+    TSequenceGen s = Sequence("pUC 19", SequenceType::Dna5to3, std::string(81, 'G'));
     s.description = "ligne un\r\nligne deux";
     s.circular = true;
-    TSequenceSet set = SetOf({s, Sequence("autre", kDna5to3, "A")}, {true, false});
+    TSequenceSet set = SetOf({s, Sequence("autre", SequenceType::Dna5to3, "A")}, {true, false});
     std::ostringstream out;
     EXPECT_EQ(WriteFastaStream(out, set, {true, true, ResidueChoice::Current}), (std::vector<std::string>{"pUC_19"}));
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{"> pUC_19 ligne un ligne deux <ADN> <Nom:pUC 19> <Circ>",
@@ -136,7 +136,7 @@ TEST(FastaWriter, ExtendedHeaderKeepsDescriptionOnOneLine) {
 
 struct ChoiceCase {
     ResidueChoice choice;
-    int type;
+    SequenceType type;
     const char* residues;
     const char* text;
     const char* marker;
@@ -157,19 +157,19 @@ TEST_P(ResidueChoices, WriteTheChosenTextAndMarker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResidueChoices,
-                         ::testing::Values(ChoiceCase{ResidueChoice::Current, kDna3to5, "ACGG", "ACGG", "<ADN3>"},
-                                           ChoiceCase{ResidueChoice::Strand5to3, kDna3to5, "ACGG", "TGCC", "<ADN>"},
-                                           ChoiceCase{ResidueChoice::Strand3to5, kDna5to3, "ACGG", "TGCC", "<ADN3>"},
-                                           ChoiceCase{ResidueChoice::Rna, kDna5to3, "ATGG", "AUGG", "<ARN>"},
-                                           ChoiceCase{ResidueChoice::Translation, kDna5to3, "ATGGCCTAAGGG", "MA",
+                         ::testing::Values(ChoiceCase{ResidueChoice::Current, SequenceType::Dna3to5, "ACGG", "ACGG", "<ADN3>"},
+                                           ChoiceCase{ResidueChoice::Strand5to3, SequenceType::Dna3to5, "ACGG", "TGCC", "<ADN>"},
+                                           ChoiceCase{ResidueChoice::Strand3to5, SequenceType::Dna5to3, "ACGG", "TGCC", "<ADN3>"},
+                                           ChoiceCase{ResidueChoice::Rna, SequenceType::Dna5to3, "ATGG", "AUGG", "<ARN>"},
+                                           ChoiceCase{ResidueChoice::Translation, SequenceType::Dna5to3, "ATGGCCTAAGGG", "MA",
                                                       "<Pro>"},
-                                           ChoiceCase{ResidueChoice::Translation, kRna, "AUGGCCUAAGGG", "MA", "<Pro>"},
-                                           ChoiceCase{ResidueChoice::Translation, kProtein, "MKV", "MKV", "<Pro>"}));
+                                           ChoiceCase{ResidueChoice::Translation, SequenceType::Rna, "AUGGCCUAAGGG", "MA", "<Pro>"},
+                                           ChoiceCase{ResidueChoice::Translation, SequenceType::Protein, "MKV", "MKV", "<Pro>"}));
 
 // The translation choice writes what the translation text gives in the
 // row's own mode, without the blanks that align it on screen.
 TEST(FastaWriter, TranslationChoiceFollowsTheRowsMode) {
-    TSequenceSet set = SetOf({Sequence("orfs", kDna5to3, "ATGTAACCATGGGGTAG")}, {true});
+    TSequenceSet set = SetOf({Sequence("orfs", SequenceType::Dna5to3, "ATGTAACCATGGGGTAG")}, {true});
     set.Sequence(0).SetTranslationMode(3);
     std::ostringstream out;
     (void)WriteFastaStream(out, set, {true, false, ResidueChoice::Translation});

@@ -7,8 +7,8 @@
 
 namespace tavorix::test {
 
-inline TSequenceGen MakeSequence(const std::string& name, const std::string& residues, int type = kDna5to3,
-                                 bool circular = false) {
+inline TSequenceGen MakeSequence(const std::string& name, const std::string& residues,
+                                 SequenceType type = SequenceType::Dna5to3, bool circular = false) {
     TSequenceGen sequence;
     sequence.name = name;
     sequence.residues = residues;
@@ -19,7 +19,8 @@ inline TSequenceGen MakeSequence(const std::string& name, const std::string& res
 
 // For tests that need each sequence at one address, as a window keeps them.
 inline std::unique_ptr<TSequenceGen> MakeOwnedSequence(const std::string& name, const std::string& residues,
-                                                       int type = kDna5to3, bool circular = false) {
+                                                       SequenceType type = SequenceType::Dna5to3,
+                                                       bool circular = false) {
     return std::make_unique<TSequenceGen>(MakeSequence(name, residues, type, circular));
 }
 

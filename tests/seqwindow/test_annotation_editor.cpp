@@ -59,7 +59,7 @@ TEST(AnnotationEditor, ControlsWriteBoundedValues) {
 
 TEST(AnnotationEditor, ChoosingAShorterSequenceLowersTheBounds) {
     TSequenceGen longer = MakeSequence("long", "ACGTACGTACGTACGTACGT");
-    TSequenceGen protein = MakeSequence("prot", "MKVLA", kProtein);
+    TSequenceGen protein = MakeSequence("prot", "MKVLA", SequenceType::Protein);
     TAnnotationEditor editor;
     editor.BeginNew({&longer, &protein});
     EXPECT_EQ(editor.SequenceNames(), (std::vector<std::string>{"long", "prot"}));
@@ -85,7 +85,7 @@ class AnnotationAccept : public ::testing::TestWithParam<AcceptCase> {};
 
 TEST_P(AnnotationAccept, EndBelowStartOnlyOnCircularSequences) {
     const AcceptCase& c = GetParam();
-    TSequenceGen sequence = MakeSequence("s", "ACGTACGTAC", kDna5to3, c.circular);
+    TSequenceGen sequence = MakeSequence("s", "ACGTACGTAC", SequenceType::Dna5to3, c.circular);
     TAnnotationEditor editor;
     editor.BeginNew({&sequence});
     editor.SetFirst(c.first);

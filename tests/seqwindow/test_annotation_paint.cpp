@@ -40,24 +40,24 @@ TEST(AnnotationPaint, NucleicAnnotationOnTheShiftedDnaRow) {
     EXPECT_EQ(paints[0].text, "ACGTAC");
     EXPECT_EQ(paints[0].y, 2);
     EXPECT_EQ(paints[0].background, 0xFFFFFF00u);
-    EXPECT_EQ(paints[0].textColour, TypeRowColour(kDna5to3));
+    EXPECT_EQ(paints[0].textColour, TypeRowColour(SequenceType::Dna5to3));
 }
 
 TEST(AnnotationPaint, ProteinAnnotationUnderItsThreeLetterNames) {
     TSequenceSet set;
-    TSequenceGen protein = MakeSequence("prot", "MKVLA", kProtein);
+    TSequenceGen protein = MakeSequence("prot", "MKVLA", SequenceType::Protein);
     protein.AddAnnotation(Annotation(2, 3, 0xFF00FF00u));
     set.FillRow(0, protein);
     const auto paints = Paint(set);
     ASSERT_EQ(paints.size(), 1u);
     EXPECT_EQ(paints[0].firstColumn, 3);
     EXPECT_EQ(paints[0].text, "LysVal");
-    EXPECT_EQ(paints[0].textColour, TypeRowColour(kProtein));
+    EXPECT_EQ(paints[0].textColour, TypeRowColour(SequenceType::Protein));
 }
 
 TEST(AnnotationPaint, ALinearRowBesideACircularOneIsAnnotatedOnce) {
     TSequenceSet set;
-    TSequenceGen plasmid = MakeSequence("plasmide", "ACGTACGTACGTACGTACGTACGT", kDna5to3, true);
+    TSequenceGen plasmid = MakeSequence("plasmide", "ACGTACGTACGTACGTACGTACGT", SequenceType::Dna5to3, true);
     plasmid.AddAnnotation(Annotation(1, 3, 0xFFFFFF00u));
     TSequenceGen gene = MakeSequence("gene", "TTTTGGGGCC");
     gene.AddAnnotation(Annotation(1, 3, 0xFFFFFF00u));
@@ -83,7 +83,7 @@ TEST(AnnotationPaint, LettersStayReadableOnTheDefaultBlue) {
 }
 
 TEST(AnnotationPaint, ReadableTextColour) {
-    const std::uint32_t darkRed = TypeRowColour(kDna5to3), black = TypeRowColour(kProtein);
+    const std::uint32_t darkRed = TypeRowColour(SequenceType::Dna5to3), black = TypeRowColour(SequenceType::Protein);
     struct Case {
         std::uint32_t background, wanted, shown;
     } cases[] = {
@@ -101,8 +101,8 @@ TEST(AnnotationPaint, OnlyTheRowThatCarriesThem) {
     TSequenceGen dna = MakeSequence("adn", "ACGTACGT");
     dna.AddAnnotation(Annotation(1, 2, 0xFF0000FFu));
     set.FillRow(0, dna);
-    set.SetTypeShown(kDna5to3, false);
-    set.SetTypeShown(kRna, true);
+    set.SetTypeShown(SequenceType::Dna5to3, false);
+    set.SetTypeShown(SequenceType::Rna, true);
     EXPECT_TRUE(Paint(set).empty()) << "nucleic annotations lie on the DNA 5'-3' row only";
 }
 

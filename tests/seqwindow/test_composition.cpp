@@ -12,7 +12,7 @@ namespace {
 struct CompositionCase {
     const char* what;
     std::string residues;
-    int type;
+    SequenceType type;
     CompositionKind kind;
     bool percentages;
     char separator;
@@ -37,40 +37,40 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CompositionRow,
     ::testing::Values(
         CompositionCase{
-            "ACGTN numbers", "ACGTN", kDna5to3, CompositionKind::Bases, false, '.', {"1", "1", "1", "1", "0"}},
+            "ACGTN numbers", "ACGTN", SequenceType::Dna5to3, CompositionKind::Bases, false, '.', {"1", "1", "1", "1", "0"}},
         CompositionCase{"ACGTN percentages: the N counts in the total",
                         "ACGTN",
-                        kDna5to3,
+                        SequenceType::Dna5to3,
                         CompositionKind::Bases,
                         true,
                         '.',
                         {"20.00", "20.00", "20.00", "20.00", "0.00"}},
         CompositionCase{"decimal comma",
                         "AAG",
-                        kDna5to3,
+                        SequenceType::Dna5to3,
                         CompositionKind::Bases,
                         true,
                         ',',
                         {"66,67", "33,33", "0,00", "0,00", "0,00"}},
         CompositionCase{"lower case counts as upper case",
                         "acgu",
-                        kRna,
+                        SequenceType::Rna,
                         CompositionKind::Bases,
                         false,
                         '.',
                         {"1", "1", "1", "0", "1"}},
         CompositionCase{
-            "length 0: no percentage", "", kDna5to3, CompositionKind::Bases, true, '.', {"-", "-", "-", "-", "-"}},
+            "length 0: no percentage", "", SequenceType::Dna5to3, CompositionKind::Bases, true, '.', {"-", "-", "-", "-", "-"}},
         CompositionCase{
-            "length 0: counts are 0", "", kDna5to3, CompositionKind::Bases, false, '.', {"0", "0", "0", "0", "0"}},
+            "length 0: counts are 0", "", SequenceType::Dna5to3, CompositionKind::Bases, false, '.', {"0", "0", "0", "0", "0"}},
         // Bases are no amino acids: A, C, G, T and N are not Ala, Cys, Gly, Thr and Asn.
-        CompositionCase{"RNA in the amino-acid table counts none", "ACGUNACGUU", kRna, CompositionKind::AminoAcids,
+        CompositionCase{"RNA in the amino-acid table counts none", "ACGUNACGUU", SequenceType::Rna, CompositionKind::AminoAcids,
                         false, '.', kNoAminoAcid},
-        CompositionCase{"DNA in the amino-acid table, as percentages", "ACGTN", kDna5to3, CompositionKind::AminoAcids,
+        CompositionCase{"DNA in the amino-acid table, as percentages", "ACGTN", SequenceType::Dna5to3, CompositionKind::AminoAcids,
                         true, '.', std::vector<std::string>(20, "0.00")},
         CompositionCase{"a protein in the base table counts no base",
                         "ACGTGA",
-                        kProtein,
+                        SequenceType::Protein,
                         CompositionKind::Bases,
                         false,
                         '.',
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompositionCase{
             "amino acids in heading order (Asn before Asp, Glu before Gln)",
             "NDDEQQQ",
-            kProtein,
+            SequenceType::Protein,
             CompositionKind::AminoAcids,
             false,
             '.',
@@ -98,8 +98,8 @@ TEST(Composition, HeadingsAndTitles) {
 
 TEST(Composition, TableChoice) {
     const TSequenceGen dna = MakeSequence("d", "ACGT");
-    const TSequenceGen rna = MakeSequence("r", "ACGU", kRna);
-    const TSequenceGen protein = MakeSequence("p", "MKV", kProtein);
+    const TSequenceGen rna = MakeSequence("r", "ACGU", SequenceType::Rna);
+    const TSequenceGen protein = MakeSequence("p", "MKV", SequenceType::Protein);
     EXPECT_EQ(ChooseCompositionKind(true, &dna), CompositionKind::Bases);
     EXPECT_EQ(ChooseCompositionKind(true, &rna), CompositionKind::Bases);
     EXPECT_EQ(ChooseCompositionKind(false, &rna), CompositionKind::AminoAcids) << "only the RNA row shown";
@@ -124,7 +124,7 @@ TEST(Composition, TableTextJoinsCellsWithTabs) {
 TEST(Composition, InformationLines) {
     TSequenceGen dna = MakeSequence("pPCP1", "ACGTA");
     dna.description = "plasmide\r\nde Yersinia\r\n";
-    TSequenceGen protein = MakeSequence("globine", "MKV", kProtein);
+    TSequenceGen protein = MakeSequence("globine", "MKV", SequenceType::Protein);
     const auto lines = InformationLines({&dna, &protein});
     const std::string dashes(45, '-');
     std::vector<std::string> utf8;

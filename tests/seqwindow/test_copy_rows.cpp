@@ -141,7 +141,7 @@ TEST(SequenceCopy, SuccessiveRowsOfEveryShownKindWithHeaders) {
 }
 
 TEST(SequenceCopy, PortionsOfAProteinRowCountAminoAcids) {
-    TSequenceSet set = MakeSet({MakeSequence("p", "MKVLA", kProtein)});
+    TSequenceSet set = MakeSet({MakeSequence("p", "MKVLA", SequenceType::Protein)});
     TCopyWindowState window;
     window.showRow = {false, false, false, true};
     TCopyOptions options;
@@ -153,7 +153,7 @@ TEST(SequenceCopy, PortionsOfAProteinRowCountAminoAcids) {
 }
 
 TEST(SequenceCopy, OneLetterProteinsWhenChosenWithoutNucleicRows) {
-    TSequenceSet set = MakeSet({MakeSequence("p", "MKVLA", kProtein)});
+    TSequenceSet set = MakeSet({MakeSequence("p", "MKVLA", SequenceType::Protein)});
     TCopyWindowState window;
     window.showRow = {false, false, false, true};
     window.oneLetterChecked = true;

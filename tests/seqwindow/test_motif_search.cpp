@@ -23,7 +23,7 @@ class MotifSearchHits : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(MotifSearchHits, FindsTheStoredStrandOccurrences) {
     const SearchCase& c = GetParam();
-    auto sequence = MakeOwnedSequence("s", c.residues, kDna5to3, c.circular);
+    auto sequence = MakeOwnedSequence("s", c.residues, SequenceType::Dna5to3, c.circular);
     TMotifSearch search;
     ASSERT_TRUE(search.Search(c.motif, {sequence.get()}, {true}));
     EXPECT_EQ(search.Hits(), c.hits) << c.what;
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"every occurrence, in order", "TATAATCCTATAATGGTATAAT", false, "TATAAT", {1, 9, 17}}));
 
 TEST(MotifSearch, NothingWithoutMotifOrCheckedNucleicSequence) {
-    auto protein = MakeOwnedSequence("p", "MKV", kProtein);
+    auto protein = MakeOwnedSequence("p", "MKV", SequenceType::Protein);
     auto dna = MakeOwnedSequence("d", "ACGT");
     TMotifSearch search;
     EXPECT_FALSE(search.Search("  ", {dna.get()}, {true}));
@@ -74,7 +74,7 @@ TEST(MotifSearch, KeepsThreeHitsAsNumberedAnnotations) {
 }
 
 TEST(MotifSearch, AHitAcrossTheOriginEndsNearTheStart) {
-    auto sequence = MakeOwnedSequence("plasmide", "GTTTTAC", kDna5to3, true);
+    auto sequence = MakeOwnedSequence("plasmide", "GTTTTAC", SequenceType::Dna5to3, true);
     TMotifSearch search;
     search.Search("ACG", {sequence.get()}, {true});
     ASSERT_EQ(search.KeepAsAnnotations({sequence.get()}), 1);

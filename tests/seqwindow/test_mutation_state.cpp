@@ -11,7 +11,7 @@ namespace tavorix {
 using test::MakeOwnedSequence;
 namespace {
 
-constexpr std::array<bool, 4> kAllRows{true, true, true, true};
+constexpr PerSequenceType<bool> kAllRows{true, true, true, true};
 
 // One typed key (or command) and the residues the sequence then shows.
 struct MutationStep {
@@ -79,8 +79,8 @@ TEST(MutationState, KeysDoNothingOutsideMutationMode) {
 
 TEST(MutationState, DownSelectsTheSecondDnaRowAndOnlyItChanges) {
     auto first = MakeOwnedSequence("un", "AAAA");
-    auto protein = MakeOwnedSequence("prot", "MKV", kProtein);
-    auto second = MakeOwnedSequence("deux", "CCCC", kDna3to5);
+    auto protein = MakeOwnedSequence("prot", "MKV", SequenceType::Protein);
+    auto second = MakeOwnedSequence("deux", "CCCC", SequenceType::Dna3to5);
     std::vector<TSequenceGen*> order{first.get(), protein.get(), second.get()};
     TMutationState state;
     state.mode = true;
@@ -102,7 +102,7 @@ TEST(MutationState, DownSelectsTheSecondDnaRowAndOnlyItChanges) {
 
 TEST(MutationState, OnlyRowsOfShownOwnKindAreOffered) {
     auto dna = MakeOwnedSequence("adn", "ACGT");
-    auto rna = MakeOwnedSequence("arn", "ACGU", kRna);
+    auto rna = MakeOwnedSequence("arn", "ACGU", SequenceType::Rna);
     TMutationState state;
     state.Refresh({dna.get(), rna.get()}, {false, true, true, false});
     ASSERT_EQ(state.rows.size(), 1u);
@@ -151,7 +151,7 @@ TEST(MutationState, OutsideMutationModeTheSelectionRestartsAtTheFirstRow) {
 }
 
 TEST(MutationState, ProteinAndRnaMutationsAreNotRecorded) {
-    for (int type : {kRna, kProtein}) {
+    for (SequenceType type : {SequenceType::Rna, SequenceType::Protein}) {
         auto sequence = MakeOwnedSequence("x", "ACGA", type);
         EXPECT_FALSE(RecordMutation(*sequence, {2, 1, 'G'}));
         EXPECT_EQ(sequence->EditCount(), 0);

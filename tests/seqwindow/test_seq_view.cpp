@@ -17,7 +17,8 @@ namespace {
 constexpr int kCharWidth = 8;
 constexpr int kTextHeight = 13; // LineHeight 14
 
-TSequenceGen Make(const std::string& residues, int type, bool circular = false, const std::string& name = "s") {
+TSequenceGen Make(const std::string& residues, SequenceType type, bool circular = false,
+                  const std::string& name = "s") {
     TSequenceGen s;
     s.SetType(type);
     s.residues = residues;
@@ -63,9 +64,9 @@ protected:
 } // namespace
 
 TEST_F(SeqViewTest, GeometryFollowsTheMeasuredFont) {
-    Load({Make("ACGTACGT", kDna5to3), Make("ACGT", kDna5to3)});
-    view.ToggleRow(kRowDna3to5);
-    view.ToggleRow(kRowRna);
+    Load({Make("ACGTACGT", SequenceType::Dna5to3), Make("ACGT", SequenceType::Dna5to3)});
+    view.ToggleRow(RowKind::Dna3to5);
+    view.ToggleRow(RowKind::Rna);
     const TSeqFrame frame = view.Prepare();
     EXPECT_EQ(view.CharWidth(), kCharWidth);
     EXPECT_EQ(view.LineHeight(), kTextHeight + 1);
@@ -95,8 +96,8 @@ TEST_F(SeqViewTest, GeometryFollowsTheMeasuredFont) {
 }
 
 TEST_F(SeqViewTest, RowsOfEachTypeAndOwnStrand) {
-    Load({Make("ACGT", kDna3to5), Make("ACGU", kRna)});
-    view.ToggleRow(kRowDna5to3);
+    Load({Make("ACGT", SequenceType::Dna3to5), Make("ACGU", SequenceType::Rna)});
+    view.ToggleRow(RowKind::Dna5to3);
     const TSeqFrame frame = view.Prepare();
     // Shown kinds: 0 (toggled), 1 and 2 (types present).
     ASSERT_EQ(frame.rows.size(), 6u);
@@ -111,7 +112,7 @@ TEST_F(SeqViewTest, RowsOfEachTypeAndOwnStrand) {
 }
 
 TEST_F(SeqViewTest, ShiftsOnLinearAndCircularDisplays) {
-    Load({Make("ACGTACGTAA", kDna5to3), Make("TTTTGGGGCC", kDna5to3)});
+    Load({Make("ACGTACGTAA", SequenceType::Dna5to3), Make("TTTTGGGGCC", SequenceType::Dna5to3)});
     view.ShiftRow(0, -2);
     view.ShiftRow(1, 2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"GTACGTAA", "  TTTTGGGGCC"}));
@@ -124,7 +125,7 @@ TEST_F(SeqViewTest, ShiftsOnLinearAndCircularDisplays) {
 }
 
 TEST_F(SeqViewTest, CircularSequenceScrolledBackPastZeroContinuesFromItsEnd) {
-    Load({Make("ACGTACGTAACCGG", kDna5to3, true)}, 4);
+    Load({Make("ACGTACGTAACCGG", SequenceType::Dna5to3, true)}, 4);
     EXPECT_EQ(view.ScrollMinimum(), -1);
     EXPECT_EQ(view.ScrollMaximum(), 14);
     view.Key(kVkLeft); // column 0: scrolls back one step, wrapping round
@@ -134,13 +135,14 @@ TEST_F(SeqViewTest, CircularSequenceScrolledBackPastZeroContinuesFromItsEnd) {
     view.SetScroll(14); // the maximum becomes 0
     EXPECT_EQ(view.ScrollPosition(), 0);
     // Circular display needs a DNA strand row.
-    view.ToggleRow(kRowRna);
-    view.ToggleRow(kRowDna5to3);
+    view.ToggleRow(RowKind::Rna);
+    view.ToggleRow(RowKind::Dna5to3);
     EXPECT_FALSE(view.CircularDisplay());
 }
 
 TEST_F(SeqViewTest, ComparisonModeMarksLaterSequencesOnly) {
-    Load({Make("ACGTA", kDna5to3), Make("ACCTA", kDna5to3), Make("TCGA", kDna5to3)});
+    Load({Make("ACGTA", SequenceType::Dna5to3), Make("ACCTA", SequenceType::Dna5to3),
+          Make("TCGA", SequenceType::Dna5to3)});
     view.ToggleComparison();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"ACGTA", "--C--", "T--A"}));
     view.ShiftRow(0, 1); // a blank in the reference is never an identity
@@ -148,7 +150,7 @@ TEST_F(SeqViewTest, ComparisonModeMarksLaterSequencesOnly) {
 }
 
 TEST_F(SeqViewTest, ComparisonOfTranslationsByCodon) {
-    Load({Make("ATGGCCTAA", kDna5to3), Make("ATGGGCTAA", kDna5to3)});
+    Load({Make("ATGGCCTAA", SequenceType::Dna5to3), Make("ATGGGCTAA", SequenceType::Dna5to3)});
     view.ChooseTranslationMode(2);
     view.ToggleComparison();
     const auto texts = Texts();
@@ -158,7 +160,7 @@ TEST_F(SeqViewTest, ComparisonOfTranslationsByCodon) {
 }
 
 TEST_F(SeqViewTest, KeyTableMovesTheCursorAndScrolls) {
-    Load({Make(test::RandomDna(1000, 3), kDna5to3)}, 20);
+    Load({Make(test::RandomDna(1000, 3), SequenceType::Dna5to3)}, 20);
     Keys({kVkRight, kVkRight});
     EXPECT_EQ(view.CursorColumn(), 3);
     view.Key(kVkLeft);
@@ -186,7 +188,7 @@ TEST_F(SeqViewTest, KeyTableMovesTheCursorAndScrolls) {
 }
 
 TEST_F(SeqViewTest, CursorStaysWithinTheLongestRowOnALinearDisplay) {
-    Load({Make("ACGTA", kDna5to3)}, 20);
+    Load({Make("ACGTA", SequenceType::Dna5to3)}, 20);
     for (int i = 0; i < 10; ++i)
         view.Key(kVkRight);
     EXPECT_EQ(view.CursorColumn(), 5);
@@ -198,8 +200,8 @@ TEST_F(SeqViewTest, CursorStaysWithinTheLongestRowOnALinearDisplay) {
 }
 
 TEST_F(SeqViewTest, CodonModeStepsAndClicksFollowTheFrame) {
-    Load({Make(test::RandomDna(300, 5), kDna5to3)}, 30);
-    view.ToggleRow(kRowProtein);
+    Load({Make(test::RandomDna(300, 5), SequenceType::Dna5to3)}, 30);
+    view.ToggleRow(RowKind::Protein);
     EXPECT_EQ(view.CursorStep(), 3);
     EXPECT_FALSE(view.CursorBaseMode());
     EXPECT_EQ(view.InfoLayout().panelHeight, 56);
@@ -235,9 +237,9 @@ TEST_F(SeqViewTest, CodonModeStepsAndClicksFollowTheFrame) {
 }
 
 TEST_F(SeqViewTest, RefreshDisplayModeForProteinsOnly) {
-    Load({Make("MAGW", kProtein), Make("MKV", kProtein)});
+    Load({Make("MAGW", SequenceType::Protein), Make("MKV", SequenceType::Protein)});
     EXPECT_TRUE(view.AllProtein());
-    EXPECT_TRUE(view.ShowRow(kRowProtein));
+    EXPECT_TRUE(view.ShowRow(RowKind::Protein));
     EXPECT_FALSE(view.Menu().nucleicItemsVisible);
     EXPECT_FALSE(view.Menu().proteinEnabled);
     EXPECT_TRUE(view.Menu().oneLetterVisible);
@@ -254,30 +256,30 @@ TEST_F(SeqViewTest, RefreshDisplayModeForProteinsOnly) {
 }
 
 TEST_F(SeqViewTest, RefreshDisplayModeForMixedSets) {
-    Load({Make("ACGT", kDna5to3), Make("MAGW", kProtein)});
+    Load({Make("ACGT", SequenceType::Dna5to3), Make("MAGW", SequenceType::Protein)});
     EXPECT_FALSE(view.AllProtein());
-    EXPECT_TRUE(view.ShowRow(kRowDna5to3));
-    EXPECT_TRUE(view.ShowRow(kRowProtein));
+    EXPECT_TRUE(view.ShowRow(RowKind::Dna5to3));
+    EXPECT_TRUE(view.ShowRow(RowKind::Protein));
     EXPECT_FALSE(view.Menu().oneLetterVisible);
     // Hiding every kind brings back the first sequence's own kind.
-    view.ToggleRow(kRowProtein);
-    view.ToggleRow(kRowDna5to3);
-    EXPECT_TRUE(view.ShowRow(kRowDna5to3));
+    view.ToggleRow(RowKind::Protein);
+    view.ToggleRow(RowKind::Dna5to3);
+    EXPECT_TRUE(view.ShowRow(RowKind::Dna5to3));
     EXPECT_EQ(view.CursorStep(), 1);
     EXPECT_EQ(view.InfoLayout().panelHeight, 40);
     view.Transcription();
-    EXPECT_TRUE(view.ShowRow(kRowRna));
+    EXPECT_TRUE(view.ShowRow(RowKind::Rna));
 }
 
 TEST_F(SeqViewTest, TranscriptionNeedsDna) {
-    Load({Make("ACGU", kRna)});
+    Load({Make("ACGU", SequenceType::Rna)});
     view.Transcription();
-    EXPECT_FALSE(view.ShowRow(kRowDna5to3));
-    EXPECT_TRUE(view.ShowRow(kRowRna));
+    EXPECT_FALSE(view.ShowRow(RowKind::Dna5to3));
+    EXPECT_TRUE(view.ShowRow(RowKind::Rna));
 }
 
 TEST_F(SeqViewTest, TranslationRowsFollowModesAndFrames) {
-    Load({Make("CCATGAAATGACC", kDna5to3)});
+    Load({Make("CCATGAAATGACC", SequenceType::Dna5to3)});
     view.ChooseTranslationMode(1);
     EXPECT_EQ(Texts()[1], "  MetLys");
     view.ChooseTranslationMode(2);
@@ -294,7 +296,7 @@ TEST_F(SeqViewTest, TranslationRowIsTheFullTranslationSeenThroughTheWindow) {
         TSequenceSet rows;
         TSeqView v(rows);
         const std::string dna = test::RandomDna(50 + random() % 200, static_cast<unsigned>(round));
-        rows.FillRow(0, Make(dna, random() % 2 ? kDna5to3 : kDna3to5, random() % 2 == 0));
+        rows.FillRow(0, Make(dna, random() % 2 ? SequenceType::Dna5to3 : SequenceType::Dna3to5, random() % 2 == 0));
         v.SetFontMetrics(24 * kCharWidth, kTextHeight);
         v.SetAreaWidth(30 * kCharWidth);
         v.RowsChanged();
@@ -320,7 +322,8 @@ TEST_F(SeqViewTest, TranslationRowIsTheFullTranslationSeenThroughTheWindow) {
 }
 
 TEST_F(SeqViewTest, MovingRowsCarriesNamesAndChecksButNotShifts) {
-    Load({Make("AAAA", kDna5to3, false, "a"), Make("CCCC", kDna5to3, false, "b"), Make("GGGG", kDna5to3, false, "c")});
+    Load({Make("AAAA", SequenceType::Dna5to3, false, "a"), Make("CCCC", SequenceType::Dna5to3, false, "b"),
+          Make("GGGG", SequenceType::Dna5to3, false, "c")});
     set.Row(2).checked = true;
     view.ShiftRow(2, 1);
     const TSequenceGen* moving = &set.Sequence(2);
@@ -342,7 +345,8 @@ TEST_F(SeqViewTest, MovingRowsCarriesNamesAndChecksButNotShifts) {
 }
 
 TEST_F(SeqViewTest, DeletionAsksAndKeepsTheRest) {
-    Load({Make("AAAA", kDna5to3, false, "a"), Make("MKV", kProtein, false, "b"), Make("GGGG", kDna5to3, false, "c")});
+    Load({Make("AAAA", SequenceType::Dna5to3, false, "a"), Make("MKV", SequenceType::Protein, false, "b"),
+          Make("GGGG", SequenceType::Dna5to3, false, "c")});
     set.Row(0).checked = true;
     set.Row(2).checked = true;
     view.ShiftRow(1, 2);
@@ -357,8 +361,8 @@ TEST_F(SeqViewTest, DeletionAsksAndKeepsTheRest) {
     EXPECT_EQ(set.Row(0).label, "b");
     EXPECT_EQ(set.Row(0).shift, 2);
     // Only the kind of the first remaining sequence is shown.
-    EXPECT_TRUE(view.ShowRow(kRowProtein));
-    EXPECT_FALSE(view.ShowRow(kRowDna5to3));
+    EXPECT_TRUE(view.ShowRow(RowKind::Protein));
+    EXPECT_FALSE(view.ShowRow(RowKind::Dna5to3));
     EXPECT_TRUE(view.AllProtein());
     view.CheckAll(true);
     EXPECT_TRUE(view.DeleteChecked(answers));
@@ -369,7 +373,7 @@ TEST_F(SeqViewTest, DeletionAsksAndKeepsTheRest) {
 }
 
 TEST_F(SeqViewTest, RulerTicksMarkFivesAndTens) {
-    Load({Make(test::RandomDna(100, 1), kDna5to3)});
+    Load({Make(test::RandomDna(100, 1), SequenceType::Dna5to3)});
     const auto ticks = view.RulerTicks(23 + 23 + 12 * kCharWidth, 23, 23);
     ASSERT_EQ(ticks.size(), 13u);
     EXPECT_EQ(ticks[0].x, 23 + kCharWidth / 2);
@@ -404,34 +408,34 @@ TEST_F(TwoExamplesTest, ALinearRowBesideACircularOneIsNotRepeated) {
     ASSERT_TRUE(view.CircularDisplay());
     view.ChooseTranslationMode(1);
     // pax6's open reading frame stands once, under its ATG, and nothing follows it.
-    EXPECT_EQ(RowsOf(1)[kRowProtein], std::string(19, ' ') + "MetGlyGln");
+    EXPECT_EQ(RowsOf(1)[RowKind::Protein], std::string(19, ' ') + "MetGlyGln");
     // pax6 scrolled to its end: its poly-A, then nothing of its beginning.
     view.SetScroll(1698 - 12);
-    EXPECT_EQ(RowsOf(1)[kRowDna5to3], std::string(12, 'A'));
+    EXPECT_EQ(RowsOf(1)[RowKind::Dna5to3], std::string(12, 'A'));
     // pPCP1 still wraps round: its end, then its first bases.
     view.SetScroll(9609 - 3);
-    EXPECT_EQ(RowsOf(0)[kRowDna5to3].substr(0, 8), "CTGTGTAA");
+    EXPECT_EQ(RowsOf(0)[RowKind::Dna5to3].substr(0, 8), "CTGTGTAA");
 }
 
 TEST_F(TwoExamplesTest, AStopEndedTranslationOfACircularMoleculeEndsAtTheStop) {
     view.ChooseTranslationMode(0);
     // Frame 1 of pPCP1 reads 19 codons, then TAA at base 58.
-    const std::string protein = RowsOf(0)[kRowProtein];
+    const std::string protein = RowsOf(0)[RowKind::Protein];
     ASSERT_EQ(protein.size(), 80u);
     EXPECT_EQ(protein.substr(0, 9), "CysAsnGlu");
     EXPECT_EQ(protein.substr(57), std::string(23, ' '));
     // Round the origin, the ring is blank up to the first codon again.
     view.SetScroll(9609 - 30);
-    const std::string wrapped = RowsOf(0)[kRowProtein];
+    const std::string wrapped = RowsOf(0)[RowKind::Protein];
     EXPECT_EQ(wrapped.substr(0, 30), std::string(30, ' '));
     EXPECT_EQ(wrapped.substr(30, 9), "CysAsnGlu");
 }
 
 TEST_F(TwoExamplesTest, CodonCaptionsWrapRoundACircularMoleculeAndFollowTheFrame) {
-    ASSERT_FALSE(view.ShowRow(kRowProtein)); // only the DNA row
+    ASSERT_FALSE(view.ShowRow(RowKind::Protein)); // only the DNA row
     view.Key(kVkEnd);
     EXPECT_EQ(view.Prepare().baseCaption, "Base sous le curseur : 9609");
-    view.ToggleRow(kRowProtein);
+    view.ToggleRow(RowKind::Protein);
     // The cursor box sits on a codon of frame 1: 9607-9609.
     EXPECT_EQ(view.ScrollPosition() % 3, 0);
     EXPECT_EQ(view.Prepare().baseCaption, "Triplet de bases sous le curseur : 9607 ; 9608 ; 9609");
@@ -446,11 +450,11 @@ TEST_F(TwoExamplesTest, LoadingPutsTheViewBackAtTheStart) {
     ASSERT_TRUE(LoadSequenceFile(test::ExamplesDir() / "pax6.fasta", false, set).Ok());
     view.RowsLoaded();
     EXPECT_EQ(view.ScrollPosition(), 0);
-    EXPECT_EQ(RowsOf(0)[kRowDna5to3].substr(0, 10), "CAGAGGTCAG");
+    EXPECT_EQ(RowsOf(0)[RowKind::Dna5to3].substr(0, 10), "CAGAGGTCAG");
 }
 
 TEST_F(SeqViewTest, EditedResiduesAreShown) {
-    Load({Make("ACGTACGT", kDna5to3)});
+    Load({Make("ACGTACGT", SequenceType::Dna5to3)});
     EXPECT_EQ(Texts()[0], "ACGTACGT");
     set.Sequence(0).AddEdit({static_cast<std::uint8_t>(EditKind::Substitution), 1, 'T'});
     EXPECT_EQ(Texts()[0], "TCGTACGT");
@@ -460,7 +464,7 @@ TEST_F(SeqViewTest, EditedResiduesAreShown) {
 }
 
 TEST_F(SeqViewTest, ExtraKeysCanBeAdded) {
-    Load({Make("ACGTACGT", kDna5to3)});
+    Load({Make("ACGTACGT", SequenceType::Dna5to3)});
     int seen = 0;
     view.SetKey('X', [&seen](TSeqView& v, int key) {
         seen = key;

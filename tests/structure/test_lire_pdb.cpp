@@ -43,7 +43,7 @@ TEST(LirePDB, TwoChainsBecomeTwoProteinsWithTheHeaderDescription) {
     EXPECT_EQ(b.chainId, "B");
     EXPECT_EQ(a.residues, "VL");
     EXPECT_EQ(b.residues, "VHL");
-    EXPECT_EQ(a.Type(), kProtein);
+    EXPECT_EQ(a.Type(), SequenceType::Protein);
     EXPECT_EQ(a.pdbFile, "/data/2hhb.pdb");
     const std::string description = "OXYGEN TRANSPORT                        07-MAR-84   2HHB\r\nSOME TITLE" +
                                     std::string(52, ' ') +

@@ -144,7 +144,7 @@ TEST(OpenPdbFile, ChainsBecomeRowsAndTheEntryAMolecule) {
     EXPECT_EQ(rows.Sequence(1).residues, "MA");
     EXPECT_EQ(rows.Sequence(1).residueOffset, 4);
     EXPECT_EQ(rows.Sequence(2).chainId, "B");
-    EXPECT_TRUE(rows.TypePresent(kProtein));
+    EXPECT_TRUE(rows.TypePresent(SequenceType::Protein));
     ASSERT_EQ(molecules.Count(), 1);
     EXPECT_EQ(molecules.At(0).pdbFile, path);
     EXPECT_EQ(molecules.At(0).Sequence(0), &rows.Sequence(1));

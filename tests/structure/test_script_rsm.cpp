@@ -15,7 +15,7 @@ namespace {
 // A chain with its kept comparison, as "Conserver comme annotation" leaves it.
 TSequenceGen Chain(const std::string& id, std::int32_t length = 200) {
     TSequenceGen sequence;
-    sequence.SetType(kProtein);
+    sequence.SetType(SequenceType::Protein);
     sequence.chainId = id;
     sequence.residues = std::string(static_cast<std::size_t>(length), 'A');
     return sequence;

@@ -108,7 +108,7 @@ void TChildSeqGen::BuildMenus() {
     for (int kind = 0; kind < 4; ++kind) {
         QAction* row = AddCommand(displayMenu_, static_cast<SeqCommand>(kind), rowCaptions[kind], true);
         connect(row, &QAction::triggered, this, [this, kind] {
-            view_.ToggleRow(kind);
+            view_.ToggleRow(kRowKinds[kind]);
             Redraw();
         });
     }
@@ -495,7 +495,7 @@ void TChildSeqGen::SyncScrollBar() {
 void TChildSeqGen::SyncMenus() {
     const TSeqMenuState& menu = view_.Menu();
     for (int kind = 0; kind < 4; ++kind)
-        Command(static_cast<SeqCommand>(kind))->setChecked(view_.ShowRow(kind));
+        Command(static_cast<SeqCommand>(kind))->setChecked(view_.ShowRow(kRowKinds[kind]));
     for (int kind = 0; kind < 3; ++kind)
         Command(static_cast<SeqCommand>(kind))->setVisible(menu.nucleicItemsVisible);
     Command(SeqCommand::RowProtein)->setEnabled(menu.proteinEnabled);

@@ -34,8 +34,8 @@ std::vector<TSequenceGen*> AllSequences(TChildSeqGen& window) {
 TCopyWindowState CopyStateOf(TChildSeqGen& window) {
     TSeqView& view = window.View();
     TCopyWindowState state;
-    for (int kind = 0; kind < 4; ++kind)
-        state.showRow[static_cast<std::size_t>(kind)] = view.ShowRow(kind);
+    for (RowKind kind : kRowKinds)
+        state.showRow[kind] = view.ShowRow(kind);
     state.oneLetterChecked = view.Menu().oneLetterChecked;
     state.comparison = view.Menu().comparison;
     state.frameNumber = view.FrameNumber();
@@ -149,7 +149,7 @@ void InformationClick(TChildSeqGen& window) {
         if (!target) return source;
         for (int i = 0; i < target->Set().Count(); ++i)
             source.sequences.push_back(&target->Set().Sequence(i));
-        source.dna5to3Shown = target->View().ShowRow(0);
+        source.dna5to3Shown = target->View().ShowRow(RowKind::Dna5to3);
         return source;
     });
 }

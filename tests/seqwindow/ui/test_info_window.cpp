@@ -90,7 +90,7 @@ private slots:
 
     void aminoAcidTableWithoutTheDnaRow() {
         TInfoSeq window;
-        TSequenceGen rna = MakeSequence("arn", "ACGU", kRna);
+        TSequenceGen rna = MakeSequence("arn", "ACGU", SequenceType::Rna);
         window.ShowFor([&rna] { return TInfoSource{{&rna}, false}; });
         QCOMPARE(window.Table()->columnCount(), 21);
         QCOMPARE(Cell(window, 0, 1), QStringLiteral("Ala"));

@@ -22,7 +22,7 @@ class TestSearchWindow : public QObject {
     ScriptedMessages messages;
     std::unique_ptr<TChildSeqGen> window;
 
-    TChildSeqGen& Window(const std::vector<std::pair<std::string, int>>& records) {
+    TChildSeqGen& Window(const std::vector<std::pair<std::string, SequenceType>>& records) {
         window = std::make_unique<TChildSeqGen>([this]() -> UserMessages& { return messages; });
         for (std::size_t i = 0; i < records.size(); ++i) {
             TSequenceGen sequence;
@@ -49,7 +49,8 @@ private slots:
     }
 
     void searchesTheFirstCheckedNucleicSequence() {
-        TChildSeqGen& w = Window({{"prot:MKV", kProtein}, {"promoteurs:TATAATCCTATAATGGTATAAT", kDna5to3}});
+        TChildSeqGen& w =
+            Window({{"prot:MKV", SequenceType::Protein}, {"promoteurs:TATAATCCTATAATGGTATAAT", SequenceType::Dna5to3}});
         w.Command(SeqCommand::Search)->trigger();
         QVERIFY(Search().isVisible());
         QCOMPARE(Search().windowTitle(), QStringLiteral("Recherche d'une séquence d'ADN dans promoteurs"));
@@ -78,7 +79,7 @@ private slots:
     }
 
     void nothingWithoutACheckedNucleicSequence() {
-        TChildSeqGen& w = Window({{"prot:MKV", kProtein}});
+        TChildSeqGen& w = Window({{"prot:MKV", SequenceType::Protein}});
         Search().hide();
         w.Command(SeqCommand::Search)->trigger();
         QVERIFY(!Search().isVisible());
@@ -86,7 +87,7 @@ private slots:
     }
 
     void cancelDetachesFromTheWindow() {
-        TChildSeqGen& w = Window({{"adn:ACGTACGT", kDna5to3}});
+        TChildSeqGen& w = Window({{"adn:ACGTACGT", SequenceType::Dna5to3}});
         w.Command(SeqCommand::Search)->trigger();
         QTest::keyClicks(Search().MotifField(), QStringLiteral("CGT"));
         Button("OK")->click();
@@ -97,7 +98,7 @@ private slots:
     }
 
     void aClosedSequenceWindowIsForgotten() {
-        Window({{"adn:ACGTACGT", kDna5to3}}).Command(SeqCommand::Search)->trigger();
+        Window({{"adn:ACGTACGT", SequenceType::Dna5to3}}).Command(SeqCommand::Search)->trigger();
         QVERIFY(Search().Connected());
         window.reset();
         QVERIFY(!Search().Connected());

@@ -21,7 +21,7 @@ using namespace tavorix;
 
 namespace {
 
-TSequenceGen Make(const std::string& residues, int type, const std::string& name) {
+TSequenceGen Make(const std::string& residues, SequenceType type, const std::string& name) {
     TSequenceGen s;
     s.SetType(type);
     s.residues = residues;
@@ -75,7 +75,8 @@ private slots:
     }
 
     void paintsRowsInTheirColoursOnTheOwnStrandBackground() {
-        Fill({Make("ACGTACGTACGTACGTACGTACGT", kDna5to3, "adn"), Make("MKVL", kProtein, "prot")});
+        Fill({Make("ACGTACGTACGTACGTACGTACGT", SequenceType::Dna5to3, "adn"),
+              Make("MKVL", SequenceType::Protein, "prot")});
         window->Command(SeqCommand::RowDna3to5)->trigger();
         const QImage image = AreaImage();
         const TSeqFrame& frame = window->Frame();
@@ -95,7 +96,7 @@ private slots:
     }
 
     void namesChecksAndButtons() {
-        Fill({Make("ACGT", kDna5to3, "premier"), Make("GGCC", kDna5to3, "second")});
+        Fill({Make("ACGT", SequenceType::Dna5to3, "premier"), Make("GGCC", SequenceType::Dna5to3, "second")});
         window->Redraw();
         const auto labels = window->findChildren<QLabel*>();
         QStringList names;
@@ -114,7 +115,7 @@ private slots:
     }
 
     void shiftColumnMovesARow() {
-        Fill({Make("ACGTACGT", kDna5to3, "a")});
+        Fill({Make("ACGTACGT", SequenceType::Dna5to3, "a")});
         auto* shifts = window->findChild<QWidget*>(QStringLiteral("PanDecal"));
         QVERIFY(!shifts->isVisible());
         window->Command(SeqCommand::ShowShifts)->trigger();
@@ -131,7 +132,7 @@ private slots:
     }
 
     void everyControlIsNamedForTheScreenReader() {
-        Fill({Make("ACGT", kDna5to3, "premier"), Make("GGCC", kDna5to3, "second")});
+        Fill({Make("ACGT", SequenceType::Dna5to3, "premier"), Make("GGCC", SequenceType::Dna5to3, "second")});
         window->Command(SeqCommand::ShowShifts)->trigger();
         {
             const QStringList unnamed = test::UnnamedControls(window.get());
@@ -154,7 +155,7 @@ private slots:
     }
 
     void longNamesStayWholeWhenTheShiftColumnOpens() {
-        Fill({Make("ACGT", kDna5to3, "pax6 cDNA sequence"), Make("GGCC", kDna5to3, "NC_005816.1 Yersinia pe")});
+        Fill({Make("ACGT", SequenceType::Dna5to3, "pax6 cDNA sequence"), Make("GGCC", SequenceType::Dna5to3, "NC_005816.1 Yersinia pe")});
         window->Command(SeqCommand::ShowShifts)->trigger();
         QTest::qWait(0);
         auto* names = window->findChild<QWidget*>(QStringLiteral("Panel_Etiq"));
@@ -164,7 +165,7 @@ private slots:
     }
 
     void deletionAsksFirst() {
-        Fill({Make("ACGT", kDna5to3, "a"), Make("GGCC", kDna5to3, "b")});
+        Fill({Make("ACGT", SequenceType::Dna5to3, "a"), Make("GGCC", SequenceType::Dna5to3, "b")});
         window->Command(SeqCommand::CheckAll)->trigger();
         messages.answers = {false};
         window->Command(SeqCommand::DeleteChecked)->trigger();
@@ -179,7 +180,7 @@ private slots:
     }
 
     void clicksKeysAndScrollBar() {
-        Fill({Make(test::RandomDna(5000, 2), kDna5to3, "long")});
+        Fill({Make(test::RandomDna(5000, 2), SequenceType::Dna5to3, "long")});
         const int cw = window->View().CharWidth();
         QTest::mouseClick(window->Area(), Qt::LeftButton, {}, QPoint(4 * cw + 2, 5));
         QCOMPARE(window->View().CursorColumn(), 5);
@@ -194,7 +195,7 @@ private slots:
     }
 
     void frameChoiceAndTranslationModes() {
-        Fill({Make("CCATGAAATGACC", kDna5to3, "orf")});
+        Fill({Make("CCATGAAATGACC", SequenceType::Dna5to3, "orf")});
         auto* frameChoice = window->findChild<QWidget*>(QStringLiteral("ChoixCadre"));
         QVERIFY(!frameChoice->isVisible());
         window->Command(SeqCommand::TranslationMode1)->trigger();

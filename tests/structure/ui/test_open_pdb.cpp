@@ -35,7 +35,7 @@ private slots:
         TSequenceSet& rows = main->SequenceWindow()->Set();
         QCOMPARE(rows.Count(), 2);
         QCOMPARE(QString::fromStdString(rows.Row(0).label), QStringLiteral("two_chains_A"));
-        QCOMPARE(rows.Sequence(1).Type(), kProtein);
+        QCOMPARE(rows.Sequence(1).Type(), SequenceType::Protein);
         QCOMPARE(rows.Sequence(1).residueOffset, 9);
         QCOMPARE(main->Molecules().Count(), 1);
         QCOMPARE(main->Molecules().At(0).Sequence(1), &rows.Sequence(1));

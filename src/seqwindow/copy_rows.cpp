@@ -65,9 +65,8 @@ void MarkAgainstFirst(std::vector<CopySequence>& sequences, const TCopyWindowSta
 std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyWindowState& window,
                                                  const TCopyOptions& chosen, UserMessages& messages) {
     const TCopyOptions options = Validated(chosen);
-    const bool nucleicShown = std::ranges::any_of(kSequenceTypes, [&window](SequenceType kind) {
-        return IsNucleic(kind) && window.showRow[kind];
-    });
+    const bool nucleicShown = std::ranges::any_of(
+        kSequenceTypes, [&window](SequenceType kind) { return IsNucleic(kind) && window.showRow[kind]; });
     const bool oneLetter = window.oneLetterChecked && !nucleicShown;
     TSequenceCopy copy;
     copy.layout.arrangement = options.interleaved ? CopyArrangement::Interleaved : CopyArrangement::Successive;
@@ -80,7 +79,8 @@ std::optional<TSequenceCopy> PrepareSequenceCopy(TSequenceSet& set, const TCopyW
             messages.Show(portions.text, MessageIcon::Error);
             return std::nullopt;
         }
-        if (FirstShownKind(window.showRow) == SequenceType::Protein && !oneLetter) PortionsToColumns(copy.layout.portions);
+        if (FirstShownKind(window.showRow) == SequenceType::Protein && !oneLetter)
+            PortionsToColumns(copy.layout.portions);
     }
     std::int64_t longest = 0;
     for (int i = 0; i < set.Count(); ++i) {

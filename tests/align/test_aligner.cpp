@@ -83,8 +83,9 @@ void WriteResult(const std::filesystem::path& input, const std::string& text) {
 
 TEST(Aligner, InputTakesTheFirstCheckedKindAndTheResultIsRead) {
     test::TempDir dir;
-    TSequenceSet set = Set({Sequence("dna one", "ACGTAC", SequenceType::Dna5to3), Sequence("unchecked", "AAAA", SequenceType::Dna5to3),
-                            Sequence("prot", "MKV", SequenceType::Protein), Sequence("rna", "ACGUAC", SequenceType::Rna)});
+    TSequenceSet set =
+        Set({Sequence("dna one", "ACGTAC", SequenceType::Dna5to3), Sequence("unchecked", "AAAA", SequenceType::Dna5to3),
+             Sequence("prot", "MKV", SequenceType::Protein), Sequence("rna", "ACGUAC", SequenceType::Rna)});
     set.Row(1).checked = false;
     ScriptedPlatform platform;
     std::string input;
@@ -124,7 +125,8 @@ TEST_P(AlignerEnds, TheJobEndsAndTheWindowIsKept) {
     const FailureCase& c = GetParam();
     test::TempDir dir;
     test::WriteFile(dir / "tempo.aln", "stale result of an earlier alignment");
-    TSequenceSet set = Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
+    TSequenceSet set =
+        Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
     ScriptedPlatform platform;
     platform.launch = c.launch;
     platform.end = c.end;
@@ -167,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 // that stops the aligner and leaves no alignment to take.
 TEST(AlignerJob, ShowsProgressAndEndsCancelled) {
     test::TempDir dir;
-    TSequenceSet set = Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
+    TSequenceSet set =
+        Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
     ScriptedPlatform platform;
     platform.endless = true;
     platform.printed = "\r\nStart of Pairwise alignments\r\nAligning...\n\nSequences (1:2) Aligned. Score:  75\nGuide";
@@ -195,7 +198,8 @@ TEST(AlignerJob, ShowsProgressAndEndsCancelled) {
 
 TEST(AlignerJob, OnlyTheLastLinesAreKept) {
     test::TempDir dir;
-    TSequenceSet set = Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
+    TSequenceSet set =
+        Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
     ScriptedPlatform platform;
     platform.endless = true;
     for (int i = 0; i < 1000; ++i)
@@ -212,7 +216,8 @@ TEST(AlignerJob, OnlyTheLastLinesAreKept) {
 
 TEST(AlignerJob, AnAlignerPastItsDeadlineIsStopped) {
     test::TempDir dir;
-    TSequenceSet set = Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
+    TSequenceSet set =
+        Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
     ScriptedPlatform platform;
     platform.endless = true;
     TAlignment alignment;
@@ -225,7 +230,8 @@ TEST(AlignerJob, AnAlignerPastItsDeadlineIsStopped) {
 
 TEST(Aligner, FewerThanTwoCheckedSequencesDoNothing) {
     test::TempDir dir;
-    TSequenceSet set = Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
+    TSequenceSet set =
+        Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
     set.Row(1).checked = false;
     ScriptedPlatform platform;
     TAlignment alignment;
@@ -239,8 +245,9 @@ TEST(Aligner, FewerThanTwoCheckedSequencesDoNothing) {
 
 TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
     test::TempDir dir;
-    TSequenceSet set = Set({Sequence("a", "ACGTAC", SequenceType::Dna5to3, true), Sequence("b", "ACGTAC", SequenceType::Dna5to3, true),
-                            Sequence("c", "ACGTAC", SequenceType::Dna5to3, true)});
+    TSequenceSet set =
+        Set({Sequence("a", "ACGTAC", SequenceType::Dna5to3, true), Sequence("b", "ACGTAC", SequenceType::Dna5to3, true),
+             Sequence("c", "ACGTAC", SequenceType::Dna5to3, true)});
     ScriptedPlatform platform;
     std::vector<std::string> inputs;
     platform.aligner = [&](const std::filesystem::path& file) {
@@ -327,13 +334,17 @@ TEST_F(RealClustal, AlignsDnaRnaAndProteinSets) {
         for (char& c : *text)
             if (c == 'T') c = 'U';
     std::vector<std::pair<TSequenceSet, SequenceType>> cases;
-    cases.emplace_back(Set({Sequence("dna 1", dna.c_str(), SequenceType::Dna5to3), Sequence("dna 2", shorter.c_str(), SequenceType::Dna5to3)}),
+    cases.emplace_back(Set({Sequence("dna 1", dna.c_str(), SequenceType::Dna5to3),
+                            Sequence("dna 2", shorter.c_str(), SequenceType::Dna5to3)}),
                        SequenceType::Dna5to3);
-    cases.emplace_back(Set({Sequence("rna1", rna.c_str(), SequenceType::Rna), Sequence("rna2", rnaShort.c_str(), SequenceType::Rna)}), SequenceType::Rna);
-    cases.emplace_back(Set({Sequence("HBB", "VHLTPEEKSAVTALWGKVNVDEVGGEALGRLLVVYPWTQRFFESFGDLS", SequenceType::Protein),
-                            Sequence("HBA", "VLSPADKTNVKAAWGKVGAHAGEYGAEALERMFLSFPTTKTYFPHFDLS", SequenceType::Protein),
-                            Sequence("MYG", "VLSEGEWQLVLHVWAKVEADVAGHGQDILIRLFKSHPETLEKFDRFKHLKTEAEMKAS", SequenceType::Protein)}),
-                       SequenceType::Protein);
+    cases.emplace_back(
+        Set({Sequence("rna1", rna.c_str(), SequenceType::Rna), Sequence("rna2", rnaShort.c_str(), SequenceType::Rna)}),
+        SequenceType::Rna);
+    cases.emplace_back(
+        Set({Sequence("HBB", "VHLTPEEKSAVTALWGKVNVDEVGGEALGRLLVVYPWTQRFFESFGDLS", SequenceType::Protein),
+             Sequence("HBA", "VLSPADKTNVKAAWGKVGAHAGEYGAEALERMFLSFPTTKTYFPHFDLS", SequenceType::Protein),
+             Sequence("MYG", "VLSEGEWQLVLHVWAKVEADVAGHGQDILIRLFKSHPETLEKFDRFKHLKTEAEMKAS", SequenceType::Protein)}),
+        SequenceType::Protein);
     for (auto& [set, type] : cases) {
         TAlignment alignment;
         const AlignResult aligned = Align(set, alignment);
@@ -359,7 +370,8 @@ TEST_F(RealClustal, CircularDnaNeedsTheSecondPass) {
     const std::string circle = test::RandomDna(120, 5);
     auto from = [&](std::size_t origin) { return circle.substr(origin) + circle.substr(0, origin); };
     const std::string a = from(0), b = from(15), c = from(110);
-    TSequenceSet set = Set({Sequence("a", a.c_str(), SequenceType::Dna5to3, true), Sequence("b", b.c_str(), SequenceType::Dna5to3, true),
+    TSequenceSet set = Set({Sequence("a", a.c_str(), SequenceType::Dna5to3, true),
+                            Sequence("b", b.c_str(), SequenceType::Dna5to3, true),
                             Sequence("c", c.c_str(), SequenceType::Dna5to3, true)});
     TAlignment alignment;
     const AlignResult aligned = Align(set, alignment);
@@ -378,7 +390,8 @@ TEST_F(RealClustal, CircularDnaNeedsTheSecondPass) {
 }
 
 TEST_F(RealClustal, ItsOwnLinesReachTheProgress) {
-    TSequenceSet set = Set({Sequence("a", "ACGTACGTACGGTTAA", SequenceType::Dna5to3), Sequence("b", "ACGAACGTACGGTTAA", SequenceType::Dna5to3)});
+    TSequenceSet set = Set({Sequence("a", "ACGTACGTACGGTTAA", SequenceType::Dna5to3),
+                            Sequence("b", "ACGAACGTACGGTTAA", SequenceType::Dna5to3)});
     PosixAlignerPlatform platform({}, dir.path());
     AlignerJob job(platform, dir.path());
     job.Start(set);
@@ -389,7 +402,8 @@ TEST_F(RealClustal, ItsOwnLinesReachTheProgress) {
 }
 
 TEST_F(RealClustal, MixedKindsGiveAnEmptyEntryThatTheAlignerRefuses) {
-    TSequenceSet set = Set({Sequence("dna", "ACGTACGTAC", SequenceType::Dna5to3), Sequence("prot", "MKVLA", SequenceType::Protein)});
+    TSequenceSet set =
+        Set({Sequence("dna", "ACGTACGTAC", SequenceType::Dna5to3), Sequence("prot", "MKVLA", SequenceType::Protein)});
     TAlignment alignment;
     const AlignResult outcome = Align(set, alignment);
     EXPECT_EQ(outcome.reason, AlignReason::AlignerFailed);
@@ -398,7 +412,8 @@ TEST_F(RealClustal, MixedKindsGiveAnEmptyEntryThatTheAlignerRefuses) {
 
 TEST(PosixAligner, MissingOrSilentAlignerEndsTheWait) {
     test::TempDir dir;
-    TSequenceSet set = Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
+    TSequenceSet set =
+        Set({Sequence("a", "ACGT", SequenceType::Dna5to3), Sequence("b", "ACGA", SequenceType::Dna5to3)});
     struct Case {
         std::string program;
         AlignReason reason;

@@ -48,7 +48,8 @@ TEST(EditedWriter, WritesCheckedRowsAndASeparatorPerRow) {
     b.circular = true;
     b.geneticCode = 1;
     const TSequenceSet set =
-        SetOf({Sequence("A", SequenceType::Rna, "ACGU"), b, Sequence("C", SequenceType::Protein, "MK")}, {false, true, false});
+        SetOf({Sequence("A", SequenceType::Rna, "ACGU"), b, Sequence("C", SequenceType::Protein, "MK")},
+              {false, true, false});
     std::ostringstream out;
     WriteEditedStream(out, set);
     const std::vector<std::string> expected = {
@@ -63,7 +64,8 @@ TEST(EditedWriter, WritesCheckedRowsAndASeparatorPerRow) {
 }
 
 TEST(EditedWriter, LaterRecordsStartWithASeparatorAndEmptyResiduesWithABlank) {
-    const TSequenceSet set = SetOf({Sequence("A", SequenceType::Dna3to5, "ACGT"), Sequence("P", SequenceType::Protein, "")}, {true, true});
+    const TSequenceSet set =
+        SetOf({Sequence("A", SequenceType::Dna3to5, "ACGT"), Sequence("P", SequenceType::Protein, "")}, {true, true});
     std::ostringstream out;
     WriteEditedStream(out, set);
     const auto lines = Lines(out.str());
@@ -114,9 +116,10 @@ TEST(Writers, FailureIsReportedAndLeavesNoFile) {
 
 TEST(FastaWriter, DuplicateNamesGetTheRowIndexOncePerEarlierRow) {
     TempDir dir;
-    TSequenceSet set = SetOf(
-        {Sequence("Seq 1", SequenceType::Dna5to3, "ACGT"), Sequence("Seq 1", SequenceType::Dna5to3, "ACGT"), Sequence("Seq 1", SequenceType::Dna5to3, "ACGT")},
-        {true, true, true});
+    TSequenceSet set =
+        SetOf({Sequence("Seq 1", SequenceType::Dna5to3, "ACGT"), Sequence("Seq 1", SequenceType::Dna5to3, "ACGT"),
+               Sequence("Seq 1", SequenceType::Dna5to3, "ACGT")},
+              {true, true, true});
     const SequenceWriteResult result = WriteFastaFile(dir / "s.fasta", set, {true, false, ResidueChoice::Current});
     ASSERT_TRUE(result.Written()) << result.text;
     EXPECT_EQ(ReadFile(dir / "s.fasta"), "> Seq_1\r\n ACGT\r\n> Seq_1_1\r\n ACGT\r\n> Seq_1_2_2\r\n ACGT\r\n");
@@ -156,15 +159,15 @@ TEST_P(ResidueChoices, WriteTheChosenTextAndMarker) {
     EXPECT_FALSE(set.Sequence(0).exportFlag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResidueChoices,
-                         ::testing::Values(ChoiceCase{ResidueChoice::Current, SequenceType::Dna3to5, "ACGG", "ACGG", "<ADN3>"},
-                                           ChoiceCase{ResidueChoice::Strand5to3, SequenceType::Dna3to5, "ACGG", "TGCC", "<ADN>"},
-                                           ChoiceCase{ResidueChoice::Strand3to5, SequenceType::Dna5to3, "ACGG", "TGCC", "<ADN3>"},
-                                           ChoiceCase{ResidueChoice::Rna, SequenceType::Dna5to3, "ATGG", "AUGG", "<ARN>"},
-                                           ChoiceCase{ResidueChoice::Translation, SequenceType::Dna5to3, "ATGGCCTAAGGG", "MA",
-                                                      "<Pro>"},
-                                           ChoiceCase{ResidueChoice::Translation, SequenceType::Rna, "AUGGCCUAAGGG", "MA", "<Pro>"},
-                                           ChoiceCase{ResidueChoice::Translation, SequenceType::Protein, "MKV", "MKV", "<Pro>"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResidueChoices,
+    ::testing::Values(ChoiceCase{ResidueChoice::Current, SequenceType::Dna3to5, "ACGG", "ACGG", "<ADN3>"},
+                      ChoiceCase{ResidueChoice::Strand5to3, SequenceType::Dna3to5, "ACGG", "TGCC", "<ADN>"},
+                      ChoiceCase{ResidueChoice::Strand3to5, SequenceType::Dna5to3, "ACGG", "TGCC", "<ADN3>"},
+                      ChoiceCase{ResidueChoice::Rna, SequenceType::Dna5to3, "ATGG", "AUGG", "<ARN>"},
+                      ChoiceCase{ResidueChoice::Translation, SequenceType::Dna5to3, "ATGGCCTAAGGG", "MA", "<Pro>"},
+                      ChoiceCase{ResidueChoice::Translation, SequenceType::Rna, "AUGGCCUAAGGG", "MA", "<Pro>"},
+                      ChoiceCase{ResidueChoice::Translation, SequenceType::Protein, "MKV", "MKV", "<Pro>"}));
 
 // The translation choice writes what the translation text gives in the
 // row's own mode, without the blanks that align it on screen.

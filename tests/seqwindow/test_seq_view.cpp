@@ -396,8 +396,8 @@ protected:
         ASSERT_FALSE(set.Sequence(1).circular);
     }
     // The rows of sequence index, by kind.
-    std::map<int, std::string> RowsOf(int index) {
-        std::map<int, std::string> rows;
+    std::map<RowKind, std::string> RowsOf(int index) {
+        std::map<RowKind, std::string> rows;
         for (const TSeqRowPaint& row : view.Prepare().rows)
             if (row.sequenceIndex == index) rows[row.kind] = row.text;
         return rows;

@@ -155,7 +155,8 @@ private slots:
     }
 
     void longNamesStayWholeWhenTheShiftColumnOpens() {
-        Fill({Make("ACGT", SequenceType::Dna5to3, "pax6 cDNA sequence"), Make("GGCC", SequenceType::Dna5to3, "NC_005816.1 Yersinia pe")});
+        Fill({Make("ACGT", SequenceType::Dna5to3, "pax6 cDNA sequence"),
+              Make("GGCC", SequenceType::Dna5to3, "NC_005816.1 Yersinia pe")});
         window->Command(SeqCommand::ShowShifts)->trigger();
         QTest::qWait(0);
         auto* names = window->findChild<QWidget*>(QStringLiteral("Panel_Etiq"));

@@ -365,7 +365,7 @@ RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, in
     rapport.titre = sequence.name + Fr(" : cadre de lecture à partir de la base ") + std::to_string(start) + ", code " +
                     (code == 1 ? Fr("mitochondrial") : Fr("universel"));
     // A strand read 3'-5' is edited on its own bases: its complement carries the codons.
-    const bool complement = sequence.Type() == kDna3to5;
+    const bool complement = sequence.Type() == SequenceType::Dna3to5;
     std::vector<TEdit> edits = sequence.edits;
     if (complement)
         for (TEdit& edit : edits)

@@ -134,7 +134,7 @@ TEST(AlignView, AClickPastTheEndOfALinearAlignmentIsIgnored) {
     EXPECT_FALSE(view.Click(9 * 10)); // column 11
     EXPECT_EQ(view.CursorColumn(), 10);
     EXPECT_EQ(view.CursorCaption(), "Base sous le curseur : 10");
-    alignment.typesPresent[kProtein] = true;
+    alignment.typesPresent[SequenceType::Protein] = true;
     view.Prepare();
     EXPECT_EQ(view.CursorCaption(), Fr("Acide aminé sous le curseur : 10"));
 }

@@ -28,7 +28,7 @@ tavorix::TAlignment FiftyRows() {
             if (roll < 10) c = "ACDEFGHIKLMNPQRSTVWY"[random() % 20];
             if (roll == 99) c = '-';
         }
-        alignment.AddRow("sequence " + std::to_string(r), std::move(row)).type = tavorix::kProtein;
+        alignment.AddRow("sequence " + std::to_string(r), std::move(row)).type = tavorix::SequenceType::Protein;
     }
     alignment.RebuildComparisonLine();
     alignment.NoteFirstRowType();

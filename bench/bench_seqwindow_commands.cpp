@@ -47,7 +47,7 @@ const std::vector<Command>& Commands() {
         {"Transcription", [](tavorix::TSeqView& v) { v.Transcription(); }},
         {"Comparaison", [](tavorix::TSeqView& v) { v.ToggleComparison(); }},
         {"Code 1 lettre", [](tavorix::TSeqView& v) { v.ToggleOneLetter(); }},
-        {"ADN 3' - 5'", [](tavorix::TSeqView& v) { v.ToggleRow(tavorix::kDna3to5); }},
+        {"ADN 3' - 5'", [](tavorix::TSeqView& v) { v.ToggleRow(tavorix::SequenceType::Dna3to5); }},
         {"Tout cocher", [](tavorix::TSeqView& v) { v.CheckAll(true); }},
         {"Descendre les cochées", [](tavorix::TSeqView& v) { v.MoveCheckedDown(); }},
         {"Afficher le décalage", [](tavorix::TSeqView& v) { v.ToggleShifts(); }},

@@ -34,11 +34,11 @@ std::string TitleOf(const std::string& line) {
     return line.substr(start);
 }
 
-std::string_view AlphabetOf(int type) {
+std::string_view AlphabetOf(SequenceType type) {
     switch (type) {
-    case kRna:
+    case SequenceType::Rna:
         return "ACGU";
-    case kProtein:
+    case SequenceType::Protein:
         return "ACDEFGHIKLMNPQRSTVWY";
     default:
         return "ACGT";
@@ -47,7 +47,7 @@ std::string_view AlphabetOf(int type) {
 
 } // namespace
 
-std::string StrictResidues(const std::string& line, int type) {
+std::string StrictResidues(const std::string& line, SequenceType type) {
     const std::string_view alphabet = AlphabetOf(type);
     std::string kept;
     kept.reserve(line.size());
@@ -58,8 +58,7 @@ std::string StrictResidues(const std::string& line, int type) {
     return kept;
 }
 
-void TSequenceEntry::ChooseType(int type) {
-    if (type < kDna5to3 || type > kProtein) return;
+void TSequenceEntry::ChooseType(SequenceType type) {
     type_ = type;
     if (!CircularShown()) circular_ = false;
 }

@@ -21,9 +21,9 @@ public:
     std::string text;
     std::string firstTitle; // "1er titre"
 
-    int Type() const { return type_; }
+    SequenceType Type() const { return type_; }
     // Choosing a type other than DNA hides and unchecks "Circulaire".
-    void ChooseType(int type);
+    void ChooseType(SequenceType type);
     bool CircularShown() const { return IsDna(type_); }
     bool Circular() const { return circular_; }
     // Ignored while "Circulaire" is hidden: only DNA is circular.
@@ -45,7 +45,7 @@ private:
     TSequenceGen& StartSequence(const std::string& title);
     void AddResidues(TSequenceGen& sequence, const std::string& line) const;
 
-    int type_ = kDna5to3;
+    SequenceType type_ = SequenceType::Dna5to3;
     bool circular_ = false;
     std::vector<TSequenceGen> result_;
     std::string countLabel_;
@@ -53,7 +53,7 @@ private:
 
 // The letters of a line that belong to a type's strict alphabet, upper-cased
 // (A C G T for DNA, A C G U for RNA, the twenty amino acids for protein).
-std::string StrictResidues(const std::string& line, int type);
+std::string StrictResidues(const std::string& line, SequenceType type);
 
 // Appends copies of the entered sequences after the rows (label = name,
 // shift 0); returns how many were appended.

@@ -20,7 +20,7 @@ struct TRowWork {
     std::size_t residueLength = 0;
     std::string name;
     std::string description;
-    int type = 0;
+    SequenceType type = SequenceType::Dna5to3;
     bool circular = false;
     int geneticCode = 0;
     std::uint32_t colour = 0;

@@ -7,7 +7,7 @@ using namespace tavorix;
 
 namespace {
 
-std::vector<TSequenceGen> Records(std::initializer_list<std::pair<const char*, int>> namesAndTypes) {
+std::vector<TSequenceGen> Records(std::initializer_list<std::pair<const char*, SequenceType>> namesAndTypes) {
     std::vector<TSequenceGen> records;
     for (const auto& [name, type] : namesAndTypes) {
         TSequenceGen& record = records.emplace_back();
@@ -22,17 +22,17 @@ std::vector<TSequenceGen> Records(std::initializer_list<std::pair<const char*, i
 
 TEST(RecordPlacing, AddAppendsAndLoadReplaces) {
     TSequenceSet rows;
-    PlaceRecords(Records({{"un", kDna5to3}}), false, rows);
-    PlaceRecords(Records({{"deux", kRna}, {"trois", kProtein}}), true, rows);
+    PlaceRecords(Records({{"un", SequenceType::Dna5to3}}), false, rows);
+    PlaceRecords(Records({{"deux", SequenceType::Rna}, {"trois", SequenceType::Protein}}), true, rows);
     ASSERT_EQ(rows.Count(), 3);
     EXPECT_EQ(rows.Row(2).label, "trois");
     EXPECT_EQ(rows.Sequence(1).residues, "ACGU");
-    EXPECT_TRUE(rows.TypePresent(kDna5to3));
+    EXPECT_TRUE(rows.TypePresent(SequenceType::Dna5to3));
 
-    PlaceRecords(Records({{"seul", kRna}}), false, rows);
+    PlaceRecords(Records({{"seul", SequenceType::Rna}}), false, rows);
     ASSERT_EQ(rows.Count(), 1);
     EXPECT_EQ(rows.Row(0).label, "seul");
-    EXPECT_FALSE(rows.TypePresent(kDna5to3));
-    EXPECT_FALSE(rows.TypePresent(kProtein));
-    EXPECT_TRUE(rows.TypePresent(kRna));
+    EXPECT_FALSE(rows.TypePresent(SequenceType::Dna5to3));
+    EXPECT_FALSE(rows.TypePresent(SequenceType::Protein));
+    EXPECT_TRUE(rows.TypePresent(SequenceType::Rna));
 }

@@ -10,7 +10,7 @@ using namespace tavorix;
 
 namespace {
 
-TSequenceEntry Entry(const std::string& text, int type = kDna5to3) {
+TSequenceEntry Entry(const std::string& text, SequenceType type = SequenceType::Dna5to3) {
     TSequenceEntry entry;
     entry.text = text;
     entry.ChooseType(type);
@@ -27,20 +27,20 @@ TEST(SequenceEntry, TitledSequenceIsParsedAndRewritten) {
     EXPECT_EQ(sequence.name, "ma sequence");
     EXPECT_EQ(sequence.description, "ma sequence");
     EXPECT_EQ(sequence.residues, "ACGT");
-    EXPECT_EQ(sequence.Type(), kDna5to3);
+    EXPECT_EQ(sequence.Type(), SequenceType::Dna5to3);
     EXPECT_EQ(entry.firstTitle, "ma sequence");
     EXPECT_EQ(entry.text, ">ma sequence\nACGT\n");
     EXPECT_EQ(entry.CountLabel(), Fr("1séquence"));
 }
 
 TEST(SequenceEntry, ResiduesWithoutTitleTakeTheFirstTitleField) {
-    TSequenceEntry entry = Entry("ACGU", kRna);
+    TSequenceEntry entry = Entry("ACGU", SequenceType::Rna);
     entry.Parse();
     EXPECT_EQ(entry.firstTitle, "Sans Nom");
     ASSERT_EQ(entry.Result().size(), 1u);
     EXPECT_EQ(entry.Result()[0].name, "Sans Nom");
     EXPECT_EQ(entry.Result()[0].residues, "ACGU");
-    EXPECT_EQ(entry.Result()[0].Type(), kRna);
+    EXPECT_EQ(entry.Result()[0].Type(), SequenceType::Rna);
 
     // A title already typed in the field names the sequence; its first 20
     // characters are the name.
@@ -54,22 +54,23 @@ TEST(SequenceEntry, ResiduesWithoutTitleTakeTheFirstTitleField) {
 }
 
 TEST(SequenceEntry, SeveralProteinsKeepOnlyTheTwentyAminoAcids) {
-    TSequenceEntry entry = Entry(">un\r\nmkBJOUXZ w\r\n\r\n>deux\r\nacdefghiklmnpqrstvwy 123 *-\r\n", kProtein);
+    TSequenceEntry entry =
+        Entry(">un\r\nmkBJOUXZ w\r\n\r\n>deux\r\nacdefghiklmnpqrstvwy 123 *-\r\n", SequenceType::Protein);
     entry.Check();
     ASSERT_EQ(entry.Result().size(), 2u);
     EXPECT_EQ(entry.Result()[0].residues, "MKW");
     EXPECT_EQ(entry.Result()[1].residues, "ACDEFGHIKLMNPQRSTVWY");
     for (const TSequenceGen& sequence : entry.Result())
-        EXPECT_EQ(sequence.Type(), kProtein);
+        EXPECT_EQ(sequence.Type(), SequenceType::Protein);
     EXPECT_EQ(entry.CountLabel(), Fr("2séquences"));
 }
 
 TEST(SequenceEntry, StrictAlphabetOfEachType) {
     const std::string line = "acgtun rykm-*. 12";
-    EXPECT_EQ(StrictResidues(line, kDna5to3), "ACGT");
-    EXPECT_EQ(StrictResidues(line, kDna3to5), "ACGT");
-    EXPECT_EQ(StrictResidues(line, kRna), "ACGU");
-    EXPECT_EQ(StrictResidues(line, kProtein), "ACGTNRYKM");
+    EXPECT_EQ(StrictResidues(line, SequenceType::Dna5to3), "ACGT");
+    EXPECT_EQ(StrictResidues(line, SequenceType::Dna3to5), "ACGT");
+    EXPECT_EQ(StrictResidues(line, SequenceType::Rna), "ACGU");
+    EXPECT_EQ(StrictResidues(line, SequenceType::Protein), "ACGTNRYKM");
 }
 
 TEST(SequenceEntry, LongResidueLinesAreRewrittenInLinesOfSixty) {
@@ -84,12 +85,12 @@ TEST(SequenceEntry, LongResidueLinesAreRewrittenInLinesOfSixty) {
 }
 
 TEST(SequenceEntry, TitleWithoutResiduesStaysAnEmptyDnaSequence) {
-    TSequenceEntry entry = Entry(">vide\n>pleine\nacgu\n", kRna);
+    TSequenceEntry entry = Entry(">vide\n>pleine\nacgu\n", SequenceType::Rna);
     entry.Check();
     ASSERT_EQ(entry.Result().size(), 2u);
     EXPECT_EQ(entry.Result()[0].residues, "");
-    EXPECT_EQ(entry.Result()[0].Type(), kDna5to3);
-    EXPECT_EQ(entry.Result()[1].Type(), kRna);
+    EXPECT_EQ(entry.Result()[0].Type(), SequenceType::Dna5to3);
+    EXPECT_EQ(entry.Result()[1].Type(), SequenceType::Rna);
     EXPECT_EQ(entry.text, ">vide\n>pleine\nACGU\n");
 }
 
@@ -114,16 +115,16 @@ TEST(SequenceEntry, CircularIsForDnaOnly) {
     entry.Parse();
     EXPECT_TRUE(entry.Result()[0].circular);
 
-    entry.ChooseType(kProtein);
+    entry.ChooseType(SequenceType::Protein);
     EXPECT_FALSE(entry.CircularShown());
     EXPECT_FALSE(entry.Circular());
     entry.SetCircular(true); // hidden: stays unchecked
     entry.Parse();
     EXPECT_FALSE(entry.Result()[0].circular);
 
-    entry.ChooseType(kRna);
+    entry.ChooseType(SequenceType::Rna);
     EXPECT_FALSE(entry.Circular());
-    entry.ChooseType(kDna3to5);
+    entry.ChooseType(SequenceType::Dna3to5);
     EXPECT_TRUE(entry.CircularShown());
     EXPECT_FALSE(entry.Circular()); // shown again, unchecked
 }
@@ -135,7 +136,7 @@ TEST(SequenceEntry, EnteredSequencesAreAppendedAfterTheRows) {
     loaded.residues = "GGGG";
     rows.FillRow(0, loaded);
 
-    TSequenceEntry entry = Entry(">un\nACGT\n>deux\nUUUU\n", kRna);
+    TSequenceEntry entry = Entry(">un\nACGT\n>deux\nUUUU\n", SequenceType::Rna);
     entry.Parse();
     EXPECT_EQ(AppendEnteredSequences(rows, entry.Result()), 2);
     ASSERT_EQ(rows.Count(), 3);
@@ -143,7 +144,7 @@ TEST(SequenceEntry, EnteredSequencesAreAppendedAfterTheRows) {
     EXPECT_EQ(rows.Row(1).label, "un");
     EXPECT_EQ(rows.Row(2).label, "deux");
     EXPECT_EQ(rows.Sequence(2).residues, "UUUU");
-    EXPECT_TRUE(rows.TypePresent(kRna));
+    EXPECT_TRUE(rows.TypePresent(SequenceType::Rna));
     // RNA keeps no T; the dialog keeps its own copies.
     EXPECT_EQ(entry.Result()[0].residues, "ACG");
     EXPECT_EQ(rows.Sequence(1).residues, "ACG");

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            true},
                     Change{"row deleted", [](TSequenceSet& r) { r.RemoveRow(0); }, true},
-                    Change{"transcription", [](TSequenceSet& r) { r.Sequence(0).SetType(kRna); }, true},
+                    Change{"transcription", [](TSequenceSet& r) { r.Sequence(0).SetType(SequenceType::Rna); }, true},
                     Change{"rows checked", [](TSequenceSet& r) { r.CheckAll(true); }, false},
                     Change{"row shifted", [](TSequenceSet& r) { r.Row(1).shift = 4; }, false},
                     Change{"translation shown",

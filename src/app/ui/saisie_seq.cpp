@@ -73,10 +73,10 @@ void TSaisieSeq::BuildChoices(QVBoxLayout& layout) {
         QRadioButton* button = new QRadioButton(ToQString(Fr(kTypeCaptions[type])), group);
         button->setObjectName(QString::fromLatin1(kTypeObjectNames[type]));
         connect(button, &QRadioButton::toggled, this, [this, type](bool on) {
-            if (on) ChooseType(type);
+            if (on) ChooseType(kSequenceTypes[type]);
         });
         buttons->addWidget(button);
-        types_[type] = button;
+        types_[kSequenceTypes[type]] = button;
     }
     circular_ = new QCheckBox(QStringLiteral("Circulaire"), this);
     circular_->setObjectName(QStringLiteral("Circulaire"));
@@ -100,7 +100,7 @@ void TSaisieSeq::BuildButtons(QVBoxLayout& layout) {
     layout.addWidget(box);
 }
 
-void TSaisieSeq::ChooseType(int type) {
+void TSaisieSeq::ChooseType(SequenceType type) {
     entry_.ChooseType(type);
     SyncFromModel();
 }

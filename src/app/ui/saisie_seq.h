@@ -35,14 +35,14 @@ private:
     void BuildTexts(QVBoxLayout& layout);
     void BuildChoices(QVBoxLayout& layout);
     void BuildButtons(QVBoxLayout& layout);
-    void ChooseType(int type);
+    void ChooseType(SequenceType type);
     void SyncFromModel();
 
     TSequenceEntry entry_;
     QPlainTextEdit* text_ = nullptr;
     QLineEdit* firstTitle_ = nullptr;
     QLabel* count_ = nullptr;
-    std::array<QRadioButton*, kSequenceTypeCount> types_{};
+    PerSequenceType<QRadioButton*> types_{};
     QCheckBox* circular_ = nullptr;
 };
 

@@ -70,7 +70,7 @@ private slots:
         Child<QRadioButton>(dialog, "ADN35")->click();
         QVERIFY(circular->isVisible());
         QVERIFY(!circular->isChecked());
-        QCOMPARE(dialog.Entry().Type(), int(kDna3to5));
+        QCOMPARE(dialog.Entry().Type(), SequenceType::Dna3to5);
         dialog.hide();
     }
 
@@ -113,7 +113,7 @@ private slots:
         const TSequenceSet& rows = main->SequenceWindow()->Set();
         QCOMPARE(rows.Count(), 1);
         QCOMPARE(QString::fromStdString(rows.Row(0).label), QStringLiteral("Sans Nom"));
-        QCOMPARE(rows.Sequence(0).Type(), int(kRna));
+        QCOMPARE(rows.Sequence(0).Type(), SequenceType::Rna);
         QVERIFY(main->SaveAsAction()->isEnabled());
     }
 };

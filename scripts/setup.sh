@@ -9,7 +9,7 @@ packages=(
   qt6-svg-dev
   libpng-dev libgif-dev libjpeg-dev zlib1g-dev
   libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clustalw fonts-liberation fontconfig
+  clustalw clustalo muscle rasmol python3-biopython fonts-liberation fontconfig
   xvfb xauth clang-format
   poppler-utils librsvg2-bin
   python3-biopython

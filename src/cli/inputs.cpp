@@ -1,6 +1,7 @@
 #include "cli/inputs.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "cli/command.h"
 #include "cli/output.h"
@@ -19,6 +20,9 @@ std::string LowerExtension(const std::string& file) {
 
 void ReadSequenceFileInto(const std::string& file, std::vector<TSequenceGen>& records) {
     const SequenceReadResult result = ReadSequenceFile(file, static_cast<int>(records.size()), records);
+    // What a damaged GenBank or EMBL file lost is said; the rest is used.
+    for (const std::string& warning : result.warnings)
+        std::cerr << "tavorix-cli: attention : " << ForTerminal(warning) << '\n';
     if (!result) throw CommandError(ForTerminal(result.error));
 }
 

@@ -11,7 +11,8 @@
 namespace tavorix::cli {
 
 // The help of the commands' file arguments.
-inline constexpr const char* kSequenceFilesHelp = "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA)";
+inline constexpr const char* kSequenceFilesHelp =
+    "Fichiers de séquences (.edi, .adn, .arn, .pro, FASTA, GenBank, EMBL)";
 inline constexpr const char* kAllRecordsHelp = "Fichiers de séquences (tous leurs enregistrements, dans l'ordre)";
 
 // The records of all files, in order. Throws CommandError (UTF-8 message) when

@@ -31,6 +31,7 @@ struct TAnnotation {
     std::int32_t offset = 0; // vertical offset
     std::uint8_t showName = 0;
     std::uint8_t shown = 1;
+    std::string featureType; // the feature key read from a GenBank or EMBL file ("CDS"); empty when made here
     bool operator==(const TAnnotation&) const = default;
 };
 

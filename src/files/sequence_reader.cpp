@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/encoding.h"
+#include "files/flat_file_reader.h"
 #include "files/record_reader.h"
 
 namespace tavorix {
@@ -75,6 +76,8 @@ char FilterResidue(char upper, int typeCode, SequenceType sequenceType) {
 
 SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileName, int firstRowIndex,
                                       std::vector<TSequenceGen>& records) {
+    if (const FlatFormat flat = DetectFlatFormat(in, fileName); flat != FlatFormat::None)
+        return ReadFlatFileStream(in, flat, fileName, firstRowIndex, records);
     LineReader source(in, kSequenceFileLines);
     RecordReader reader(source, fileName, firstRowIndex);
     std::vector<TSequenceGen> read;

@@ -25,9 +25,10 @@ enum class ReadStatus {
 
 struct [[nodiscard]] SequenceReadResult {
     ReadStatus status = ReadStatus::Ok;
-    std::string error; // Windows-1252, for the user; empty on success
-    long line = 0;     // line of the problem, when it is tied to one
-    int records = 0;   // records read (or put into the set by Load)
+    std::string error;                 // Windows-1252, for the user; empty on success
+    long line = 0;                     // line of the problem, when it is tied to one
+    int records = 0;                   // records read (or put into the set by Load)
+    std::vector<std::string> warnings; // parts of the file passed over, each naming its line
     bool Ok() const { return status == ReadStatus::Ok; }
     explicit operator bool() const { return Ok(); }
 };
@@ -44,6 +45,8 @@ int ExtensionTypeCode(std::string_view fileName);
 char FilterResidue(char upper, int typeCode, SequenceType sequenceType);
 
 // Reads every record of a stream, in order, appending them to records.
+// GenBank and EMBL flat files (told by their first line or their extension)
+// are read as such.
 // fileName (without folder) gives the extension and the title of a file
 // whose first line is no title. firstRowIndex is the row the first record
 // will take; it numbers the "Seq N" names of untitled records. A record

@@ -49,6 +49,13 @@ TDocumentWindow* DocumentOf(QMdiSubWindow* sub) {
     return sub ? dynamic_cast<TDocumentWindow*>(sub->widget()) : nullptr;
 }
 
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 } // namespace
 
 TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* parent)
@@ -352,7 +359,9 @@ void TTavorixMain::UpdateSaveAs() {
 }
 
 void TTavorixMain::Open(bool add) {
-    OpenChosen(dialogs_->OpenFiles(Tr(Msg::kFiltreOuverture), configuration_.openFolder), add);
+    // GenBank and EMBL files follow the catalogue's filters.
+    const std::string filter = Tr(Msg::kFiltreOuverture) + "|GenBank|*.gb;*.gbk;*.gbff;*.genbank|EMBL|*.embl";
+    OpenChosen(dialogs_->OpenFiles(filter, configuration_.openFolder), add);
 }
 
 void TTavorixMain::OpenChosen(const std::vector<std::filesystem::path>& files, bool add) {
@@ -402,6 +411,8 @@ bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add)
         }) == WaitOutcome::Cancelled)
         return false;
     const SequenceReadResult& result = read->result;
+    // What a damaged GenBank or EMBL file lost is said; the rest is loaded.
+    if (!result.warnings.empty()) messages_->Show(JoinedLines(result.warnings), MessageIcon::Warning);
     if (result.status == ReadStatus::NoSequence) return true;
     if (!result.Ok()) {
         messages_->Show(result.error, MessageIcon::Error);

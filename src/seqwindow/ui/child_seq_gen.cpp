@@ -17,6 +17,7 @@
 #include "app/ui/qt_text.h"
 #include "app/ui/sequence_font.h"
 #include "core/encoding.h"
+#include "files/genbank_writer.h"
 #include "files/sequence_writers.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 
@@ -527,12 +528,15 @@ void TChildSeqGen::HandleKey(int virtualKey) {
     if (view_.Key(virtualKey)) Redraw();
 }
 
-std::string TChildSeqGen::SaveFilter() const { return Tr(Msg::kFiltreEnregistrerSequences); }
+// The edited file and FASTA, then GenBank, which also keeps the annotations.
+std::string TChildSeqGen::SaveFilter() const { return Tr(Msg::kFiltreEnregistrerSequences) + "|GenBank|*.gb"; }
 
 bool TChildSeqGen::SaveTo(const std::filesystem::path& file, int filterIndex, UserMessages& messages) {
     SequenceWriteResult result;
     if (filterIndex == 0) {
         result = WriteEditedFile(file, set_);
+    } else if (filterIndex == 2) {
+        result = WriteGenBankFile(file, set_, true);
     } else {
         FastaOptions options;
         options.onlyChecked = true;

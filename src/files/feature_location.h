@@ -1,0 +1,33 @@
+#pragma once
+// The location of a feature in a GenBank or EMBL feature table
+// ("complement(join(12..80,<200..>260))") reduced to the one stretch an
+// annotation can hold: from its lowest to its highest position, or, on a
+// circular molecule, across the origin when its parts run over it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavorix {
+
+enum class FeatureStrand { Forward, Reverse, None };
+
+struct FeatureSpan {
+    std::int32_t first = 0; // 1-based, inclusive
+    std::int32_t last = 0;  // inclusive; below first when the stretch crosses the origin
+    FeatureStrand strand = FeatureStrand::Forward;
+};
+
+struct FeatureLocationResult {
+    std::optional<FeatureSpan> span;
+    std::string error; // Windows-1252, why the location was refused
+};
+
+// Reads a location of a sequence of the given length. Parts on other entries
+// ("J00194.1:100..202") are passed over; a location made only of them, a
+// position outside 1..length, or text that is no location is refused.
+// Positions without a strand (protein records) get FeatureStrand::None when
+// nucleic is false.
+FeatureLocationResult ParseFeatureLocation(std::string_view text, std::int64_t length, bool circular, bool nucleic);
+
+} // namespace tavorix

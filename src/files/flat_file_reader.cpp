@@ -62,11 +62,14 @@ SequenceReadResult Failure(ReadStatus status, std::string error, long line = 0) 
 } // namespace
 
 FlatFormat DetectFlatFormat(std::istream& in, std::string_view fileName) {
+    // A stream that cannot go back to where it was is told by its name only.
+    const std::istream::pos_type origin = in.tellg();
+    if (origin == std::istream::pos_type(-1)) return FormatOfExtension(fileName);
     std::string start(kSniffBytes, '\0');
     in.read(start.data(), static_cast<std::streamsize>(start.size()));
     start.resize(static_cast<std::size_t>(in.gcount()));
     in.clear();
-    in.seekg(0);
+    in.seekg(origin);
     const std::string_view line = FirstNonEmptyLine(start);
     if (line.starts_with("LOCUS ") || line == "LOCUS") return FlatFormat::GenBank;
     if (line.starts_with("ID   ")) return FlatFormat::Embl;

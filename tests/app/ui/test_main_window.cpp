@@ -246,7 +246,8 @@ private slots:
         const auto edited = dir->path() / "choisies";
         dialogs->saveAnswers = {SaveChoice{fasta, 1}, SaveChoice{edited, 0}};
         Action("EnregistrerSous")->trigger();
-        QCOMPARE(ToQString(dialogs->filtersSeen.back()), QStringLiteral("Anagène|*.edi|FASTA (Texte)|*.Txt"));
+        QCOMPARE(ToQString(dialogs->filtersSeen.back()),
+                 QStringLiteral("Anagène|*.edi|FASTA (Texte)|*.Txt|GenBank|*.gb"));
         const std::string text = test::ReadFile(fasta);
         QVERIFY(text.find("ACGTACGT") != std::string::npos);
         QVERIFY(text.find("<Nom:trois>") != std::string::npos);
@@ -255,12 +256,45 @@ private slots:
         const std::string edi = test::ReadFile(dir->path() / "choisies.edi");
         QVERIFY(edi.find("TTTTAAAA") != std::string::npos);
         QVERIFY(edi.find("GGGGCCCC") == std::string::npos);
+        // The third filter writes GenBank, with the annotations as features.
+        TAnnotation annotation;
+        annotation.label = "site";
+        annotation.first = 2;
+        annotation.last = 4;
+        window->Set().Sequence(0).AddAnnotation(annotation);
+        dialogs->saveAnswers = {SaveChoice{dir->path() / "choisies.gb", 2}};
+        Action("EnregistrerSous")->trigger();
+        const std::string gb = test::ReadFile(dir->path() / "choisies.gb");
+        QVERIFY(gb.rfind("LOCUS       ", 0) == 0);
+        QVERIFY(gb.find("     misc_feature    2..4\r\n                     /label=\"site\"") != std::string::npos);
+        QVERIFY(gb.find("gggg") == std::string::npos);
         // Nothing checked: nothing written, and the user is told.
         window->Set().CheckAll(false);
         dialogs->saveAnswers = {SaveChoice{dir->path() / "rien.txt", 1}};
         Action("EnregistrerSous")->trigger();
         QVERIFY(!std::filesystem::exists(dir->path() / "rien.txt"));
         QCOMPARE(messages->shown.size(), std::size_t(1));
+    }
+
+    void aDamagedGenBankFileLoadsWhatItHoldsAndSaysWhatWasLost() {
+        messages->shown.clear();
+        main->OpenFiles({Fixture("abime.gbk", "LOCUS       ABIME  8 bp    DNA     circular\n"
+                                              "FEATURES             Location/Qualifiers\n"
+                                              "     gene            join(7..8,1..2)\n"
+                                              "     CDS             99..100\n"
+                                              "ORIGIN\n        1 acgtacgt\n//\n")},
+                        false);
+        TChildSeqGen* window = main->SequenceWindow();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->Set().Count(), 1);
+        const TSequenceGen& sequence = window->Set().Sequence(0);
+        QVERIFY(sequence.circular);
+        QCOMPARE(sequence.AnnotationCount(), 1);
+        QCOMPARE(sequence.annotations[0].first, 7);
+        QCOMPARE(sequence.annotations[0].last, 2);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QVERIFY(messages->shown[0].icon == MessageIcon::Warning);
+        QVERIFY(messages->shown[0].text.find("abime.gbk, ligne 4") != std::string::npos);
     }
 };
 

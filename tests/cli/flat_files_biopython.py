@@ -1,0 +1,158 @@
+"""GenBank and EMBL files read by tavorix-cli and by Biopython's parser must
+agree: names, types, lengths, topology, descriptions, residues and features.
+GenBank files written by tavorix-cli must read back in Biopython with the
+same sequence, topology and features, and in tavorix-cli with the same
+annotations.
+
+Usage: flat_files_biopython.py TAVORIX_CLI FIXTURE_FOLDER
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+from Bio import SeqIO
+
+CASES = [  # file, Biopython format
+    ("plasmid_circular.gb", "genbank"),
+    ("linear_gene.gbk", "genbank"),
+    ("protein.gb", "genbank"),
+    ("several.gbff", "genbank"),
+    ("rna_virus.gb", "genbank"),
+    ("crlf_lines.gb", "genbank"),
+    ("genbank_named.txt", "genbank"),
+    ("two_entries.embl", "embl"),
+]
+NAME_QUALIFIERS = ("label", "gene", "product", "locus_tag", "note")
+failures = []
+
+
+def cli(*arguments):
+    done = subprocess.run([CLI, *arguments], capture_output=True, text=True)
+    if done.returncode != 0 or done.stderr:
+        raise SystemExit(f"tavorix-cli {' '.join(arguments)} failed: {done.stderr}")
+    return done.stdout
+
+
+def table(text):
+    lines = text.rstrip("\n").split("\n")
+    return [line.split("\t") for line in lines[1:]]
+
+
+def check(what, ours, theirs):
+    if ours != theirs:
+        failures.append(f"{what}: tavorix {ours!r}, Biopython {theirs!r}")
+
+
+def type_of(record):
+    molecule = record.annotations.get("molecule_type", "")
+    if molecule == "protein":
+        return "protein"
+    return "rna" if "RNA" in molecule else "dna"
+
+
+def residues_of(record):
+    text = str(record.seq).upper()
+    return text.replace("T", "U") if type_of(record) == "rna" else text
+
+
+def forward_parts(location):
+    parts = list(location.parts)
+    return parts[::-1] if location.strand == -1 else parts
+
+
+def span(feature, circular):
+    """First and last positions (1-based); a circular feature whose parts step
+    back to a lower position runs across the origin and keeps first > last."""
+    parts = forward_parts(feature.location)
+    wraps = any(b.start < a.start for a, b in zip(parts, parts[1:]))
+    if circular and wraps:
+        return parts[0].start + 1, parts[-1].end
+    return feature.location.start + 1, feature.location.end
+
+
+def name_of(feature):
+    for qualifier in NAME_QUALIFIERS:
+        values = feature.qualifiers.get(qualifier)
+        if values and values[0].strip():
+            return " ".join(values[0].split())[:25]
+    return feature.type[:25]
+
+
+def expected_annotations(records):
+    rows = []
+    for record in records:
+        circular = record.annotations.get("topology") == "circular"
+        for feature in record.features:
+            if feature.type == "source":
+                continue
+            first, last = span(feature, circular)
+            strand = "-" if feature.location.strand == -1 else "+"
+            rows.append([record.name, name_of(feature), str(int(first)), str(int(last)), strand, feature.type])
+    return rows
+
+
+def fasta_residues(path):
+    residues, current = [], None
+    with open(path, encoding="cp1252") as fasta:
+        for line in fasta:
+            if line.startswith(">"):
+                current = []
+                residues.append(current)
+            elif current is not None:
+                current.append(line.strip())
+    return ["".join(chunks) for chunks in residues]
+
+
+def compare_reading(path, records, work):
+    info = table(cli("info", path))
+    check(f"{path}: record count", len(info), len(records))
+    for row, record in zip(info, records):
+        name, kind, length, circular, _, description = row
+        where = f"{path} {record.name}"
+        check(f"{where}: name", name, record.name)
+        check(f"{where}: type", kind, type_of(record))
+        check(f"{where}: length", int(length), len(record.seq))
+        check(f"{where}: circular", circular == "yes", record.annotations.get("topology") == "circular")
+        check(f"{where}: description", description, record.description)
+    fasta = os.path.join(work, "residues.fasta")
+    cli("convert", path, "-o", fasta)
+    for record, residues in zip(records, fasta_residues(fasta)):
+        check(f"{path} {record.name}: residues", residues, residues_of(record))
+    check(f"{path}: annotations", table(cli("annotations", path)), expected_annotations(records))
+
+
+def compare_written(path, records, work):
+    written = os.path.join(work, "written.gb")
+    cli("convert", path, "-o", written)
+    back = list(SeqIO.parse(written, "genbank"))
+    check(f"{path} written: record count", len(back), len(records))
+    for record, read in zip(records, back):
+        where = f"{path} {record.name} written"
+        check(f"{where}: residues", residues_of(read), residues_of(record))
+        check(f"{where}: topology", read.annotations.get("topology"), record.annotations.get("topology"))
+        check(f"{where}: type", type_of(read), type_of(record))
+    # Biopython reads our features where our own reading placed them...
+    check(f"{path} written: features", expected_annotations(back), table(cli("annotations", path)))
+    # ...and a second round trip through GenBank keeps them.
+    again = os.path.join(work, "again.gb")
+    cli("convert", written, "-o", again)
+    check(f"{path} gb -> gb: annotations", table(cli("annotations", again)), table(cli("annotations", path)))
+
+
+def main():
+    for name, biopython_format in CASES:
+        path = os.path.join(FIXTURES, name)
+        records = list(SeqIO.parse(path, biopython_format))
+        with tempfile.TemporaryDirectory() as work:
+            compare_reading(path, records, work)
+            compare_written(path, records, work)
+    for failure in failures:
+        print(failure)
+    print(f"{len(CASES)} files compared, {len(failures)} differences")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    CLI, FIXTURES = sys.argv[1], sys.argv[2]
+    sys.exit(main())

@@ -197,7 +197,7 @@ SequenceWriteResult WriteGenBankFile(const std::filesystem::path& fileName, cons
     SequenceWriteResult result;
     result.file = fileName;
     if (!HasRowToWrite(set, onlyChecked)) {
-        result.status = WriteStatus::NothingToWrite;
+        result.reason = WriteStatus::NothingToWrite;
         return result;
     }
     const WriteResult written = WriteFileAtomically(fileName, [&](std::ostream& out) {
@@ -205,8 +205,8 @@ SequenceWriteResult WriteGenBankFile(const std::filesystem::path& fileName, cons
         return static_cast<bool>(out);
     });
     if (!written) {
-        result.status = WriteStatus::Failed;
-        result.error = written.error;
+        result.reason = WriteStatus::Failed;
+        result.text = written.error;
     }
     return result;
 }

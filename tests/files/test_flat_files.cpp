@@ -310,7 +310,7 @@ TEST(GenBankWriter, NoCheckedRowCreatesNoFile) {
     sequence.residues = "ACGT";
     set.FillRow(0, sequence);
     const SequenceWriteResult result = WriteGenBankFile(dir / "rien.gb", set, true);
-    EXPECT_EQ(result.status, WriteStatus::NothingToWrite);
+    EXPECT_EQ(result.reason, WriteStatus::NothingToWrite);
     EXPECT_FALSE(std::filesystem::exists(dir / "rien.gb"));
     EXPECT_TRUE(WriteGenBankFile(dir / "tout.gb", set, false).Written());
     EXPECT_TRUE(std::filesystem::exists(dir / "tout.gb"));

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < back.size(); ++i) {
         Expect(back[i].residues == records[i].Strand5to3() || back[i].residues == records[i].residues, "residues");
         // A protein has no topology in a GenBank file.
-        Expect(back[i].circular == (records[i].circular && records[i].Type() != tavorix::kProtein), "topology");
+        Expect(back[i].circular == (records[i].circular && records[i].Type() != tavorix::SequenceType::Protein),
+               "topology");
         ExpectSameAnnotations(records[i], back[i]);
     }
     return 0;

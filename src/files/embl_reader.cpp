@@ -79,16 +79,16 @@ void ReadIdLine(std::string_view line, FlatRecord& record) {
     record.name = std::string(name);
     // The fields after the name: "SV 1; circular; genomic DNA; STD; SYN; 4361 BP."
     std::string_view fields = line.substr(line.find(words.front(), 2) + words.front().size());
-    record.type = kDna5to3;
+    record.type = SequenceType::Dna5to3;
     while (!fields.empty()) {
         const std::size_t end = fields.find(';');
         const std::string_view field = TrimmedField(fields.substr(0, end));
         if (ContainsWord(field, "circular")) record.circular = true;
-        if (MentionsRna(field)) record.type = kRna;
+        if (MentionsRna(field)) record.type = SequenceType::Rna;
         const std::vector<std::string_view> parts = Words(field);
         if (parts.size() == 2 && (SameWord(parts[1], "BP") || SameWord(parts[1], "AA"))) {
             record.declaredLength = WholeNumber(parts[0]);
-            if (SameWord(parts[1], "AA")) record.type = kProtein;
+            if (SameWord(parts[1], "AA")) record.type = SequenceType::Protein;
         }
         if (end == std::string_view::npos) break;
         fields.remove_prefix(end + 1);

@@ -125,7 +125,7 @@ TAnnotation AnnotationOf(const FlatFeature& feature, const FeatureSpan& span) {
 
 void AddAnnotations(TSequenceGen& sequence, const FlatRecord& record, const std::string& fileName,
                     std::vector<std::string>& warnings) {
-    const bool nucleic = sequence.Type() != kProtein;
+    const bool nucleic = sequence.Type() != SequenceType::Protein;
     const auto length = static_cast<std::int64_t>(sequence.residues.size());
     for (const FlatFeature& feature : record.features) {
         if (feature.key == "source") continue;
@@ -266,17 +266,17 @@ void FlatEntryList::End(bool closed) {
 
 TSequenceGen FinishFlatRecord(FlatRecord& record, const std::string& fileName, std::vector<std::string>& warnings) {
     TSequenceGen sequence;
-    const int type = record.type >= 0 ? record.type : TSequenceGen::GuessType(record.residues);
+    const SequenceType type = record.type ? *record.type : TSequenceGen::GuessType(record.residues);
     sequence.SetType(type);
     // RNA entries are written with the letters of their DNA copy.
-    if (type == kRna)
+    if (type == SequenceType::Rna)
         for (char& c : record.residues)
             if (c == 'T') c = 'U';
     sequence.residues = std::move(record.residues);
     sequence.name = record.name;
     sequence.description = record.description;
     if (record.periodEndsDescription && sequence.description.ends_with('.')) sequence.description.pop_back();
-    sequence.circular = record.circular && type != kProtein;
+    sequence.circular = record.circular && type != SequenceType::Protein;
     if (record.declaredLength >= 0 && static_cast<std::size_t>(record.declaredLength) != sequence.residues.size())
         warnings.push_back(LineWarning(fileName, record.line,
                                        Fr("l'entrée ") + record.name + Fr(" annonce ") +

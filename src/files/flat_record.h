@@ -3,6 +3,7 @@
 // a sequence: header fields, the feature table and the residues. Both formats
 // lay out their feature tables alike (key at the sixth column, location and
 // qualifiers from the twenty-second), so one collector serves both.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,7 @@ struct FlatFeature {
 struct FlatRecord {
     std::string name;
     std::string description;
-    int type = -1; // sequence type; -1 when the header does not tell
+    std::optional<SequenceType> type; // none when the header does not tell
     bool circular = false;
     long declaredLength = -1;           // the length the header announces, when it does
     bool periodEndsDescription = false; // GenBank ends its DEFINITION with a period that is no part of it

@@ -88,10 +88,10 @@ void ReadLocusLine(std::string_view line, FlatRecord& record) {
     if (unit == words.size()) return;
     record.declaredLength = WholeNumber(words[unit - 1]);
     const bool protein = SameWord(words[unit], "aa");
-    record.type = protein ? kProtein : kDna5to3;
+    record.type = protein ? SequenceType::Protein : SequenceType::Dna5to3;
     for (std::size_t i = unit + 1; i < words.size(); ++i) {
         if (SameWord(words[i], "circular")) record.circular = true;
-        if (!protein && ContainsRna(words[i])) record.type = kRna;
+        if (!protein && ContainsRna(words[i])) record.type = SequenceType::Rna;
     }
 }
 

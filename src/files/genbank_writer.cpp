@@ -68,15 +68,17 @@ std::string Today() {
     return text;
 }
 
-const char* MoleculeOf(int type) {
+const char* MoleculeOf(SequenceType type) {
     switch (type) {
-    case kRna:
+    case SequenceType::Rna:
         return "RNA";
-    case kProtein:
+    case SequenceType::Protein:
         return "";
-    default:
-        return "DNA";
+    case SequenceType::Dna5to3:
+    case SequenceType::Dna3to5:
+        break;
     }
+    return "DNA";
 }
 
 std::string Padded(std::string text, std::size_t width, bool right = false) {
@@ -85,7 +87,7 @@ std::string Padded(std::string text, std::size_t width, bool right = false) {
 }
 
 void WriteLocus(std::ostream& out, const TSequenceGen& sequence, const std::string& name, std::size_t length) {
-    const bool protein = sequence.Type() == kProtein;
+    const bool protein = sequence.Type() == SequenceType::Protein;
     out << "LOCUS       " << Padded(name, 16) << ' ' << Padded(std::to_string(length), 11, true)
         << (protein ? " aa    " : " bp    ") << Padded(MoleculeOf(sequence.Type()), 6) << "  "
         << Padded(sequence.circular && !protein ? "circular" : "linear", 8) << " UNK " << Today() << kEndOfLine;
@@ -123,11 +125,11 @@ void WriteQualifier(std::ostream& out, std::string_view name, std::string_view v
 }
 
 void WriteFeatures(std::ostream& out, const TSequenceGen& sequence, std::size_t length) {
-    const bool nucleic = sequence.Type() != kProtein;
+    const bool nucleic = sequence.Type() != SequenceType::Protein;
     out << "FEATURES             Location/Qualifiers" << kEndOfLine;
     if (length == 0) return;
     WriteFeatureKey(out, "source", "1.." + std::to_string(length));
-    if (nucleic) WriteQualifier(out, "mol_type", sequence.Type() == kRna ? "other RNA" : "other DNA");
+    if (nucleic) WriteQualifier(out, "mol_type", sequence.Type() == SequenceType::Rna ? "other RNA" : "other DNA");
     for (const TAnnotation& annotation : sequence.annotations) {
         const std::string location = AnnotationLocation(annotation, static_cast<std::int64_t>(length), nucleic);
         if (location.empty()) continue;
@@ -152,8 +154,9 @@ void WriteOrigin(std::ostream& out, std::string_view residues) {
 }
 
 void WriteEntry(std::ostream& out, const TSequenceGen& sequence, int row) {
-    const std::string residues =
-        sequence.Type() == kProtein || sequence.Type() == kRna ? sequence.CurrentResidues() : sequence.Strand5to3();
+    const std::string residues = sequence.Type() == SequenceType::Protein || sequence.Type() == SequenceType::Rna
+                                     ? sequence.CurrentResidues()
+                                     : sequence.Strand5to3();
     const std::string name = LocusName(sequence.name, row);
     WriteLocus(out, sequence, name, residues.size());
     WriteHeader(out, sequence, name);

@@ -197,7 +197,7 @@ TEST(FlatFile, AnEmblProteinAndAnEntryWithoutNameAreRead) {
                                "LOCUS       20 bp DNA circular\nORIGIN\n 1 acgt\n//\n",
                                "p.embl");
     ASSERT_EQ(read.records.size(), 1u); // an EMBL file holds EMBL entries only
-    EXPECT_EQ(read.records[0].Type(), kProtein);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Protein);
     EXPECT_EQ(read.records[0].residues, "MKVLA");
     const auto unnamed = ReadText("LOCUS       20 bp    DNA     circular\nORIGIN\n 1 acgt\n//\n", "u.gb");
     ASSERT_EQ(unnamed.records.size(), 1u);
@@ -251,7 +251,7 @@ TEST(GenBankWriter, WritesTheCheckedRowsAndReadsBackWithTheirAnnotations) {
     TSequenceSet set;
     TSequenceGen dna3;
     dna3.name = "brin trois";
-    dna3.SetType(kDna3to5);
+    dna3.SetType(SequenceType::Dna3to5);
     dna3.residues = "AACCGGTT";
     dna3.circular = true;
     dna3.description = "deux\r\nlignes";
@@ -266,7 +266,7 @@ TEST(GenBankWriter, WritesTheCheckedRowsAndReadsBackWithTheirAnnotations) {
     skipped.residues = "ACGT";
     TSequenceGen protein;
     protein.name = "prot";
-    protein.SetType(kProtein);
+    protein.SetType(SequenceType::Protein);
     protein.residues = "MKV";
     set.FillRow(0, dna3).checked = true;
     set.FillRow(1, skipped);
@@ -288,7 +288,7 @@ TEST(GenBankWriter, WritesTheCheckedRowsAndReadsBackWithTheirAnnotations) {
     EXPECT_TRUE(read.result.warnings.empty());
     ASSERT_EQ(read.records.size(), 2u);
     // DNA read 3'-5' is written as its 5'-3' strand, at the same positions.
-    EXPECT_EQ(read.records[0].Type(), kDna5to3);
+    EXPECT_EQ(read.records[0].Type(), SequenceType::Dna5to3);
     EXPECT_EQ(read.records[0].residues, dna3.Strand5to3());
     EXPECT_TRUE(read.records[0].circular);
     EXPECT_EQ(read.records[0].description, "deux lignes");
@@ -299,7 +299,7 @@ TEST(GenBankWriter, WritesTheCheckedRowsAndReadsBackWithTheirAnnotations) {
     EXPECT_EQ(back.last, 2);
     EXPECT_EQ(back.arrow, made.arrow);
     EXPECT_EQ(back.featureType, kDefaultFeatureKey);
-    EXPECT_EQ(read.records[1].Type(), kProtein);
+    EXPECT_EQ(read.records[1].Type(), SequenceType::Protein);
     EXPECT_EQ(read.records[1].residues, "MKV");
 }
 

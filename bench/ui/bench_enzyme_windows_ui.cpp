@@ -12,11 +12,11 @@
 
 #include <stdexcept>
 
-#include "app/ui/file_dialogs.h"
-#include "app/ui/sequence_font.h"
 #include "enzymes/own_format.h"
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/sequence_font.h"
 
 namespace {
 

@@ -40,6 +40,18 @@ std::vector<FilterEntry> ParseFilter(const std::string& filter) {
     return entries;
 }
 
+std::string FilterOfOpenableFiles(const std::string& filter, const std::function<bool(FileRoute)>& opens) {
+    std::string kept;
+    for (const FilterEntry& entry : ParseFilter(filter)) {
+        std::string patterns;
+        for (const std::string& pattern : entry.patterns)
+            if (opens(RouteOf(pattern))) patterns += (patterns.empty() ? "" : ";") + pattern;
+        if (patterns.empty()) continue;
+        kept += (kept.empty() ? "" : "|") + entry.label + "|" + patterns;
+    }
+    return kept;
+}
+
 std::vector<std::string> CaseInsensitivePatterns(const FilterEntry& entry) {
     std::vector<std::string> widened;
     for (const std::string& pattern : entry.patterns) {

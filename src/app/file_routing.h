@@ -1,6 +1,7 @@
 #pragma once
 // How the open commands treat a chosen file, and the dialog filters.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct FilterEntry {
 
 // Splits a "label|pattern;pattern|label|pattern" filter into its entries.
 std::vector<FilterEntry> ParseFilter(const std::string& filter);
+
+// The filter without the patterns of the files that cannot be opened (opens
+// answers false for their route); an entry left without pattern goes.
+std::string FilterOfOpenableFiles(const std::string& filter, const std::function<bool(FileRoute)>& opens);
 
 // The patterns of an entry widened so that a file dialog comparing names
 // with regard to case still finds every spelling of the extension: each

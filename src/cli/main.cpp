@@ -15,6 +15,14 @@ std::map<std::string, Command>& Registry() {
     return commands;
 }
 
+// A repeatable option takes one value each time it is given (--enzyme EcoRI
+// --enzyme BamHI), so a file named after it stays a file and is not taken as
+// a second value.
+void OneValuePerOccurrence(CLI::App& command) {
+    for (CLI::Option* option : command.get_options())
+        if (!option->get_positional() && option->get_items_expected_max() > 1) option->allow_extra_args(false);
+}
+
 } // namespace
 
 bool RegisterCommand(Command command) {
@@ -39,6 +47,7 @@ int main(int argc, char** argv) {
         CLI::App* sub = app.add_subcommand(name, command.description);
         sub->group("Commandes");
         RunFunction commandRun = command.setup(*sub);
+        OneValuePerOccurrence(*sub);
         sub->callback([&run, commandRun] { run = commandRun; });
     }
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/ui/sequence_font.h"
+#include "ui_common/sequence_font.h"
 
 namespace tavorix {
 namespace {

@@ -18,12 +18,12 @@
 #include "align/ui/align_paint_widgets.h"
 #include "align/ui/inform_align.h"
 #include "app/catalogue.h"
-#include "app/ui/catalogue_text.h"
-#include "app/ui/qt_text.h"
-#include "app/ui/sequence_font.h"
 #include "core/encoding.h"
 #include "core/portions.h"
 #include "seqwindow/ui/choix_copie.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/sequence_font.h"
 
 namespace tavorix {
 namespace {

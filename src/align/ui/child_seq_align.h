@@ -16,7 +16,7 @@
 #include "align/align_view.h"
 #include "align/alignment.h"
 #include "align/alignment_file.h"
-#include "app/ui/document_window.h"
+#include "ui_common/document_window.h"
 
 class QAction;
 class QCheckBox;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
-#include "app/ui/catalogue_text.h"
+#include "ui_common/catalogue_text.h"
 
 namespace tavorix {
 namespace {

@@ -17,11 +17,11 @@
 
 #include "align/memo_template.h"
 #include "app/catalogue.h"
-#include "app/ui/catalogue_text.h"
-#include "app/ui/qt_text.h"
 #include "core/copy_layout.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {

@@ -9,8 +9,8 @@
 #include <array>
 #include <utility>
 
-#include "app/ui/catalogue_text.h"
 #include "core/alphabet.h"
+#include "ui_common/catalogue_text.h"
 
 namespace tavorix {
 namespace {

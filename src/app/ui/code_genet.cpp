@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/catalogue_text.h"
+#include "ui_common/catalogue_text.h"
 
 namespace tavorix {
 namespace {

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "app/ui/key_receiver.h"
 #include "app/ui/tavorix_main.h"
 #include "app/ui/virtual_keys.h"
+#include "ui_common/key_receiver.h"
 
 namespace tavorix {
 

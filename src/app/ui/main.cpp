@@ -7,11 +7,11 @@
 #include <iostream>
 
 #include "app/ui/french_translations.h"
-#include "app/ui/qt_text.h"
-#include "app/ui/screenshot.h"
-#include "app/ui/sequence_font.h"
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/screenshot.h"
+#include "ui_common/sequence_font.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include "app/ui/catalogue_text.h"
+#include "ui_common/catalogue_text.h"
 
 namespace tavorix {
 

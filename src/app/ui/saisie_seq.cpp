@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/catalogue_text.h"
 #include "core/encoding.h"
+#include "ui_common/catalogue_text.h"
 
 namespace tavorix {
 namespace {

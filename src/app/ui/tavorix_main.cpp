@@ -19,16 +19,11 @@
 #include "app/about.h"
 #include "app/catalogue.h"
 #include "app/record_placing.h"
-#include "app/ui/catalogue_text.h"
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
-#include "app/ui/document_window.h"
-#include "app/ui/file_dialogs.h"
 #include "app/ui/key_router.h"
 #include "app/ui/notes.h"
 #include "app/ui/progress_wait.h"
-#include "app/ui/qt_text.h"
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/saisie_seq.h"
 #include "core/encoding.h"
 #include "drawing/ui/feuille_dessin.h"
@@ -41,6 +36,11 @@
 #include "seqwindow/ui/seq_commands.h"
 #include "structure/document_opener.h"
 #include "structure/open_pdb.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/document_window.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/qt_user_messages.h"
 
 namespace tavorix {
 namespace {
@@ -95,6 +95,11 @@ TTavorixMain::~TTavorixMain() {
 TChildSeqGen* TTavorixMain::SequenceWindow() const { return sequenceWindow_.data(); }
 TFeuilleDessin* TTavorixMain::DrawingSheet() const { return drawingSheet_.data(); }
 
+void TTavorixMain::AddSequenceWindowExtension(std::function<void(TChildSeqGen&)> extension) {
+    if (sequenceWindow_) extension(*sequenceWindow_);
+    sequenceExtensions_.push_back(std::move(extension));
+}
+
 void TTavorixMain::SetMessages(std::unique_ptr<UserMessages> messages) { messages_ = std::move(messages); }
 void TTavorixMain::SetFileDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
@@ -141,6 +146,7 @@ void TTavorixMain::BuildMenus() {
 
     // The notepad is shown by the menu title itself.
     notepadMenu_ = menuBar()->addMenu(QStringLiteral("Bloc-note"));
+    notepadMenu_->menuAction()->setObjectName(QStringLiteral("BlocNote"));
     connect(notepadMenu_, &QMenu::aboutToShow, this, &TTavorixMain::BlocNoteClick);
     helpMenu_ = menuBar()->addMenu(TrQ(Msg::kAide));
     helpMenu_->addAction(TrQ(Msg::kAProposDe), this, &TTavorixMain::ShowAbout)
@@ -237,10 +243,11 @@ void TTavorixMain::CreateToolWindows() {
     geneticCode_ = new TCodeGenet(this);
     RegisterToolWindow(geneticCode_, KeyPolicy::BlocksWhenActive);
     symbols_ = new TCodage(this);
-    InstallSequenceCommands(this, [this]() -> UserMessages& { return *messages_; });
-    for (QWidget* dialog : ModalSequenceDialogs())
+    sequenceCommands_ = std::make_unique<TSequenceCommands>(this, [this]() -> UserMessages& { return *messages_; });
+    AddSequenceWindowExtension([commands = *sequenceCommands_](TChildSeqGen& window) { commands.Wire(window); });
+    for (QWidget* dialog : sequenceCommands_->ModalDialogs())
         RegisterToolWindow(dialog, KeyPolicy::BlocksWhenVisible);
-    for (QWidget* tool : SequenceToolWindows())
+    for (QWidget* tool : sequenceCommands_->ToolWindows())
         RegisterToolWindow(tool, KeyPolicy::BlocksWhenActive);
     drawingSheet_ = new TFeuilleDessin([this]() -> UserMessages& { return *messages_; }, this);
     RegisterToolWindow(drawingSheet_, KeyPolicy::BlocksWhenActive);
@@ -292,6 +299,9 @@ TKeyReceiver* TTavorixMain::KeyTarget() const {
 TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
     if (sequenceWindow_) return *sequenceWindow_;
     auto* window = new TChildSeqGen([this]() -> UserMessages& { return *messages_; });
+    for (const auto& extension : sequenceExtensions_)
+        extension(*window);
+    window->Redraw();
     sequenceWindow_ = window;
     QAction* draw = window->Command(SeqCommand::DrawSequence);
     draw->setEnabled(true);
@@ -359,8 +369,11 @@ void TTavorixMain::UpdateSaveAs() {
 }
 
 void TTavorixMain::Open(bool add) {
-    // GenBank and EMBL files follow the catalogue's filters.
-    const std::string filter = Tr(Msg::kFiltreOuverture) + "|GenBank|*.gb;*.gbk;*.gbff;*.genbank|EMBL|*.embl";
+    // GenBank and EMBL files follow the catalogue's filters; files that no
+    // window can open are not offered.
+    const std::string filter =
+        FilterOfOpenableFiles(Tr(Msg::kFiltreOuverture) + "|GenBank|*.gb;*.gbk;*.gbff;*.genbank|EMBL|*.embl",
+                              [this](FileRoute route) { return bool(readers_[static_cast<int>(route)]); });
     OpenChosen(dialogs_->OpenFiles(filter, configuration_.openFolder), add);
 }
 

@@ -40,6 +40,7 @@ class TSaisieSeq;
 class TCodeGenet;
 class TCodage;
 class TNotes;
+class TSequenceCommands;
 
 class TTavorixMain : public QMainWindow {
     Q_OBJECT
@@ -82,6 +83,9 @@ public:
 
     TChildSeqGen* SequenceWindow() const;
     TFeuilleDessin* DrawingSheet() const;
+    // Runs on every sequence window this window creates (and on the open one):
+    // the commands built on tool windows wire its menu items here.
+    void AddSequenceWindowExtension(std::function<void(TChildSeqGen&)> extension);
     TChildSeqGen& EnsureSequenceWindow();
     TChildSeqAlign* AlignmentWindow() const;
     TChildSeqAlign& EnsureAlignmentWindow();
@@ -200,6 +204,8 @@ private:
     QAction* saveAs_ = nullptr;
     QList<QPointer<QAction>> mergedMenus_; // a closing window's menus vanish on their own
     std::vector<FileReader> readers_;
+    std::unique_ptr<TSequenceCommands> sequenceCommands_; // the sequence windows' commands and dialogs
+    std::vector<std::function<void(TChildSeqGen&)>> sequenceExtensions_;
     TListeMoleculesPDB molecules_;
     TSaisieSeq* entryDialog_ = nullptr;
     TCodeGenet* geneticCode_ = nullptr;

@@ -12,8 +12,6 @@
 #include "align/ui/child_seq_align.h"
 #include "align/ui/choix_comp.h"
 #include "app/catalogue.h"
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_text.h"
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "drawing/ui/choix_aff_seq.h"
@@ -24,6 +22,8 @@
 #include "structure/document_opener.h"
 #include "structure/rsm_export.h"
 #include "structure/ui/choix_hetero.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {
@@ -69,7 +69,7 @@ TChildSeqAlign& TTavorixMain::EnsureAlignmentWindow() {
     if (alignmentWindow_) return *alignmentWindow_;
     auto* window = new TChildSeqAlign([this]() -> UserMessages& { return *messages_; });
     alignmentWindow_ = window;
-    window->SetCopyDialog(SequenceCommandTools().copy);
+    window->SetCopyDialog(sequenceCommands_->Tools().copy);
     window->Command(AlignCommand::KeepAsAnnotation)->setEnabled(true);
     connect(window, &TChildSeqAlign::keepAsAnnotationWanted, this, &TTavorixMain::ConserverCommeAnnotationClick);
     QMdiSubWindow* sub = AddDocument(window);

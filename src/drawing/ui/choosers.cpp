@@ -4,7 +4,7 @@
 #include <QFontDialog>
 #include <QPointer>
 
-#include "app/ui/qt_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 

@@ -9,9 +9,6 @@
 #include <QStatusBar>
 
 #include "app/catalogue.h"
-#include "app/ui/catalogue_text.h"
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_text.h"
 #include "core/encoding.h"
 #include "drawing/render/image_buffer.h"
 #include "drawing/render/sheet_renderer.h"
@@ -21,6 +18,9 @@
 #include "drawing/ui/saisie_texte.h"
 #include "drawing/ui/sheet_canvas.h"
 #include "drawing/ui/sheet_tool_bar.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {

@@ -6,6 +6,7 @@
 // and the dialogs, and applies what the user chooses.
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 
 #include <functional>
@@ -16,7 +17,6 @@
 #include "drawing/ui/choosers.h"
 
 class QLabel;
-class QMenu;
 
 namespace tavorix {
 

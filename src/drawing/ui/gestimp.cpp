@@ -14,10 +14,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/ui/ok_cancel_buttons.h"
-#include "app/ui/qt_text.h"
 #include "core/encoding.h"
 #include "drawing/ui/picture_printer.h"
+#include "ui_common/ok_cancel_buttons.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 

@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui/ok_cancel_buttons.h"
-#include "app/ui/qt_text.h"
 #include "drawing/markup_toggle.h"
+#include "ui_common/ok_cancel_buttons.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {

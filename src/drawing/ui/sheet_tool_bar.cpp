@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "app/catalogue.h"
-#include "app/ui/catalogue_text.h"
+#include "ui_common/catalogue_text.h"
 
 namespace tavorix {
 namespace {

@@ -11,15 +11,15 @@
 #include <QMenuBar>
 #include <QSpinBox>
 
-#include "app/ui/catalogue_text.h"
-#include "app/ui/file_dialogs.h"
-#include "app/ui/ok_cancel_buttons.h"
-#include "app/ui/qt_text.h"
 #include "enzymes/cut_counts.h"
 #include "enzymes/enzyme_description.h"
 #include "enzymes/enzyme_list_files.h"
 #include "enzymes/ui/cut_picture.h"
 #include "enzymes/ui/rech_enzyme.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/ok_cancel_buttons.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {

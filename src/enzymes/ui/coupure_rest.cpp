@@ -13,13 +13,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/ui/catalogue_text.h"
-#include "app/ui/qt_text.h"
 #include "core/infosequence.h"
 #include "drawing/map_primitives.h"
 #include "drawing/render/map_painter.h"
 #include "drawing/render/map_picture.h"
 #include "enzymes/digestion_gel.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {

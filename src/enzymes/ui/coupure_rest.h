@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/ui/key_receiver.h"
 #include "core/infosequence.h"
 #include "enzymes/digestion_view.h"
 #include "enzymes/ui/digestion_strip_widgets.h"
 #include "enzymes/ui/onglet_gel.h"
+#include "ui_common/key_receiver.h"
 
 class QComboBox;
 class QLabel;

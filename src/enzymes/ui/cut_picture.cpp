@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <array>
 
-#include "app/ui/qt_text.h"
-#include "app/ui/sequence_font.h"
 #include "enzymes/enzyme_description.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/sequence_font.h"
 
 namespace tavorix {
 namespace {

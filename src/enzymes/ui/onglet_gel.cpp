@@ -11,8 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/ui/qt_text.h"
 #include "drawing/render/gel_picture.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "app/ui/catalogue_text.h"
-#include "app/ui/ok_cancel_buttons.h"
-#include "app/ui/qt_text.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/ok_cancel_buttons.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {

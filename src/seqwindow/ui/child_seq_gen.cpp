@@ -13,21 +13,16 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
-#include "app/ui/catalogue_text.h"
-#include "app/ui/qt_text.h"
-#include "app/ui/sequence_font.h"
 #include "core/encoding.h"
 #include "files/genbank_writer.h"
 #include "files/sequence_writers.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/sequence_font.h"
 
 namespace tavorix {
 namespace {
-
-std::vector<TChildSeqGen::Extension>& Extensions() {
-    static std::vector<TChildSeqGen::Extension> extensions;
-    return extensions;
-}
 
 constexpr int kNameLeft = 21; // x of the name labels, right of the check boxes
 constexpr int kNamesColumnMinimum = 60;
@@ -47,16 +42,12 @@ protected:
 
 } // namespace
 
-void TChildSeqGen::AddExtension(Extension extension) { Extensions().push_back(std::move(extension)); }
-
 TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
     : QWidget(parent), messages_(std::move(messages)), view_(set_) {
     setWindowTitle(TrQ(Msg::kSequences));
     BuildMenus();
     BuildPanels();
     MeasureFont();
-    for (const Extension& extension : Extensions())
-        extension(*this);
     Redraw();
 }
 

@@ -4,7 +4,8 @@
 // clicks, the scroll bar and menu commands to it, and offers its menus to the
 // main window. Commands built elsewhere (copy, annotations, mutation, search,
 // information, alignment, enzymes, drawing) find their menu items through
-// Command() and are wired by extensions (AddExtension).
+// Command() and are wired by extensions that whoever creates the window (the
+// main window, a test) runs on it.
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -12,10 +13,10 @@
 #include <functional>
 #include <vector>
 
-#include "app/ui/document_window.h"
 #include "core/sequence_set.h"
 #include "files/sequence_reader.h"
 #include "seqwindow/seq_view.h"
+#include "ui_common/document_window.h"
 
 class QAction;
 class QActionGroup;
@@ -75,10 +76,9 @@ public:
     explicit TChildSeqGen(MessagesSource messages, QWidget* parent = nullptr);
     ~TChildSeqGen() override;
 
-    // Runs on every sequence window when it is created: later commands
-    // enable their menu items, connect them and add keys here.
+    // Run on a new sequence window by its creator: commands enable their
+    // menu items, connect them and add keys here.
     using Extension = std::function<void(TChildSeqGen&)>;
-    static void AddExtension(Extension extension);
 
     TSequenceSet& Set() { return set_; }
     TSeqView& View() { return view_; }

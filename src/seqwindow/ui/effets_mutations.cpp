@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/ui/qt_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {

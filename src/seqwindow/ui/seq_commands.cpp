@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "app/ui/qt_text.h"
 #include "core/translation_text.h"
 #include "seqwindow/annotation_editor.h"
 #include "seqwindow/annotation_paint.h"
@@ -20,9 +19,15 @@
 #include "seqwindow/ui/info_seq.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "seqwindow/ui/seq_rech.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {
+
+// The handlers keep the tools alive as long as a window may call them.
+using SharedTools = std::shared_ptr<const TSequenceCommandTools>;
+
+void RefillAnnotationMenus(const SharedTools& tools, TChildSeqGen& window);
 
 std::vector<TSequenceGen*> AllSequences(TChildSeqGen& window) {
     std::vector<TSequenceGen*> sequences;
@@ -43,23 +48,21 @@ TCopyWindowState CopyStateOf(TChildSeqGen& window) {
     return state;
 }
 
-void CopyClick(TChildSeqGen& window) {
-    TSequenceCommandTools& tools = SequenceCommandTools();
-    if (!tools.copy || window.Set().Empty()) return;
-    const std::optional<TCopyOptions> options = tools.copy->Ask();
+void CopyClick(const SharedTools& tools, TChildSeqGen& window) {
+    if (!tools->copy || window.Set().Empty()) return;
+    const std::optional<TCopyOptions> options = tools->copy->Ask();
     if (!options) return;
     SilentMessages silent;
-    UserMessages& messages = tools.messages ? tools.messages() : silent;
+    UserMessages& messages = tools->messages ? tools->messages() : silent;
     if (const auto text = SequenceCopyText(window.Set(), CopyStateOf(window), *options, messages))
         QApplication::clipboard()->setText(ToQString(*text));
     window.Redraw(); // the translation rows were asked with the copy's letter code
 }
 
-void NewAnnotationClick(TChildSeqGen& window) {
-    TSequenceCommandTools& tools = SequenceCommandTools();
-    if (!tools.annotation) return;
-    if (tools.annotation->NewAnnotation(window.View().CheckedSequences())) {
-        RebuildAnnotationMenus(window);
+void NewAnnotationClick(const SharedTools& tools, TChildSeqGen& window) {
+    if (!tools->annotation) return;
+    if (tools->annotation->NewAnnotation(window.View().CheckedSequences())) {
+        RefillAnnotationMenus(tools, window);
         window.Redraw();
     }
 }
@@ -69,20 +72,43 @@ TSequenceGen* FirstChecked(TChildSeqGen& window) {
     return checked.empty() ? nullptr : checked.front();
 }
 
-void ModifyAnnotation(TChildSeqGen& window, int index) {
-    TSequenceCommandTools& tools = SequenceCommandTools();
+void ModifyAnnotation(const SharedTools& tools, TChildSeqGen& window, int index) {
     TSequenceGen* sequence = FirstChecked(window);
-    if (!tools.annotation || sequence == nullptr) return;
-    if (tools.annotation->ModifyAnnotation(*sequence, index)) {
-        RebuildAnnotationMenus(window);
+    if (!tools->annotation || sequence == nullptr) return;
+    if (tools->annotation->ModifyAnnotation(*sequence, index)) {
+        RefillAnnotationMenus(tools, window);
         window.Redraw();
     }
 }
 
-void DeleteAnnotation(TChildSeqGen& window, int index) {
+void DeleteAnnotation(const SharedTools& tools, TChildSeqGen& window, int index) {
     if (TSequenceGen* sequence = FirstChecked(window)) sequence->DeleteAnnotation(index);
-    RebuildAnnotationMenus(window);
+    RefillAnnotationMenus(tools, window);
     window.Redraw();
+}
+
+// Refills "modifier" and "supprimer" from the first checked sequence.
+void RefillAnnotationMenus(const SharedTools& tools, TChildSeqGen& window) {
+    const std::vector<TAnnotationMenuEntry> entries = AnnotationMenuEntries(FirstChecked(window));
+    const auto rebuild = [&](SeqCommand command, void (*act)(const SharedTools&, TChildSeqGen&, int)) {
+        QAction* action = window.Command(command);
+        QMenu* menu = action->menu();
+        if (menu == nullptr) return;
+        // The entry being chosen may be the one that asked for this rebuild:
+        // its action goes once its signal has returned.
+        for (QAction* old : menu->actions()) {
+            menu->removeAction(old);
+            old->deleteLater();
+        }
+        for (const TAnnotationMenuEntry& entry : entries) {
+            const int index = entry.index;
+            menu->addAction(ToQString(entry.caption), &window,
+                            [tools, &window, act, index] { act(tools, window, index); });
+        }
+        action->setEnabled(!entries.empty());
+    };
+    rebuild(SeqCommand::AnnotationModify, ModifyAnnotation);
+    rebuild(SeqCommand::AnnotationDelete, DeleteAnnotation);
 }
 
 // The mutation sub-menu follows the rows that accept mutations.
@@ -121,9 +147,8 @@ void EffectsClick(TChildSeqGen& window) {
     dialog->Show(ConstruireRapport(*sequence, shift, window.View().TranslationMode()));
 }
 
-void SearchClick(TChildSeqGen& window) {
-    TSequenceCommandTools& tools = SequenceCommandTools();
-    if (!tools.search) return;
+void SearchClick(const SharedTools& tools, TChildSeqGen& window) {
+    if (!tools->search) return;
     QPointer<TChildSeqGen> target(&window);
     TSearchConnection connection;
     connection.sequences = [target] { return target ? AllSequences(*target) : std::vector<TSequenceGen*>{}; };
@@ -134,17 +159,16 @@ void SearchClick(TChildSeqGen& window) {
                 checked.push_back(target->Set().Row(i).checked);
         return checked;
     };
-    connection.annotationsChanged = [target] {
-        if (target) RebuildAnnotationMenus(*target);
+    connection.annotationsChanged = [tools, target] {
+        if (target) RefillAnnotationMenus(tools, *target);
     };
-    tools.search->ConnectTo(&window, std::move(connection));
+    tools->search->ConnectTo(&window, std::move(connection));
 }
 
-void InformationClick(TChildSeqGen& window) {
-    TSequenceCommandTools& tools = SequenceCommandTools();
-    if (!tools.information) return;
+void InformationClick(const SharedTools& tools, TChildSeqGen& window) {
+    if (!tools->information) return;
     QPointer<TChildSeqGen> target(&window);
-    tools.information->ShowFor([target] {
+    tools->information->ShowFor([target] {
         TInfoSource source;
         if (!target) return source;
         for (int i = 0; i < target->Set().Count(); ++i)
@@ -167,88 +191,57 @@ void PaintAnnotations(TChildSeqGen& window, QPainter& painter, const TSeqFrame& 
     painter.setPen(QColor(kBackgroundColour));
 }
 
-void Wire(TChildSeqGen& window) {
+} // namespace
+
+TSequenceCommands::TSequenceCommands(QWidget* owner, std::function<UserMessages&()> messages)
+    : tools_(std::make_shared<TSequenceCommandTools>()) {
+    tools_->annotation = new TDefAnnot(owner);
+    tools_->copy = new TChoixCopie(owner);
+    tools_->information = new TInfoSeq(owner);
+    tools_->search = new TSeqRech(owner);
+    tools_->messages = std::move(messages);
+}
+
+void TSequenceCommands::Wire(TChildSeqGen& window) const {
+    const SharedTools tools = tools_;
     const auto on = [&window](SeqCommand command, auto&& handler) {
         QAction* action = window.Command(command);
         action->setEnabled(true);
         QObject::connect(action, &QAction::triggered, &window, handler);
     };
-    on(SeqCommand::Copy, [&window] { CopyClick(window); });
-    on(SeqCommand::AnnotationNew, [&window] { NewAnnotationClick(window); });
+    on(SeqCommand::Copy, [tools, &window] { CopyClick(tools, window); });
+    on(SeqCommand::AnnotationNew, [tools, &window] { NewAnnotationClick(tools, window); });
     for (SeqCommand submenu : {SeqCommand::AnnotationModify, SeqCommand::AnnotationDelete})
         window.Command(submenu)->setMenu(new QMenu(&window));
     on(SeqCommand::MutationSimulation, [&window](bool checked) { SimulationClick(window, checked); });
     on(SeqCommand::MutationUndoAll, [&window] { UndoAllClick(window); });
     on(SeqCommand::MutationUndoLast, [&window] { UndoLastClick(window); });
     on(SeqCommand::MutationEffects, [&window] { EffectsClick(window); });
-    on(SeqCommand::Search, [&window] { SearchClick(window); });
-    on(SeqCommand::Information, [&window] { InformationClick(window); });
+    on(SeqCommand::Search, [tools, &window] { SearchClick(tools, window); });
+    on(SeqCommand::Information, [tools, &window] { InformationClick(tools, window); });
     if (TSeqArea* area = window.Area())
         area->overlay = [&window](QPainter& painter, const TSeqFrame& frame) {
             PaintAnnotations(window, painter, frame);
         };
     // Check boxes, rows, order and annotations change through these; every
     // redraw ends with heightWanted.
-    QObject::connect(&window, &TChildSeqGen::sequencesChanged, &window, [&window] { RebuildAnnotationMenus(window); });
+    const auto rebuild = [tools, &window] { RefillAnnotationMenus(tools, window); };
+    QObject::connect(&window, &TChildSeqGen::sequencesChanged, &window, rebuild);
     QObject::connect(&window, &TChildSeqGen::heightWanted, &window, [&window] { SyncMutationControls(window); });
     if (QMenu* annotations = window.AnnotationMenu())
-        QObject::connect(annotations, &QMenu::aboutToShow, &window, [&window] { RebuildAnnotationMenus(window); });
-    RebuildAnnotationMenus(window);
+        QObject::connect(annotations, &QMenu::aboutToShow, &window, rebuild);
+    rebuild();
     SyncMutationControls(window);
 }
 
-} // namespace
+void TSequenceCommands::RebuildAnnotationMenus(TChildSeqGen& window) const { RefillAnnotationMenus(tools_, window); }
 
-TSequenceCommandTools& SequenceCommandTools() {
-    static TSequenceCommandTools tools;
-    return tools;
+std::vector<QWidget*> TSequenceCommands::ModalDialogs() const {
+    return {tools_->annotation.data(), tools_->copy.data()};
 }
 
-TSequenceCommandTools& InstallSequenceCommands(QWidget* owner, std::function<UserMessages&()> messages) {
-    static bool wired = false;
-    TSequenceCommandTools& tools = SequenceCommandTools();
-    tools.annotation = new TDefAnnot(owner);
-    tools.copy = new TChoixCopie(owner);
-    tools.information = new TInfoSeq(owner);
-    tools.search = new TSeqRech(owner);
-    tools.messages = std::move(messages);
-    if (!wired) {
-        TChildSeqGen::AddExtension(Wire);
-        wired = true;
-    }
-    return tools;
-}
-
-std::vector<QWidget*> ModalSequenceDialogs() {
-    TSequenceCommandTools& tools = SequenceCommandTools();
-    return {tools.annotation.data(), tools.copy.data()};
-}
-
-std::vector<QWidget*> SequenceToolWindows() {
-    TSequenceCommandTools& tools = SequenceCommandTools();
-    return {tools.information.data(), tools.search.data()};
-}
-
-void RebuildAnnotationMenus(TChildSeqGen& window) {
-    const std::vector<TAnnotationMenuEntry> entries = AnnotationMenuEntries(FirstChecked(window));
-    const auto rebuild = [&](SeqCommand command, void (*act)(TChildSeqGen&, int)) {
-        QAction* action = window.Command(command);
-        QMenu* menu = action->menu();
-        if (menu == nullptr) return;
-        // The entry being chosen may be the one that asked for this rebuild:
-        // its action goes once its signal has returned.
-        for (QAction* old : menu->actions()) {
-            menu->removeAction(old);
-            old->deleteLater();
-        }
-        for (const TAnnotationMenuEntry& entry : entries) {
-            const int index = entry.index;
-            menu->addAction(ToQString(entry.caption), &window, [&window, act, index] { act(window, index); });
-        }
-        action->setEnabled(!entries.empty());
-    };
-    rebuild(SeqCommand::AnnotationModify, ModifyAnnotation);
-    rebuild(SeqCommand::AnnotationDelete, DeleteAnnotation);
+std::vector<QWidget*> TSequenceCommands::ToolWindows() const {
+    return {tools_->information.data(), tools_->search.data()};
 }
 
 } // namespace tavorix

@@ -1,12 +1,13 @@
 #pragma once
 // The sequence window's commands built on its dialogs: "Copier", the
 // "Annotation" sub-menus, the "Mutation" sub-menu, "Recherche" and
-// "Informations". The dialogs are created once and kept; every sequence
-// window created afterwards gets its menu items wired and its annotations
-// painted over its rows.
+// "Informations". TSequenceCommands creates the dialogs once and wires the
+// windows it is given: the main window owns one and hands it every sequence
+// window it creates; a test builds its own for a window of its own.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/user_messages.h"
@@ -28,17 +29,25 @@ struct TSequenceCommandTools {
     std::function<UserMessages&()> messages;
 };
 
-// Creates the four dialogs under the owner (hidden) and wires every sequence
-// window created from now on. Calling it again replaces the dialogs.
-TSequenceCommandTools& InstallSequenceCommands(QWidget* owner, std::function<UserMessages&()> messages);
-TSequenceCommandTools& SequenceCommandTools();
+class TSequenceCommands {
+public:
+    // Creates the four dialogs under the owner, hidden. Copies share them.
+    TSequenceCommands(QWidget* owner, std::function<UserMessages&()> messages);
 
-// For the main window's key routing: the modal dialogs (annotation, copy
-// options) and the windows that stay open beside it (information, search).
-std::vector<QWidget*> ModalSequenceDialogs();
-std::vector<QWidget*> SequenceToolWindows();
+    // Enables and connects the window's menu items and paints its annotations.
+    void Wire(TChildSeqGen& window) const;
 
-// Refills "modifier" and "supprimer" from the first checked sequence.
-void RebuildAnnotationMenus(TChildSeqGen& window);
+    const TSequenceCommandTools& Tools() const { return *tools_; }
+    // For the main window's key routing: the modal dialogs (annotation, copy
+    // options) and the windows that stay open beside it (information, search).
+    std::vector<QWidget*> ModalDialogs() const;
+    std::vector<QWidget*> ToolWindows() const;
+    // Refills "modifier" and "supprimer" from the first checked sequence.
+    void RebuildAnnotationMenus(TChildSeqGen& window) const;
+
+private:
+    // Shared with the connections made in the windows, which may outlive this object.
+    std::shared_ptr<TSequenceCommandTools> tools_;
+};
 
 } // namespace tavorix

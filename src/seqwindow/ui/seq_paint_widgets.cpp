@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "app/ui/sequence_font.h"
 #include "core/sequence_type.h"
+#include "ui_common/sequence_font.h"
 
 namespace tavorix {
 namespace {

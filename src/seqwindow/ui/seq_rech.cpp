@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
-#include "app/ui/catalogue_text.h"
-#include "app/ui/qt_text.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 TSeqRech::TSeqRech(QWidget* parent) : QWidget(parent, Qt::Window) {

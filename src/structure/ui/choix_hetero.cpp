@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.h"
-#include "app/ui/catalogue_text.h"
-#include "app/ui/qt_text.h"
 #include "structure/rsm_export.h"
+#include "ui_common/catalogue_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 

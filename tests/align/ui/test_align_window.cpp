@@ -12,11 +12,11 @@
 
 #include "align/ui/align_paint_widgets.h"
 #include "align/ui/child_seq_align.h"
-#include "app/ui/qt_user_messages.h"
-#include "app/ui/sequence_font.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
+#include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 

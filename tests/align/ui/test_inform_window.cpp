@@ -18,10 +18,10 @@
 
 #include "align/ui/choix_comp.h"
 #include "align/ui/inform_align.h"
-#include "app/ui/qt_user_messages.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

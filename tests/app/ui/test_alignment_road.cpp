@@ -11,9 +11,6 @@
 #include <fstream>
 
 #include "align/ui/child_seq_align.h"
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_user_messages.h"
-#include "app/ui/sequence_font.h"
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
@@ -21,6 +18,9 @@
 #include "seqwindow/ui/when_modal.h"
 #include "structure/document_opener.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_user_messages.h"
+#include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 

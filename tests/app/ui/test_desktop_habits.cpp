@@ -17,14 +17,14 @@
 #include <QUrl>
 #include <atomic>
 
-#include "app/ui/file_dialogs.h"
 #include "app/ui/french_translations.h"
 #include "app/ui/progress_wait.h"
-#include "app/ui/qt_text.h"
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/tavorix_main.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

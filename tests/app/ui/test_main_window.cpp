@@ -7,18 +7,21 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QTest>
+#include <algorithm>
 
 #include "align/alignment_by_extension.h"
 #include "align/ui/child_seq_align.h"
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_text.h"
-#include "app/ui/qt_user_messages.h"
-#include "app/ui/sequence_font.h"
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/info_seq.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/qt_user_messages.h"
+#include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 
@@ -31,6 +34,42 @@ QStringList MenuTitles(QMainWindow& window) {
     for (QAction* action : window.menuBar()->actions())
         if (action->isVisible()) titles << action->text();
     return titles;
+}
+
+// Whether anything listens to the signal (isSignalConnected is protected).
+bool IsConnected(const QObject* object, void (QAction::*signal)(bool)) {
+    struct Probe : QObject {
+        static auto Method() { return &Probe::isSignalConnected; }
+    };
+    return (object->*Probe::Method())(QMetaMethod::fromSignal(signal));
+}
+
+bool IsConnected(const QMenu* menu) {
+    struct Probe : QObject {
+        static auto Method() { return &Probe::isSignalConnected; }
+    };
+    return (menu->*Probe::Method())(QMetaMethod::fromSignal(&QMenu::aboutToShow));
+}
+
+// The enabled, visible items of the menu bar (and of their sub-menus) that
+// nothing would answer: an item without connection, or a menu that opens on
+// nothing and is not shown by a connection of its own.
+QStringList ItemsThatDoNothing(const QList<QAction*>& actions, const QString& path = {}) {
+    QStringList idle;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+        const QString name = path + action->text();
+        if (QMenu* menu = action->menu()) {
+            const QList<QAction*> items = menu->actions();
+            const bool showsItems = std::any_of(
+                items.begin(), items.end(), [](QAction* item) { return !item->isSeparator() && item->isVisible(); });
+            if (!showsItems && !IsConnected(menu)) idle << name;
+            idle << ItemsThatDoNothing(items, name + " > ");
+        } else if (!IsConnected(action, &QAction::triggered) && !IsConnected(action, &QAction::toggled)) {
+            idle << name;
+        }
+    }
+    return idle;
 }
 
 } // namespace
@@ -91,6 +130,32 @@ private slots:
         QVERIFY(items[4]->isSeparator());
         QVERIFY(items[items.size() - 2]->isSeparator());
         QVERIFY(!Action("EnregistrerSous")->isEnabled());
+    }
+
+    // Every enabled item, the sequence window's merged menus included, answers
+    // when chosen: a command whose window is not built yet shows disabled.
+    void noEnabledCommandDoesNothing() {
+        main->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
+        QVERIFY(main->SequenceWindow() != nullptr);
+        main->SequenceWindow()->Set().Row(0).checked = true;
+        main->SequenceWindow()->RowsChanged();
+        const QStringList idle = ItemsThatDoNothing(main->menuBar()->actions());
+        QVERIFY2(idle.isEmpty(), qPrintable(idle.join(QStringLiteral(", "))));
+    }
+
+    // The sequence commands belong to the main window that made the window:
+    // a window made elsewhere gets none, another main window its own dialogs.
+    void sequenceCommandsBelongToTheirMainWindow() {
+        TChildSeqGen alone([this]() -> UserMessages& { return *messages; });
+        QVERIFY(!alone.Command(SeqCommand::Information)->isEnabled());
+        TTavorixMain other(dir->path());
+        for (TTavorixMain* frame : {main.get(), &other})
+            frame->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
+        main->SequenceWindow()->Command(SeqCommand::Information)->trigger();
+        QVERIFY(main->findChild<TInfoSeq*>()->isVisible());
+        QVERIFY(!other.findChild<TInfoSeq*>()->isVisible());
+        other.SequenceWindow()->Command(SeqCommand::Information)->trigger();
+        QVERIFY(other.findChild<TInfoSeq*>()->isVisible());
     }
 
     void missingConfigurationGivesTheDefaults() {
@@ -184,6 +249,31 @@ private slots:
         });
         main->OpenFiles({dir->path() / "GLOBINES.ALG"}, false);
         QVERIFY(routed);
+    }
+
+    // A kind of file no window reads is not offered by the open dialog, and
+    // one chosen all the same is refused with a clear message.
+    void filesNoWindowReadsAreNotOffered() {
+        main->SetReader(FileRoute::ClustalAlignment, nullptr);
+        main->SetReader(FileRoute::AnageneAlignment, nullptr);
+        dialogs->openAnswers = {{}};
+        Action("ChargerDesSequences")->trigger();
+        const QString filter = ToQString(dialogs->filtersSeen.back());
+        QVERIFY2(!filter.contains(QStringLiteral(".aln")) && !filter.contains(QStringLiteral(".alg")),
+                 qPrintable(filter));
+        QVERIFY2(filter.contains(QStringLiteral("*.pdb")) && filter.contains(QStringLiteral("Tous|*.*")),
+                 qPrintable(filter));
+        main->OpenFiles({test::ExamplesDir() / "globines.aln"}, false);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QCOMPARE(ToQString(messages->shown[0].text),
+                 QStringLiteral("Ce type de fichier ne peut pas encore être ouvert : globines.aln"));
+        QVERIFY(main->AlignmentWindow() == nullptr);
+        // With its window, the kind is offered again.
+        main->SetReader(FileRoute::ClustalAlignment,
+                        [](TTavorixMain&, const std::filesystem::path&, bool) { return true; });
+        dialogs->openAnswers = {{}};
+        Action("ChargerDesSequences")->trigger();
+        QVERIFY(ToQString(dialogs->filtersSeen.back()).contains(QStringLiteral("ALN|*.aln")));
     }
 
     void saveAsWritesTheCheckedAlignmentRows() {

@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/saisie_seq.h"
 #include "app/ui/tavorix_main.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

@@ -10,11 +10,11 @@
 
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
-#include "app/ui/file_dialogs.h"
 #include "app/ui/notes.h"
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/tavorix_main.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

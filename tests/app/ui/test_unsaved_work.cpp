@@ -6,12 +6,12 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

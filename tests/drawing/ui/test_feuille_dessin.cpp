@@ -7,8 +7,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_user_messages.h"
 #include "core/encoding.h"
 #include "drawing/ui/feuille_dessin.h"
 #include "drawing/ui/saisie_texte.h"
@@ -16,6 +14,8 @@
 #include "drawing/ui/sheet_tool_bar.h"
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

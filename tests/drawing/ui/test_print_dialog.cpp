@@ -8,11 +8,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/ui/qt_user_messages.h"
 #include "core/encoding.h"
 #include "drawing/ui/gestimp.h"
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

@@ -2,11 +2,11 @@
 #include <QAction>
 #include <QTest>
 
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/tavorix_main.h"
 #include "drawing/ui/feuille_dessin.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

@@ -13,14 +13,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_user_messages.h"
-#include "app/ui/sequence_font.h"
 #include "enzymes/enzyme_list_files.h"
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/cut_picture.h"
 #include "enzymes/ui/rech_enzyme.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_user_messages.h"
+#include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 

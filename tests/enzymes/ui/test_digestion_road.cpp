@@ -13,8 +13,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/ui/qt_user_messages.h"
-#include "app/ui/sequence_font.h"
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
@@ -25,6 +23,8 @@
 #include "enzymes/ui/rech_enzyme.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
+#include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 

@@ -11,9 +11,9 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/ui/sequence_font.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "support/testsupport.h"
+#include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 

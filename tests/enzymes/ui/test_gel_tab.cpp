@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/ui/sequence_font.h"
 #include "enzymes/ui/coupure_rest.h"
+#include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 

@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/ui/qt_text.h"
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "seqwindow/sequence_fixtures.h"
@@ -25,6 +23,8 @@
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 using test::MakeSequence;
@@ -34,10 +34,12 @@ class TestAnnotationDialog : public QObject {
     Q_OBJECT
     QWidget owner;
     ScriptedMessages messages;
+    std::unique_ptr<TSequenceCommands> commands;
     std::unique_ptr<TChildSeqGen> window;
 
     TChildSeqGen& Window(const std::vector<TSequenceGen>& sequences) {
         window = std::make_unique<TChildSeqGen>([this]() -> UserMessages& { return messages; });
+        commands->Wire(*window);
         for (std::size_t i = 0; i < sequences.size(); ++i) {
             window->Set().FillRow(static_cast<int>(i), sequences[i]);
             window->Set().Row(static_cast<int>(i)).checked = true;
@@ -49,7 +51,7 @@ class TestAnnotationDialog : public QObject {
 
 private slots:
     void initTestCase() {
-        InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; });
+        commands = std::make_unique<TSequenceCommands>(&owner, [this]() -> UserMessages& { return messages; });
     }
     void cleanup() { window.reset(); }
 
@@ -162,7 +164,7 @@ private slots:
     void nothingCheckedNothingToAnnotate() {
         TChildSeqGen& w = Window({MakeSequence("gene", "ACGT")});
         w.Set().Row(0).checked = false;
-        RebuildAnnotationMenus(w);
+        commands->RebuildAnnotationMenus(w);
         w.Command(SeqCommand::AnnotationNew)->trigger(); // no dialog opens
         QVERIFY(!w.Command(SeqCommand::AnnotationModify)->isEnabled());
         QVERIFY(!w.Command(SeqCommand::AnnotationDelete)->isEnabled());

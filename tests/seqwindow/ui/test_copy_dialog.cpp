@@ -13,14 +13,14 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/ui/qt_text.h"
-#include "app/ui/qt_user_messages.h"
 #include "core/encoding.h"
 #include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/seq_commands.h"
 #include "seqwindow/ui/when_modal.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 using test::WhenModal;
@@ -39,10 +39,11 @@ class TestCopyDialog : public QObject {
     Q_OBJECT
     QWidget owner;
     ScriptedMessages messages;
+    std::unique_ptr<TSequenceCommands> commands;
 
 private slots:
     void initTestCase() {
-        InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; });
+        commands = std::make_unique<TSequenceCommands>(&owner, [this]() -> UserMessages& { return messages; });
     }
 
     void captionsAndDefaults() {
@@ -107,6 +108,7 @@ private slots:
 
     void copyPutsTheTextOnTheClipboardAndCancelLeavesIt() {
         TChildSeqGen window([this]() -> UserMessages& { return messages; });
+        commands->Wire(window);
         TSequenceGen sequence;
         sequence.name = "gene";
         sequence.residues = "ATGGCCTAAGGC";
@@ -145,6 +147,7 @@ private slots:
 
     void copyWithNoCheckedRowSaysSoAndLeavesTheClipboard() {
         TChildSeqGen window([this]() -> UserMessages& { return messages; });
+        commands->Wire(window);
         TSequenceGen sequence;
         sequence.name = "gene";
         sequence.residues = "ATGGCCTAAGGC";

@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/ui/qt_user_messages.h"
 #include "seqwindow/sequence_fixtures.h"
 #include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
@@ -20,6 +19,7 @@
 #include "seqwindow/ui/seq_commands.h"
 #include "structure/open_pdb.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 using test::MakeSequence;
@@ -140,8 +140,10 @@ private slots:
     void theWindowCommandShowsIt() {
         QWidget owner;
         ScriptedMessages messages;
-        TSequenceCommandTools& tools = InstallSequenceCommands(&owner, [&]() -> UserMessages& { return messages; });
+        const TSequenceCommands commands(&owner, [&]() -> UserMessages& { return messages; });
+        const TSequenceCommandTools& tools = commands.Tools();
         TChildSeqGen sequences([&]() -> UserMessages& { return messages; });
+        commands.Wire(sequences);
         sequences.Set().FillRow(0, acgtn);
         sequences.RowsChanged();
         QVERIFY(sequences.Command(SeqCommand::Information)->isEnabled());

@@ -8,22 +8,24 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/ui/qt_user_messages.h"
 #include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_commands.h"
 #include "seqwindow/ui/seq_rech.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 
 class TestSearchWindow : public QObject {
     Q_OBJECT
     QWidget owner;
+    std::unique_ptr<TSequenceCommands> commands;
     ScriptedMessages messages;
     std::unique_ptr<TChildSeqGen> window;
 
     TChildSeqGen& Window(const std::vector<std::pair<std::string, SequenceType>>& records) {
         window = std::make_unique<TChildSeqGen>([this]() -> UserMessages& { return messages; });
+        commands->Wire(*window);
         for (std::size_t i = 0; i < records.size(); ++i) {
             TSequenceGen sequence;
             sequence.name = records[i].first.substr(0, records[i].first.find(':'));
@@ -35,13 +37,13 @@ class TestSearchWindow : public QObject {
         window->RowsChanged();
         return *window;
     }
-    TSeqRech& Search() { return *SequenceCommandTools().search; }
+    TSeqRech& Search() { return *commands->Tools().search; }
     QPushButton* Button(const char* name) { return Search().findChild<QPushButton*>(QString::fromLatin1(name)); }
     QAction* MenuItem(const char* name) { return Search().findChild<QAction*>(QString::fromLatin1(name)); }
 
 private slots:
     void initTestCase() {
-        InstallSequenceCommands(&owner, [this]() -> UserMessages& { return messages; });
+        commands = std::make_unique<TSequenceCommands>(&owner, [this]() -> UserMessages& { return messages; });
     }
     void cleanup() {
         Search().Detach();

@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/ui/qt_user_messages.h"
-#include "app/ui/sequence_font.h"
 #include "core/encoding.h"
 #include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
+#include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 

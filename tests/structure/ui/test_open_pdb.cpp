@@ -3,11 +3,11 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

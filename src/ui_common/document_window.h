@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ui/key_receiver.h"
 #include "core/user_messages.h"
+#include "ui_common/key_receiver.h"
 
 namespace tavorix {
 

@@ -1,4 +1,4 @@
-#include "app/ui/screenshot.h"
+#include "ui_common/screenshot.h"
 
 #include <QAbstractButton>
 #include <QAction>

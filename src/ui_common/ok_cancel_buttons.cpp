@@ -1,11 +1,11 @@
-#include "app/ui/ok_cancel_buttons.h"
+#include "ui_common/ok_cancel_buttons.h"
 
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-#include "app/ui/catalogue_text.h"
+#include "ui_common/catalogue_text.h"
 
 namespace tavorix {
 

@@ -1,4 +1,4 @@
-#include "app/ui/sequence_font.h"
+#include "ui_common/sequence_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/catalogue.h"
-#include "app/ui/qt_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 

@@ -1,4 +1,4 @@
-#include "app/ui/qt_text.h"
+#include "ui_common/qt_text.h"
 
 #include "core/encoding.h"
 

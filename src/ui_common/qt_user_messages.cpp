@@ -1,9 +1,9 @@
-#include "app/ui/qt_user_messages.h"
+#include "ui_common/qt_user_messages.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/ui/qt_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 

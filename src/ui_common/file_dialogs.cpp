@@ -1,9 +1,9 @@
-#include "app/ui/file_dialogs.h"
+#include "ui_common/file_dialogs.h"
 
 #include <QFileDialog>
 
 #include "app/file_routing.h"
-#include "app/ui/qt_text.h"
+#include "ui_common/qt_text.h"
 
 namespace tavorix {
 

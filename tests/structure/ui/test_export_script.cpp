@@ -15,9 +15,6 @@
 #include <set>
 
 #include "align/ui/child_seq_align.h"
-#include "app/ui/file_dialogs.h"
-#include "app/ui/qt_text.h"
-#include "app/ui/qt_user_messages.h"
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
@@ -26,6 +23,9 @@
 #include "structure/document_opener.h"
 #include "structure/ui/choix_hetero.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 

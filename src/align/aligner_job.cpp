@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "align/aligned_fasta.h"
 #include "align/aligned_rows.h"
 #include "align/aln_format.h"
 #include "align/circular_gaps.h"
@@ -172,7 +173,9 @@ AlignerProgress AlignerJob::Progress() const {
 void AlignerJob::ResultReady() {
     std::error_code ignored;
     if (!std::filesystem::exists(files_.result, ignored)) return Finish(Said(AlignReason::NoResult));
-    const AlignmentReadResult read = LireAlignementAln(files_.result, alignment_, 0);
+    const AlignmentReadResult read = platform_.ResultFormat() == AlignerOutput::AlignedFasta
+                                         ? ReadAlignedFasta(files_.result, alignment_)
+                                         : LireAlignementAln(files_.result, alignment_, 0);
     if (!read) return Finish(Said(AlignReason::ResultUnreadable, read.error));
     if (!RowsAreTheWrittenOnes(alignment_, writtenNames_)) return Finish(Said(AlignReason::NotTheInputRows));
     if (!allCircularDna_) return Finish(Said(AlignReason::Aligned));
@@ -187,7 +190,10 @@ void AlignerJob::ResultReady() {
 // realigns the turned rows (it reads its own format as input).
 void AlignerJob::RealignTurnedRows() {
     if (!TournerTrousCirculaires(alignment_)) return FinishCircular();
-    const AlignmentWriteResult written = EcrireAlignementAln(files_.input, alignment_, false);
+    // ClustalW and Clustal Omega read their own text; MUSCLE reads FASTA only.
+    const AlignmentWriteResult written = platform_.ResultFormat() == AlignerOutput::AlignedFasta
+                                             ? WriteRowsAsFasta(files_.input, alignment_)
+                                             : EcrireAlignementAln(files_.input, alignment_, false);
     if (!written.Written()) return Finish(Said(AlignReason::InputNotWritten, written.error));
     Remove(files_.result);
     Launch(2);

@@ -15,6 +15,12 @@ enum class LaunchResult {
     Failed,   // it was found but could not be started
 };
 
+// The format of the aligner's result file.
+enum class AlignerOutput {
+    Clustal,      // ClustalW alignment text
+    AlignedFasta, // FASTA with gaps (MUSCLE 5)
+};
+
 enum class AlignerState {
     Running,
     Succeeded, // ended by itself with a success status: its result may be read
@@ -41,6 +47,8 @@ public:
     // Blocks until the aligner may have something new to tell, at most for
     // the given time.
     virtual void WaitForActivity(std::chrono::milliseconds most) = 0;
+    // The format of the result file the aligner writes.
+    virtual AlignerOutput ResultFormat() const { return AlignerOutput::Clustal; }
 };
 
 // How long a stopped aligner may take to end before it is killed: a cancel

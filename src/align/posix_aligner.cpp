@@ -77,8 +77,8 @@ std::filesystem::path FindAlignerProgram(const std::string& explicitProgram) {
     return {};
 }
 
-PosixAlignerPlatform::PosixAlignerPlatform(std::string program, std::filesystem::path workingFolder)
-    : program_(std::move(program)), workingFolder_(std::move(workingFolder)) {}
+PosixAlignerPlatform::PosixAlignerPlatform(std::string program, std::filesystem::path workingFolder, AlignerKind kind)
+    : program_(std::move(program)), workingFolder_(std::move(workingFolder)), kind_(kind) {}
 
 PosixAlignerPlatform::~PosixAlignerPlatform() {
     StopAndReap();
@@ -94,8 +94,13 @@ LaunchResult PosixAlignerPlatform::StartAligner(const std::filesystem::path& inp
 
     // Everything the child needs is prepared before fork.
     const std::string programText = program.string();
-    std::string argument = "-INFILE=" + inputFile.string();
-    std::vector<char*> argv{const_cast<char*>(programText.c_str()), argument.data(), nullptr};
+    // The result goes beside the input, as ClustalW puts it.
+    std::vector<std::string> arguments =
+        AlignerArguments(kind_, inputFile, std::filesystem::path(inputFile).replace_extension(".aln"));
+    std::vector<char*> argv{const_cast<char*>(programText.c_str())};
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     const std::string folder = workingFolder_.string();
     int errorPipe[2];
     int outputPipe[2];

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "align/aligner_choice.h"
 #include "align/aligner_platform.h"
 
 namespace tavorix {
@@ -21,7 +22,8 @@ std::filesystem::path FindAlignerProgram(const std::string& explicitProgram = {}
 class PosixAlignerPlatform : public AlignerPlatform {
 public:
     // program: as FindAlignerProgram takes it; workingFolder: the start folder.
-    PosixAlignerPlatform(std::string program, std::filesystem::path workingFolder);
+    PosixAlignerPlatform(std::string program, std::filesystem::path workingFolder,
+                         AlignerKind kind = AlignerKind::ClustalW);
     // Stops an aligner still running, waiting at most kStopGrace.
     ~PosixAlignerPlatform() override;
     PosixAlignerPlatform(const PosixAlignerPlatform&) = delete;
@@ -35,6 +37,7 @@ public:
     // The read end of the aligner's output pipe while it is open.
     int WatchFd() const override;
     void WaitForActivity(std::chrono::milliseconds most) override;
+    AlignerOutput ResultFormat() const override { return OutputOf(kind_); }
 
     // The exit status of the last aligner once it ended (-1 when killed or unknown).
     int ExitStatus() const { return exitStatus_; }
@@ -47,6 +50,7 @@ private:
 
     std::string program_;
     std::filesystem::path workingFolder_;
+    AlignerKind kind_;
     pid_t child_ = -1;
     int output_ = -1;         // read end of the output pipe
     bool outputOpen_ = false; // the pipe has not reached its end

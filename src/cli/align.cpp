@@ -1,6 +1,7 @@
-// `tavorix-cli align FILE... [-o OUT.aln|OUT.alg] [--aligner PATH]`: aligns
-// every record of the files with ClustalW, as "Alignement" does when they
-// are all checked (circular DNA included), and writes the alignment.
+// `tavorix-cli align FILE... [-o OUT.aln|OUT.alg] [--aligner clustalw|clustalo|muscle|PATH]`:
+// aligns every record of the files with the chosen aligner (ClustalW by
+// default), as "Alignement" does when they are all checked (circular DNA
+// included), and writes the alignment.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "align/aligner.h"
+#include "align/aligner_choice.h"
 #include "align/alignment_by_extension.h"
 #include "align/posix_aligner.h"
 #include "cli/command.h"
@@ -91,7 +93,10 @@ void Run(const Options& options) {
     WorkFolder work;
     std::error_code ignored;
     const std::filesystem::path startFolder = std::filesystem::current_path(ignored);
-    PosixAlignerPlatform platform(options.aligner, startFolder);
+    const std::optional<AlignerChoice> choice = ParseAlignerChoice(options.aligner);
+    if (!choice)
+        throw CommandError("aligneur inconnu : " + options.aligner + " (clustalw, clustalo, muscle ou un chemin)");
+    PosixAlignerPlatform platform(AlignerProgramName(*choice), startFolder, choice->kind);
     TAlignment alignment;
     const AlignResult aligned = AlignerCochees(set, alignment, platform, work.path());
     if (ExitStatusOf(aligned.reason) != 0) throw CommandError(WhyItFailed(aligned, options));
@@ -123,11 +128,13 @@ RunFunction Setup(CLI::App& app) {
             },
             "FICHIER.aln|FICHIER.alg"));
     app.add_option("--aligner", options->aligner,
-                   "Le programme ClustalW à lancer (par défaut : clustalw, puis clustalw2)");
+                   "L'aligneur : clustalw (par défaut, ou clustalw2), clustalo (Clustal Omega), muscle, ou le "
+                   "chemin d'un programme lancé comme ClustalW");
     return [options] { Run(*options); };
 }
 
-const bool registered = RegisterCommand({"align", "Aligner les enregistrements des fichiers avec ClustalW", Setup});
+const bool registered = RegisterCommand(
+    {"align", "Aligner les enregistrements des fichiers avec ClustalW, Clustal Omega ou MUSCLE", Setup});
 
 } // namespace
 } // namespace tavorix::cli

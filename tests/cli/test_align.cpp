@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"@../../../does-not-exist", "--aligner", "/no/such/clustalw"},
                                  1,
                                  "Fichier non trouvé"},
-                      AlignError{"alignerWithoutResult", {"@mixed.fasta", "--aligner", "true"}, 1, "Erreur"},
+                      AlignError{"alignerWithoutResult", {"@mixed.fasta", "--aligner", "/bin/true"}, 1, "Erreur"},
                       AlignError{"oneSequence", {"@one.fasta"}, 1, "il faut au moins 2 séquences"},
                       AlignError{"badOutput", {"@one.fasta", "-o", "out.txt"}, 2, ""}),
     [](const auto& info) { return info.param.what; });

@@ -74,7 +74,64 @@ int ResultOfStatus(int status) {
     _exit(0);
 }
 
+// Runs in a child process: starts the program in a grandchild that the
+// system adopts, and exits at once. The grandchild reports a failed exec on
+// the pipe, whose writing end closes by itself when the exec succeeds.
+[[noreturn]] void RunDetached(const char* program, char* const argv[], const char* folder, int reportFd) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        if (folder[0] == '\0' || chdir(folder) == 0) execv(program, argv);
+        const char failed = 1;
+        [[maybe_unused]] const ssize_t ignored = write(reportFd, &failed, 1);
+        _exit(127);
+    }
+    if (child < 0) {
+        const char failed = 1;
+        [[maybe_unused]] const ssize_t ignored = write(reportFd, &failed, 1);
+    }
+    _exit(0);
+}
+
 } // namespace
+
+std::string DesktopPrograms::FindProgram(const std::string& name) { return tavorix::FindProgram(name); }
+
+bool DesktopPrograms::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                   const std::string& workingFolder) {
+    // Everything the children need is prepared before fork.
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return false;
+    const pid_t helper = fork();
+    if (helper < 0) {
+        close(report[0]);
+        close(report[1]);
+        return false;
+    }
+    if (helper == 0) RunDetached(program.c_str(), argv.data(), workingFolder.c_str(), report[1]);
+    close(report[1]);
+    int status = 0;
+    while (waitpid(helper, &status, 0) < 0 && errno == EINTR) {
+    }
+    char failed = 0;
+    ssize_t got = 0;
+    while ((got = read(report[0], &failed, 1)) < 0 && errno == EINTR) {
+    }
+    close(report[0]);
+    return got == 0;
+}
 
 DesktopOpener::DesktopOpener(std::string command, int waitMilliseconds)
     : command_(std::move(command)), waitMilliseconds_(waitMilliseconds) {}

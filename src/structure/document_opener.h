@@ -3,6 +3,7 @@
 // extension (the viewer for ".rsm" scripts). Windows and tests reach the
 // desktop through this interface so that tests can put a fake in its place.
 #include <string>
+#include <vector>
 
 namespace tavorix {
 
@@ -36,6 +37,25 @@ public:
 private:
     std::string command_;
     int waitMilliseconds_;
+};
+
+// Finding and starting a program by name, for a viewer the desktop does not
+// associate with a kind of file. Tests put a fake in its place.
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
+    // The program's full path, searched on the PATH; empty when it is not installed.
+    virtual std::string FindProgram(const std::string& name) = 0;
+    // Starts a program in workingFolder without waiting for it; false when it could not be started.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& workingFolder) = 0;
+};
+
+class DesktopPrograms : public ProgramLauncher {
+public:
+    std::string FindProgram(const std::string& name) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingFolder) override;
 };
 
 } // namespace tavorix

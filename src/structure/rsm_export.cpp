@@ -24,7 +24,8 @@ RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& 
     }
     result.status = Fr("Fichier rsm créé à partir de ") + molecule.pdbFile + Fr(" ; Fichier rsm : ") + scriptFile;
     const std::filesystem::path script = std::filesystem::absolute(scriptFile);
-    if (OpenWorked(opener.OpenDocument(script.string(), script.parent_path().string()))) {
+    result.openResult = opener.OpenDocument(script.string(), script.parent_path().string());
+    if (OpenWorked(result.openResult)) {
         result.reason = RsmExportReason::Opened;
     } else {
         result.reason = RsmExportReason::NotOpened;

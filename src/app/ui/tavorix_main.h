@@ -31,6 +31,7 @@ class TChildSeqAlign;
 class TChoixComp;
 class TChoixHetero;
 class DocumentOpener;
+class ProgramLauncher;
 class TRefMoleculePDB;
 class TChildSeqGen;
 class TFeuilleDessin;
@@ -60,6 +61,8 @@ public:
     void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     // The desktop's opener of viewer scripts (a fake in tests).
     void SetDocumentOpener(std::unique_ptr<DocumentOpener> opener);
+    // Finds and starts RasMol when no program opens viewer scripts (a fake in tests).
+    void SetPrograms(std::unique_ptr<ProgramLauncher> programs);
     // The aligner program (a path or a name on the PATH); empty: the usual search.
     void SetAlignerProgram(std::string program) { alignerProgram_ = std::move(program); }
     // "Alignement" of the sequence window: runs the aligner on the checked
@@ -193,6 +196,7 @@ private:
     QPointer<TChoixComp> comparisonChooser_;
     QPointer<TChoixHetero> heteroChooser_;
     std::unique_ptr<DocumentOpener> opener_;
+    std::unique_ptr<ProgramLauncher> programs_;
     std::string alignerProgram_;
     QPointer<QObject> alignerRun_; // the aligner running now
     QPointer<TFeuilleDessin> drawingSheet_;

@@ -22,6 +22,7 @@
 #include "structure/document_opener.h"
 #include "structure/rsm_export.h"
 #include "structure/ui/choix_hetero.h"
+#include "structure/viewer_fallback.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
 
@@ -46,6 +47,7 @@ void TTavorixMain::InstallAlignmentCommands() {
     heteroChooser_ = new TChoixHetero(this);
     RegisterToolWindow(heteroChooser_, KeyPolicy::BlocksWhenVisible);
     opener_ = std::make_unique<DesktopOpener>();
+    programs_ = std::make_unique<DesktopPrograms>();
     RegisterToolWindow(comparisonChooser_, KeyPolicy::BlocksWhenVisible);
     // The map display options choose the class colours only.
     if (drawingSheet_ && drawingSheet_->MapOptions()) {
@@ -62,6 +64,7 @@ void TTavorixMain::InstallAlignmentCommands() {
 TChoixComp* TTavorixMain::ComparisonChooser() const { return comparisonChooser_.data(); }
 TChoixHetero* TTavorixMain::HeteroChooser() const { return heteroChooser_.data(); }
 void TTavorixMain::SetDocumentOpener(std::unique_ptr<DocumentOpener> opener) { opener_ = std::move(opener); }
+void TTavorixMain::SetPrograms(std::unique_ptr<ProgramLauncher> programs) { programs_ = std::move(programs); }
 
 TChildSeqAlign* TTavorixMain::AlignmentWindow() const { return alignmentWindow_.data(); }
 
@@ -137,11 +140,19 @@ void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
         messages_->Show(warning, MessageIcon::Warning);
     if (!result.status.empty()) statusBar()->showMessage(ToQString(result.status));
     if (result.Is(RsmExportReason::NotOpened)) {
-        // No program for ".rsm" on this desktop: the script is there all the same.
-        messages_->Show(Fr("Fichier non trouvé : aucun programme de ce bureau n'ouvre les fichiers .rsm. "
-                           "Le script a été écrit dans ") +
-                            FromQString(PathToQString(choice->file)),
-                        MessageIcon::Warning);
+        // No program for ".rsm" on this desktop: RasMol may show it instead,
+        // and the script is there all the same.
+        const ViewerFallback plan = PlanViewerFallback(result.openResult, script, molecule->pdbFile, *programs_);
+        if (plan.kind == ViewerFallbackKind::OfferRasMol && messages_->Ask(plan.text)) {
+            const RasMolStart start = StartRasMol(plan, *programs_);
+            if (!start.started) messages_->Show(start.text, MessageIcon::Warning);
+            return;
+        }
+        std::string text = Fr("Fichier non trouvé : aucun programme de ce bureau n'ouvre les fichiers .rsm. "
+                              "Le script a été écrit dans ") +
+                           FromQString(PathToQString(choice->file));
+        if (plan.kind == ViewerFallbackKind::CannotOffer) text += "\n" + plan.text;
+        messages_->Show(text, MessageIcon::Warning);
     } else if (!result.Ok() && !result.text.empty()) {
         messages_->Show(result.text, MessageIcon::Error);
     }

@@ -36,6 +36,20 @@ public:
     }
 };
 
+// RasMol, installed or not, never started for real.
+class FakePrograms : public ProgramLauncher {
+public:
+    std::string rasmol; // empty: not installed
+    std::vector<std::vector<std::string>> started;
+    std::string FindProgram(const std::string&) override { return rasmol; }
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string&) override {
+        started.push_back({program});
+        started.back().insert(started.back().end(), arguments.begin(), arguments.end());
+        return true;
+    }
+};
+
 } // namespace
 
 class TestAlignmentRoad : public QObject {
@@ -45,6 +59,7 @@ class TestAlignmentRoad : public QObject {
     ScriptedMessages* messages = nullptr;
     ScriptedFileDialogs* dialogs = nullptr;
     RecordingOpener* opener = nullptr;
+    FakePrograms* programs = nullptr;
 
     QAction* Action(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
     void WriteConfiguration() {
@@ -88,6 +103,9 @@ private slots:
         auto recordingOpener = std::make_unique<RecordingOpener>();
         opener = recordingOpener.get();
         main->SetDocumentOpener(std::move(recordingOpener));
+        auto fakePrograms = std::make_unique<FakePrograms>();
+        programs = fakePrograms.get();
+        main->SetPrograms(std::move(fakePrograms));
         main->resize(1000, 700);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
@@ -149,6 +167,28 @@ private slots:
         QCOMPARE(messages->shown.size(), std::size_t(1));
         QVERIFY(messages->shown[0].text.find("sans_visionneuse.rsm") != std::string::npos);
         QVERIFY(messages->shown[0].text.find(Fr("Fichier non trouvé")) == 0);
+        // Without RasMol either, the user is told what to install.
+        QVERIFY(messages->shown[0].text.find(Fr("paquet « rasmol »")) != std::string::npos);
+        QVERIFY(programs->started.empty());
+    }
+
+    void rasMolShowsTheComparisonWhenTheDesktopHasNoViewer() {
+        opener->answer = kOpenNoAssociation;
+        programs->rasmol = "/usr/bin/rasmol";
+        main->OpenFiles({test::ExamplesDir() / "hemoglobine.pdb"}, false);
+        CheckChains("AB");
+        std::filesystem::path script;
+        AlignKeepAndExport("avec_rasmol.rsm", script);
+        QVERIFY(std::filesystem::exists(script));
+        QVERIFY(!messages->asked.empty());
+        QVERIFY(messages->asked.back().find("avec RasMol ?") != std::string::npos);
+        QCOMPARE(programs->started.size(), std::size_t(1));
+        const std::vector<std::string>& command = programs->started[0];
+        QCOMPARE(command.size(), std::size_t(4));
+        QCOMPARE(command[1], std::string("-script"));
+        QVERIFY(std::filesystem::exists(command[2]));
+        QVERIFY(command[3].ends_with("hemoglobine.pdb"));
+        QVERIFY(messages->shown.empty());
     }
 };
 

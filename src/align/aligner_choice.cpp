@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/encoding.h"
+
 namespace tavorix {
 namespace {
 
@@ -34,6 +36,28 @@ std::string AlignerChoiceText(const AlignerChoice& choice) {
         break;
     }
     return "clustalw";
+}
+
+std::string AlignerName(const AlignerChoice& choice) {
+    if (!choice.program.empty()) return choice.program;
+    switch (choice.kind) {
+    case AlignerKind::ClustalOmega:
+        return "Clustal Omega";
+    case AlignerKind::Muscle:
+        return "MUSCLE";
+    case AlignerKind::ClustalW:
+        break;
+    }
+    return "ClustalW";
+}
+
+std::string AlignerMissingText(const AlignerChoice& choice) {
+    if (!choice.program.empty())
+        return Fr("Le programme ") + Utf8ToCp1252(choice.program) + Fr(" est introuvable ou ne peut pas être lancé.");
+    // The Debian packages bear the programs' names.
+    const std::string package = AlignerChoiceText(choice);
+    return AlignerName(choice) + Fr(" n'est pas installé : installez le paquet « ") + package +
+           Fr(" » pour aligner avec lui.");
 }
 
 std::string AlignerProgramName(const AlignerChoice& choice) {

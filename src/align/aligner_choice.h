@@ -26,6 +26,12 @@ std::optional<AlignerChoice> ParseAlignerChoice(std::string_view text);
 // The text ParseAlignerChoice reads back (kept in the configuration).
 std::string AlignerChoiceText(const AlignerChoice& choice);
 
+// What the user knows it by: "ClustalW", "Clustal Omega", "MUSCLE", or the
+// path of the program.
+std::string AlignerName(const AlignerChoice& choice);
+// Why it cannot be run, when its program is not found (Windows-1252).
+std::string AlignerMissingText(const AlignerChoice& choice);
+
 // The program to look for: the path, or the kind's name ("clustalo",
 // "muscle"); empty for ClustalW, whose usual names are searched in turn.
 std::string AlignerProgramName(const AlignerChoice& choice);

@@ -8,6 +8,7 @@
 #include "align/aligner.h"
 #include "align/aligner_choice.h"
 #include "align/posix_aligner.h"
+#include "core/encoding.h"
 #include "support/testsupport.h"
 
 namespace tavorix {
@@ -25,6 +26,16 @@ TEST(AlignerChoice, NamesAndPathsAreReadAndAnythingElseRefused) {
         EXPECT_EQ(AlignerChoiceText(*ParseAlignerChoice(text)), text);
     EXPECT_EQ(AlignerProgramName(*ParseAlignerChoice("clustalw")), "");
     EXPECT_EQ(AlignerProgramName(*ParseAlignerChoice("muscle")), "muscle");
+}
+
+TEST(AlignerChoice, NamesAndMissingProgramsAreSaidInFrench) {
+    EXPECT_EQ(AlignerName({}), "ClustalW");
+    EXPECT_EQ(AlignerName({AlignerKind::ClustalOmega, {}}), "Clustal Omega");
+    EXPECT_EQ(AlignerName({AlignerKind::Muscle, {}}), "MUSCLE");
+    EXPECT_EQ(AlignerMissingText({AlignerKind::ClustalOmega, {}}),
+              Fr("Clustal Omega n'est pas installé : installez le paquet « clustalo » pour aligner avec lui."));
+    EXPECT_EQ(AlignerMissingText({AlignerKind::ClustalW, "/opt/x"}),
+              Fr("Le programme /opt/x est introuvable ou ne peut pas être lancé."));
 }
 
 TEST(AlignerChoice, EachProgramIsAskedForAResultItsReaderKnows) {

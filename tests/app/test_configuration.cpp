@@ -4,6 +4,7 @@
 
 #include "app/configuration.h"
 #include "app/file_routing.h"
+#include "core/encoding.h"
 #include "support/testsupport.h"
 
 using namespace tavorix;
@@ -64,6 +65,73 @@ TEST(Configuration, FileInTheStartFolderIsRead) {
     const TConfiguration c = LoadConfiguration(dir.path());
     EXPECT_EQ(c.openFolder, dir.path() / "Donnees");
     EXPECT_EQ(c.temporaryFolder, "/tmp/alignements");
+}
+
+TEST(Configuration, TheAlignerIsTheThirdValue) {
+    struct Case {
+        const char* text;
+        AlignerChoice aligner;
+    } const cases[] = {
+        {"Donnees\n/tmp\n", {}},
+        {"Donnees\n/tmp\n// aligneur\nmuscle\n", {AlignerKind::Muscle, {}}},
+        {"Donnees\r\n/tmp\r\n  ClustalO  \r\n", {AlignerKind::ClustalOmega, {}}},
+        {"Donnees\n/tmp\n/opt/clustal/clustalw2\n", {AlignerKind::ClustalW, "/opt/clustal/clustalw2"}},
+        // A name the program does not know leaves the default.
+        {"Donnees\n/tmp\nmafft\n", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Read(c.text).aligner, c.aligner) << c.text;
+        EXPECT_EQ(Read(c.text).temporaryFolder, "/tmp") << c.text;
+    }
+}
+
+std::string WithAligner(const char* former, const AlignerChoice& choice) {
+    std::istringstream in(former);
+    return ConfigurationWithAligner(&in, choice);
+}
+
+TEST(Configuration, WritingTheAlignerKeepsTheOtherLines) {
+    const std::string aligner = Fr("// Aligneur : clustalw, clustalo (Clustal Omega), muscle, ou le chemin d'un "
+                                   "programme lancé comme ClustalW\r\n");
+    const AlignerChoice muscle{AlignerKind::Muscle, {}};
+    EXPECT_EQ(ConfigurationWithAligner(nullptr, muscle),
+              Fr("// Dossier d'ouverture des fichiers, dans le dossier de départ\r\nSauve\r\n"
+                 "// Dossier des fichiers de travail de l'aligneur (vide : le dossier temporaire du système)\r\n\r\n") +
+                  aligner + "muscle\r\n");
+    // The folders' lines are kept byte for byte, the former aligner replaced,
+    // and the lines after it kept.
+    EXPECT_EQ(WithAligner("// o\n  Donnees\n/tmp\n//a\nclustalw\nla suite\n", muscle),
+              "// o\r\n  Donnees\r\n/tmp\r\n" + aligner + "muscle\r\nla suite\r\n");
+    // A value the file lacks is written empty, so the aligner keeps its place.
+    EXPECT_EQ(WithAligner("Donnees\n// temporaire\n", muscle),
+              "Donnees\r\n// temporaire\r\n\r\n" + aligner + "muscle\r\n");
+    for (const char* former : {"", "// seul", "Donnees", "Donnees\r\n// t\r\n/tmp\r\n// a"}) {
+        const TConfiguration before = Read(former);
+        const TConfiguration after = Read(WithAligner(former, muscle));
+        EXPECT_EQ(after.openFolder, before.openFolder) << former;
+        EXPECT_EQ(after.temporaryFolder, before.temporaryFolder) << former;
+        EXPECT_EQ(after.aligner, muscle) << former;
+    }
+}
+
+TEST(Configuration, TheAlignerChosenIsReadAtTheNextStart) {
+    test::TempDir dir;
+    const AlignerChoice path{AlignerKind::ClustalW, (dir / "aligneur é").string()};
+    for (const AlignerChoice& choice : {AlignerChoice{AlignerKind::ClustalOmega, {}}, path}) {
+        ASSERT_TRUE(SaveAlignerChoice(dir.path(), choice));
+        const TConfiguration read = LoadConfiguration(dir.path());
+        EXPECT_EQ(read.aligner, choice);
+        // Without a file before, the folders are the defaults.
+        EXPECT_EQ(read.openFolder, dir.path() / "Sauve");
+        EXPECT_EQ(read.temporaryFolder, std::filesystem::temp_directory_path());
+    }
+    // A folder in place of the file cannot be replaced: said, nothing broken.
+    test::TempDir blocked;
+    std::filesystem::create_directory(blocked / kConfigurationFileName);
+    const WriteResult refused = SaveAlignerChoice(blocked.path(), path);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / kConfigurationFileName));
 }
 
 struct RouteCase {

@@ -7,8 +7,8 @@
 namespace tavorix {
 
 TAlignerRun::TAlignerRun(const std::string& program, const std::filesystem::path& workingFolder,
-                         const std::filesystem::path& temporaryFolder, QWidget* dialogParent)
-    : QObject(dialogParent), platform_(std::make_unique<PosixAlignerPlatform>(program, workingFolder)),
+                         const std::filesystem::path& temporaryFolder, QWidget* dialogParent, AlignerKind kind)
+    : QObject(dialogParent), platform_(std::make_unique<PosixAlignerPlatform>(program, workingFolder, kind)),
       job_(std::make_unique<AlignerJob>(*platform_, temporaryFolder)), dialog_(new TAlignerProgress(dialogParent)),
       timer_(new QTimer(this)) {
     dialog_->setWindowModality(Qt::WindowModal);

@@ -26,9 +26,11 @@ class TAlignerRun : public QObject {
     Q_OBJECT
 public:
     // program: as FindAlignerProgram takes it; workingFolder: the start
-    // folder; temporaryFolder: where the work files go.
+    // folder; temporaryFolder: where the work files go; kind: how the
+    // program is asked and its result read.
     TAlignerRun(const std::string& program, const std::filesystem::path& workingFolder,
-                const std::filesystem::path& temporaryFolder, QWidget* dialogParent);
+                const std::filesystem::path& temporaryFolder, QWidget* dialogParent,
+                AlignerKind kind = AlignerKind::ClustalW);
     ~TAlignerRun() override;
 
     // Asked on every look at the job: true when the user pressed Escape in

@@ -63,8 +63,16 @@ public:
     void SetDocumentOpener(std::unique_ptr<DocumentOpener> opener);
     // Finds and starts RasMol when no program opens viewer scripts (a fake in tests).
     void SetPrograms(std::unique_ptr<ProgramLauncher> programs);
-    // The aligner program (a path or a name on the PATH); empty: the usual search.
-    void SetAlignerProgram(std::string program) { alignerProgram_ = std::move(program); }
+    // The aligner program for this session only (a path or a name on the
+    // PATH, run as ClustalW); empty: the usual search.
+    void SetAlignerProgram(std::string program) {
+        configuration_.aligner = {AlignerKind::ClustalW, std::move(program)};
+    }
+    // The aligner "Alignement" runs from now on, remembered in the
+    // configuration file; a warning says when its program is missing.
+    void ChooseAligner(const AlignerChoice& choice);
+    // "Document > Aligneur": one checked entry per aligner and "Autre programme...".
+    QMenu* AlignerMenu() const { return alignerMenu_; }
     // "Alignement" of the sequence window: runs the aligner on the checked
     // rows without blocking, behind a progress dialog that can cancel it.
     void AlignerCocheesClick();
@@ -178,6 +186,9 @@ private:
     bool ReadPdbFile(const std::filesystem::path& file, bool add);
     // The alignment window's part of the frame (tavorix_main_align.cpp).
     void InstallAlignmentCommands();
+    void InstallAlignerMenu();
+    void ChooseAlignerProgram(); // "Autre programme..."
+    void ShowAlignerChoice();    // checks the menu entry of the aligner chosen
     bool ReadAlignmentFile(const std::filesystem::path& file);
     void ConserverCommeAnnotationClick();
     void RebuildRastopMenu();
@@ -197,11 +208,11 @@ private:
     QPointer<TChoixHetero> heteroChooser_;
     std::unique_ptr<DocumentOpener> opener_;
     std::unique_ptr<ProgramLauncher> programs_;
-    std::string alignerProgram_;
     QPointer<QObject> alignerRun_; // the aligner running now
     QPointer<TFeuilleDessin> drawingSheet_;
     QMenu* fileMenu_ = nullptr;
     QMenu* documentMenu_ = nullptr;
+    QMenu* alignerMenu_ = nullptr;
     QMenu* notepadMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QMenu* rastopMenu_ = nullptr;

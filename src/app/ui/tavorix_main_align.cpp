@@ -1,17 +1,21 @@
 // The frame's part in alignments: the alignment window created on demand,
 // the ".aln" and ".alg" routes of the open commands.
+#include <QActionGroup>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusBar>
 
+#include "align/aligner_choice.h"
 #include "align/alignment_by_extension.h"
 #include "align/keep_as_annotation.h"
+#include "align/posix_aligner.h"
 #include "align/ui/aligner_progress.h"
 #include "align/ui/aligner_run.h"
 #include "align/ui/child_seq_align.h"
 #include "align/ui/choix_comp.h"
 #include "app/catalogue.h"
+#include "app/configuration.h"
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "drawing/ui/choix_aff_seq.h"
@@ -35,6 +39,18 @@ const TSequenceSet& CurrentRows(TChildSeqGen* window) {
     return window ? window->Set() : noRows;
 }
 
+struct NamedAligner {
+    const char* objectName;
+    const char* label;
+    AlignerKind kind;
+};
+constexpr NamedAligner kNamedAligners[] = {
+    {"alignerClustalW", "ClustalW", AlignerKind::ClustalW},
+    {"alignerClustalOmega", "Clustal Omega", AlignerKind::ClustalOmega},
+    {"alignerMuscle", "MUSCLE", AlignerKind::Muscle},
+};
+constexpr const char* kOtherAligner = "alignerOther";
+
 } // namespace
 
 void TTavorixMain::InstallAlignmentCommands() {
@@ -49,6 +65,7 @@ void TTavorixMain::InstallAlignmentCommands() {
     opener_ = std::make_unique<DesktopOpener>();
     programs_ = std::make_unique<DesktopPrograms>();
     RegisterToolWindow(comparisonChooser_, KeyPolicy::BlocksWhenVisible);
+    InstallAlignerMenu();
     // The map display options choose the class colours only.
     if (drawingSheet_ && drawingSheet_->MapOptions()) {
         drawingSheet_->MapOptions()->SetComparisonChooser([this](TComparaison& comparison) {
@@ -59,6 +76,61 @@ void TTavorixMain::InstallAlignmentCommands() {
             return chosen;
         });
     }
+}
+
+void TTavorixMain::InstallAlignerMenu() {
+    documentMenu_->addSeparator();
+    alignerMenu_ = documentMenu_->addMenu(QStringLiteral("Aligneur"));
+    alignerMenu_->setObjectName(QStringLiteral("alignerMenu"));
+    auto* group = new QActionGroup(alignerMenu_);
+    for (const NamedAligner& named : kNamedAligners) {
+        QAction* action = alignerMenu_->addAction(QString::fromLatin1(named.label));
+        action->setObjectName(QString::fromLatin1(named.objectName));
+        action->setCheckable(true);
+        group->addAction(action);
+        const AlignerKind kind = named.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { ChooseAligner({kind, {}}); });
+    }
+    QAction* other = alignerMenu_->addAction(QString());
+    other->setObjectName(QString::fromLatin1(kOtherAligner));
+    other->setCheckable(true);
+    group->addAction(other);
+    connect(other, &QAction::triggered, this, &TTavorixMain::ChooseAlignerProgram);
+    ShowAlignerChoice();
+}
+
+void TTavorixMain::ShowAlignerChoice() {
+    if (!alignerMenu_) return;
+    const AlignerChoice& chosen = configuration_.aligner;
+    for (const NamedAligner& named : kNamedAligners)
+        if (QAction* action = alignerMenu_->findChild<QAction*>(QString::fromLatin1(named.objectName)))
+            action->setChecked(chosen.program.empty() && chosen.kind == named.kind);
+    QAction* other = alignerMenu_->findChild<QAction*>(QString::fromLatin1(kOtherAligner));
+    if (!other) return;
+    other->setChecked(!chosen.program.empty());
+    other->setText(chosen.program.empty() ? QStringLiteral("Autre programme...")
+                                          : QStringLiteral("Autre programme (%1)...")
+                                                .arg(PathToQString(std::filesystem::path(chosen.program).filename())));
+}
+
+void TTavorixMain::ChooseAligner(const AlignerChoice& choice) {
+    configuration_.aligner = choice;
+    ShowAlignerChoice();
+    if (FindAlignerProgram(AlignerProgramName(choice)).empty())
+        messages_->Show(AlignerMissingText(choice), MessageIcon::Warning);
+    const WriteResult saved = SaveAlignerChoice(startFolder_, choice);
+    if (!saved)
+        messages_->Show(Fr("Le choix de l'aligneur vaut pour cette séance mais n'a pas pu être enregistré : ") +
+                            saved.error,
+                        MessageIcon::Warning);
+}
+
+// A program run as ClustalW is: "-INFILE=<input>", its ClustalW text beside it.
+void TTavorixMain::ChooseAlignerProgram() {
+    const std::vector<std::filesystem::path> chosen =
+        dialogs_->OpenFiles(Fr("Programmes|*"), std::filesystem::path("/usr/bin"));
+    if (chosen.empty()) return ShowAlignerChoice(); // cancelled: the former choice stays
+    ChooseAligner({AlignerKind::ClustalW, std::filesystem::absolute(chosen.front()).string()});
 }
 
 TChoixComp* TTavorixMain::ComparisonChooser() const { return comparisonChooser_.data(); }
@@ -171,7 +243,8 @@ QWidget* TTavorixMain::AlignerProgressDialog() const {
 
 void TTavorixMain::AlignerCocheesClick() {
     if (alignerRun_ || !sequenceWindow_) return;
-    auto* run = new TAlignerRun(alignerProgram_, startFolder_, configuration_.temporaryFolder, this);
+    auto* run = new TAlignerRun(AlignerProgramName(configuration_.aligner), startFolder_,
+                                configuration_.temporaryFolder, this, configuration_.aligner.kind);
     alignerRun_ = run;
     busy = true;
     cancelRequested = false;

@@ -1,5 +1,6 @@
 #include "align/ui/aligner_run.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "align/ui/aligner_progress.h"
@@ -30,19 +31,40 @@ void TAlignerRun::Start(TSequenceSet& set) {
     dialog_->Show(job_->Progress());
     dialog_->open(); // no nested event loop: the timer keeps watching the job
     timer_->start(kAlignerPollMilliseconds);
+    WatchOutput();
 }
 
 void TAlignerRun::Cancel() { job_->Cancel(); }
 
 void TAlignerRun::Look() {
     if (cancelRequested && cancelRequested()) Cancel();
-    if (!job_->Poll()) {
+    const bool ended = job_->Poll();
+    WatchOutput();
+    if (!ended) {
         dialog_->Show(job_->Progress());
         return;
     }
     timer_->stop();
     dialog_->hide();
     emit finished();
+}
+
+// The output's descriptor changes with each pass of the aligner and is no
+// longer watched once closed (it would stay readable at its end): the timer
+// alone then sees the aligner end.
+void TAlignerRun::WatchOutput() {
+    const int fd = job_->WatchFd();
+    const int pass = job_->Progress().pass;
+    if (output_ != nullptr && output_->socket() == fd && watchedPass_ == pass) return;
+    if (output_ != nullptr) {
+        output_->setEnabled(false);
+        output_->deleteLater();
+        output_ = nullptr;
+    }
+    if (fd < 0) return;
+    output_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    watchedPass_ = pass;
+    connect(output_, &QSocketNotifier::activated, this, &TAlignerRun::Look);
 }
 
 } // namespace tavorix

@@ -1,7 +1,8 @@
 #pragma once
 // TAlignerRun: one "Alignement" under way. It owns the aligner platform and
-// job, watches the job on a timer (the event loop keeps running: the main
-// window repaints and moves), feeds the progress dialog, and turns
+// job, watches the job on a timer and on the aligner's output (the event
+// loop keeps running: the main window repaints and moves; the end is seen
+// as soon as the aligner closes its output), feeds the progress dialog, and turns
 // "Annuler", Escape in the dialog or the main window's cancel request into
 // a cancel of the job. It says finished() once the job has ended.
 #include <QObject>
@@ -14,6 +15,7 @@
 #include "align/aligner_job.h"
 #include "align/posix_aligner.h"
 
+class QSocketNotifier;
 class QTimer;
 
 namespace tavorix {
@@ -49,11 +51,14 @@ signals:
 
 private:
     void Look();
+    void WatchOutput();
 
     std::unique_ptr<PosixAlignerPlatform> platform_;
     std::unique_ptr<AlignerJob> job_;
     QPointer<TAlignerProgress> dialog_;
     QTimer* timer_ = nullptr;
+    QSocketNotifier* output_ = nullptr; // on the aligner's output while it is open
+    int watchedPass_ = 0;
 };
 
 } // namespace tavorix

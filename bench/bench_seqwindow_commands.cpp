@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/sequence_set.h"
+#include "core/translation_text.h"
 #include "core/user_messages.h"
 #include "seqwindow/seq_view.h"
 
@@ -35,43 +36,71 @@ tavorix::TSequenceSet& TenGenomes() {
 struct Command {
     const char* name;
     std::function<void(tavorix::TSeqView&)> run;
+    int translationMode = -1; // a translation mode command: each run starts from another mode
 };
 
 const std::vector<Command>& Commands() {
+    using tavorix::TSeqView;
     static const std::vector<Command> commands = {
-        {"Traduction du début à la fin", [](tavorix::TSeqView& v) { v.ChooseTranslationMode(2); }},
-        {"Traduction jusqu'au premier stop", [](tavorix::TSeqView& v) { v.ChooseTranslationMode(0); }},
-        {"Traduction du premier ORF", [](tavorix::TSeqView& v) { v.ChooseTranslationMode(1); }},
-        {"Traduction des ORF successifs", [](tavorix::TSeqView& v) { v.ChooseTranslationMode(3); }},
-        {"Cadre de lecture 2", [](tavorix::TSeqView& v) { v.ChooseFrame(2); }},
-        {"Transcription", [](tavorix::TSeqView& v) { v.Transcription(); }},
-        {"Comparaison", [](tavorix::TSeqView& v) { v.ToggleComparison(); }},
-        {"Code 1 lettre", [](tavorix::TSeqView& v) { v.ToggleOneLetter(); }},
-        {"ADN 3' - 5'", [](tavorix::TSeqView& v) { v.ToggleRow(tavorix::SequenceType::Dna3to5); }},
-        {"Tout cocher", [](tavorix::TSeqView& v) { v.CheckAll(true); }},
-        {"Descendre les cochées", [](tavorix::TSeqView& v) { v.MoveCheckedDown(); }},
-        {"Afficher le décalage", [](tavorix::TSeqView& v) { v.ToggleShifts(); }},
+        {"Traduction du début à la fin", [](TSeqView& v) { v.ChooseTranslationMode(2); }, 2},
+        {"Traduction jusqu'au premier stop", [](TSeqView& v) { v.ChooseTranslationMode(0); }, 0},
+        {"Traduction du premier ORF", [](TSeqView& v) { v.ChooseTranslationMode(1); }, 1},
+        {"Traduction des ORF successifs", [](TSeqView& v) { v.ChooseTranslationMode(3); }, 3},
+        {"Cadre de lecture 2", [](TSeqView& v) { v.ChooseFrame(2); }},
+        {"Transcription", [](TSeqView& v) { v.Transcription(); }},
+        {"Comparaison", [](TSeqView& v) { v.ToggleComparison(); }},
+        {"Code 1 lettre", [](TSeqView& v) { v.ToggleOneLetter(); }},
+        {"ADN 3' - 5'", [](TSeqView& v) { v.ToggleRow(tavorix::SequenceType::Dna3to5); }},
+        {"Tout cocher", [](TSeqView& v) { v.CheckAll(true); }},
+        {"Descendre les cochées", [](TSeqView& v) { v.MoveCheckedDown(); }},
+        {"Afficher le décalage", [](TSeqView& v) { v.ToggleShifts(); }},
+        // The window reads the rows anew after a change of mutation mode.
+        {"Simulation de mutations",
+         [](TSeqView& v) {
+             v.Mutation().mode = !v.Mutation().mode;
+             v.RowsChanged();
+         }},
+        {"Défilement", [](TSeqView& v) { v.SetScroll(v.ScrollPosition() < 2'000'000 ? 4'000'000 : 1'000'000); }},
     };
     return commands;
 }
 
-// A fresh view on the ten sequences, painted once, then one command and its
-// repaint per iteration (each command starts from the state the previous
-// iterations left, as a user repeating it would).
+// A fresh view on the ten sequences (both strands, the RNA and the
+// translation rows), in the
+// translation mode of the second argument, painted once; then one command
+// and its repaint per iteration. A translation mode is chosen from the
+// starting mode each time; other commands start from the state the previous
+// iterations left, as a user repeating them would.
 void BM_SeqWindowCommand(benchmark::State& state) {
     const Command& command = Commands().at(static_cast<std::size_t>(state.range(0)));
-    tavorix::TSeqView view(TenGenomes());
+    const int startMode = static_cast<int>(state.range(1));
+    tavorix::TSequenceSet& set = TenGenomes();
+    for (tavorix::SequenceType kind : tavorix::kSequenceTypes)
+        set.SetTypeShown(kind, kind != tavorix::SequenceType::Protein);
+    tavorix::TSeqView view(set);
     view.SetFontMetrics(24 * 8, 13);
     view.SetAreaWidth(1600);
     view.RowsChanged();
     view.SetScroll(2'500'000);
+    view.ChooseTranslationMode(startMode);
     (void)view.Prepare();
     for (auto _ : state) {
+        if (command.translationMode >= 0) {
+            state.PauseTiming();
+            view.ChooseTranslationMode(startMode);
+            (void)view.Prepare();
+            state.ResumeTiming();
+        }
         command.run(view);
         benchmark::DoNotOptimize(view.Prepare());
     }
-    state.SetLabel(command.name);
+    state.SetLabel(std::string(command.name) +
+                   (startMode == tavorix::kSuccessiveOrfs ? " (depuis ORF successifs)" : ""));
 }
-BENCHMARK(BM_SeqWindowCommand)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SeqWindowCommand)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1), {tavorix::kToFirstStop, tavorix::kSuccessiveOrfs}})
+    ->ArgNames({"commande", "mode"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

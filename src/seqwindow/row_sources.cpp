@@ -5,11 +5,10 @@
 #include "core/alphabet.h"
 #include "core/sequence_type.h"
 #include "core/translation_text.h"
+#include "seqwindow/translation_rows.h"
 
 namespace tavorix {
 namespace {
-
-using CharMap = char (*)(char);
 
 char Same(char c) { return c; }
 char ToRna(char c) { return c == 'T' ? 'U' : c == 't' ? 'u' : c; }
@@ -40,58 +39,6 @@ public:
 private:
     const TRowText& source_;
 };
-
-// The translation in modes 0 (to the first stop) and 2 (to the end, stops as
-// blanks), read codon by codon: frame changes and scrolling then cost only the
-// visible codons. Modes 1 and 3 depend on every start codon before the view
-// and are built whole.
-class TFramedTranslationRowText : public TRowText {
-public:
-    TFramedTranslationRowText(const TRowText& rna, std::int64_t frameShift, bool toEnd, int code)
-        : rna_(rna), shift_(frameShift), code_(code) {
-        const std::int64_t codons = std::max<std::int64_t>(0, (rna.Length() - shift_) / 3);
-        std::int64_t shown = codons;
-        if (!toEnd) {
-            shown = 0;
-            while (shown < codons && !Codon(shown).empty())
-                ++shown;
-        }
-        length_ = shift_ + 3 * shown;
-    }
-    std::int64_t Length() const override { return length_; }
-    char At(std::int64_t index) const override {
-        if (index < shift_) return ' ';
-        const std::string& name = Codon((index - shift_) / 3);
-        return name.empty() ? ' ' : name[static_cast<std::size_t>((index - shift_) % 3)];
-    }
-
-private:
-    // The three-letter name of codon k (empty for a stop or an unreadable
-    // codon); the last one asked is kept, since a row reads it three times.
-    const std::string& Codon(std::int64_t k) const {
-        if (k != lastCodon_) {
-            const std::int64_t first = shift_ + 3 * k;
-            const char codon[3] = {rna_.At(first), rna_.At(first + 1), rna_.At(first + 2)};
-            lastName_ = TranslateCodon(std::string_view(codon, 3), false, code_);
-            lastCodon_ = k;
-        }
-        return lastName_;
-    }
-
-    const TRowText& rna_;
-    std::int64_t shift_;
-    int code_;
-    std::int64_t length_ = 0;
-    mutable std::int64_t lastCodon_ = -1;
-    mutable std::string lastName_;
-};
-
-// True when the RNA holds nothing but blanks from the frame shift on.
-bool OnlyBlanksFrom(const TRowText& rna, std::int64_t first) {
-    for (std::int64_t i = first; i < rna.Length(); ++i)
-        if (rna.At(i) != ' ') return false;
-    return true;
-}
 
 // The conversion from current residues to a strand row, by sequence type.
 CharMap StrandMap(SequenceType type, RowKind kind) {
@@ -193,11 +140,14 @@ const TRowText& TRowSources::Row(TSequenceGen& sequence, RowKind kind) {
         if (type == SequenceType::Protein) {
             materialized_[slot].clear();
             rows_[slot] = std::make_unique<TStringRowText>(materialized_[slot]);
+            strands_[slot] = {materialized_[slot], Same};
         } else if (const CharMap map = StrandMap(type, kind); MapsEveryCharacter(CurrentView(sequence), map)) {
             rows_[slot] = std::make_unique<TMappedRowText>(*residues_, map);
+            strands_[slot] = {CurrentView(sequence), map};
         } else {
             materialized_[slot] = StrandString(sequence, kind);
             rows_[slot] = std::make_unique<TStringRowText>(materialized_[slot]);
+            strands_[slot] = {materialized_[slot], Same};
         }
     }
     return *rows_[slot];
@@ -205,28 +155,37 @@ const TRowText& TRowSources::Row(TSequenceGen& sequence, RowKind kind) {
 
 const TRowText& TRowSources::Translation(TSequenceGen& sequence) {
     const TranslationKey wanted{sequence.TranslationMode(), sequence.FrameShift(), sequence.geneticCode,
-                                sequence.LetterCode(), sequence.circular};
+                                sequence.LetterCode(),      sequence.circular,     sequence.exportFlag};
     if (translationRow_ && wanted == translationKey_) {
         sequence.SetFrameShift(frameShiftAfter_);
         sequence.SetFirstCodonNumber(firstCodonAfter_);
         return *translationRow_;
     }
+    translationRow_.reset();
     const int mode = sequence.TranslationMode();
-    if (mode == kToFirstStop || mode == kToEnd) {
-        // What TranslationText does in these modes, without building the text.
-        const TRowText& rna = Row(sequence, RowKind::Rna);
-        const std::int64_t shift = std::max(sequence.FrameShift(), 0);
-        sequence.SetLetterCode(0);
-        sequence.SetFirstCodonNumber(static_cast<int>(shift / 3 + 1));
-        translation_.clear();
-        if (OnlyBlanksFrom(rna, shift))
-            translationRow_ = std::make_unique<TStringRowText>(translation_);
-        else
-            translationRow_ =
-                std::make_unique<TFramedTranslationRowText>(rna, shift, mode == kToEnd, sequence.geneticCode);
-    } else {
+    if (sequence.exportFlag) {
+        // Written text leaves the aligning blanks out: only the whole text has it.
         translation_ = TranslationText(sequence);
         translationRow_ = std::make_unique<TStringRowText>(translation_);
+    } else {
+        // What TranslationText does on screen, without building the text.
+        (void)Row(sequence, RowKind::Rna);
+        const TStrand& rna = strands_[RowKind::Rna];
+        rnaCodons_ = std::make_unique<TCodonReader>(rna.bases, rna.map, sequence.geneticCode);
+        sequence.SetLetterCode(0);
+        if (mode == kToFirstStop || mode == kToEnd) {
+            const std::int64_t shift = std::max(sequence.FrameShift(), 0);
+            sequence.SetFirstCodonNumber(static_cast<int>(shift / 3 + 1));
+            translationRow_ = std::make_unique<TFramedTranslationRowText>(*rnaCodons_, shift, mode == kToEnd);
+        } else {
+            const bool successive = mode == kSuccessiveOrfs;
+            auto orfs = std::make_unique<TOrfTranslationRowText>(*rnaCodons_, successive, sequence.circular);
+            const std::int64_t firstStart = std::max<std::int64_t>(orfs->FirstStart(), 0);
+            sequence.SetFrameShift(static_cast<int>(firstStart));
+            sequence.SetFirstCodonNumber(orfs->FirstStart() >= 0 && successive ? 0
+                                                                               : static_cast<int>(firstStart / 3 + 1));
+            translationRow_ = std::move(orfs);
+        }
     }
     frameShiftAfter_ = sequence.FrameShift();
     firstCodonAfter_ = sequence.FirstCodonNumber();

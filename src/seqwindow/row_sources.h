@@ -1,9 +1,10 @@
 #pragma once
 // Where the rows of one sequence read their text. The strand, RNA and
 // three-letter rows are views that convert residues as they are read, so a
-// repaint of a 5 Mb sequence touches only its visible columns; the
-// translation row, whose frames depend on the whole sequence, is computed
-// once per change of the sequence or of its translation settings.
+// repaint of a 5 Mb sequence touches only its visible columns. The
+// translation row reads the visible codons from the RNA row too; its layout
+// (where the reading frames start and stop) is found once per change of the
+// sequence or of its translation settings.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "core/records.h"
 #include "core/sequence.h"
+#include "seqwindow/codon_reader.h"
 #include "seqwindow/visible_text.h"
 
 namespace tavorix {
@@ -49,7 +51,7 @@ private:
     };
     struct TranslationKey {
         int mode = -1, frameShift = -1, code = -1, letterCode = -1;
-        bool circular = false;
+        bool circular = false, exporting = false;
         bool operator==(const TranslationKey&) const = default;
     };
     void Refresh(const TSequenceGen& sequence);
@@ -61,8 +63,15 @@ private:
     std::unique_ptr<TRowText> residues_;
     PerSequenceType<std::unique_ptr<TRowText>> rows_;
     PerSequenceType<std::string> materialized_; // rows whose conversion changes lengths
+    // Each strand row built: the bytes it reads and how it converts them.
+    struct TStrand {
+        std::string_view bases;
+        CharMap map = nullptr;
+    };
+    PerSequenceType<TStrand> strands_;
+    std::unique_ptr<TCodonReader> rnaCodons_; // what the translation row reads
     TranslationKey translationKey_;
-    std::string translation_;
+    std::string translation_; // the whole text, when it is written out
     int frameShiftAfter_ = 0;
     int firstCodonAfter_ = 0;
     std::unique_ptr<TRowText> translationRow_;

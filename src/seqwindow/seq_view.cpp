@@ -161,9 +161,23 @@ void TSeqView::ReorderRows(const std::vector<int>& order) {
     set_.Reorder(order);
     for (int i = 0; i < set_.Count(); ++i)
         set_.Row(i).shift = shifts[static_cast<std::size_t>(i)];
-    sources_.clear();
+    MoveSources(order);
     RefreshMutationRows();
     RefreshDisplayMode();
+}
+
+void TSeqView::MoveSources(const std::vector<int>& order) {
+    // Each sequence keeps what was read of it (its translation's reading
+    // frames cost a scan of the whole sequence); a source that no longer
+    // matches its row is read anew anyway.
+    std::vector<std::unique_ptr<TRowSources>> moved;
+    if (order.size() == sources_.size())
+        for (int from : order)
+            if (from >= 0 && from < static_cast<int>(sources_.size()))
+                moved.push_back(std::move(sources_[static_cast<std::size_t>(from)]));
+    const bool complete = !moved.empty() && moved.size() == order.size() &&
+                          std::all_of(moved.begin(), moved.end(), [](const auto& source) { return source != nullptr; });
+    sources_ = complete ? std::move(moved) : decltype(sources_){};
 }
 
 void TSeqView::MoveCheckedUp() {
@@ -182,9 +196,11 @@ void TSeqView::MoveCheckedDown() {
 
 bool TSeqView::DeleteChecked(UserMessages& messages) {
     if (!messages.Ask(Fr("Supprimer les séquences cochées ?"))) return false;
-    for (int i = set_.Count() - 1; i >= 0; --i)
-        if (set_.Row(i).checked) set_.RemoveRow(i);
-    sources_.clear();
+    for (int i = set_.Count() - 1; i >= 0; --i) {
+        if (!set_.Row(i).checked) continue;
+        set_.RemoveRow(i);
+        if (i < static_cast<int>(sources_.size())) sources_.erase(sources_.begin() + i);
+    }
     for (RowKind kind : kRowKinds)
         SetShowRow(kind, false);
     if (!set_.Empty()) SetShowRow(set_.Sequence(0).Type(), true);

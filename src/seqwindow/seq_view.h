@@ -194,6 +194,7 @@ private:
     }
     std::string RowText(int index, RowKind kind);
     void ReorderRows(const std::vector<int>& order);
+    void MoveSources(const std::vector<int>& order);
     void RefreshMutationRows();
     int ScreenStep() const;
     TRowSources& Sources(int index);

@@ -9,7 +9,7 @@ std::string AboutText() {
            Fr("\n\nAtelier de biologie moléculaire : séquences d'ADN, d'ARN et de protéines, alignements, "
               "structures, enzymes de restriction et dessins.\n\n"
               "Logiciel libre distribué sous la licence publique générale GNU (GPL), version 3 ou ultérieure, "
-              "sans aucune garantie.");
+              "sans aucune garantie. Le texte de la licence accompagne le programme (fichier COPYING).");
 }
 
 } // namespace tavorix

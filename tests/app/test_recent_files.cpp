@@ -4,6 +4,7 @@
 #include "app/about.h"
 #include "app/recent_files.h"
 #include "core/encoding.h"
+#include "support/testsupport.h"
 
 using namespace tavorix;
 
@@ -36,4 +37,14 @@ TEST(About, NameVersionAndLicence) {
     const std::string text = AboutText();
     EXPECT_EQ(text.rfind("Tavorix version 0.1.0", 0), 0u);
     EXPECT_NE(text.find(Fr("licence publique générale GNU")), std::string::npos);
+}
+
+// The version shown is the project's, and the licence named is the one shipped.
+TEST(About, VersionAndLicenceMatchTheRepository) {
+    const std::string cmake = test::ReadFile(test::SourceDir() / "CMakeLists.txt");
+    EXPECT_NE(cmake.find(std::string("project(Tavorix VERSION ") + kProgramVersion + " "), std::string::npos);
+    const std::string licence = test::ReadFile(test::SourceDir() / "COPYING");
+    EXPECT_NE(licence.find("GNU GENERAL PUBLIC LICENSE"), std::string::npos);
+    EXPECT_NE(licence.find("Version 3, 29 June 2007"), std::string::npos);
+    EXPECT_NE(AboutText().find("COPYING"), std::string::npos);
 }

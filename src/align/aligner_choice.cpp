@@ -69,8 +69,7 @@ std::vector<std::string> AlignerArguments(AlignerKind kind, const std::filesyste
                                           const std::filesystem::path& result) {
     switch (kind) {
     case AlignerKind::ClustalOmega:
-        // --dealign: the second pass of circular DNA hands it aligned rows.
-        return {"-i", input.string(), "-o", result.string(), "--outfmt=clustal", "--dealign", "--force"};
+        return {"-i", input.string(), "-o", result.string(), "--outfmt=clustal", "--force"};
     case AlignerKind::Muscle:
         return {"-align", input.string(), "-output", result.string()};
     case AlignerKind::ClustalW:
@@ -82,5 +81,7 @@ std::vector<std::string> AlignerArguments(AlignerKind kind, const std::filesyste
 AlignerOutput OutputOf(AlignerKind kind) {
     return kind == AlignerKind::Muscle ? AlignerOutput::AlignedFasta : AlignerOutput::Clustal;
 }
+
+bool ReadsClustalText(AlignerKind kind) { return kind == AlignerKind::ClustalW; }
 
 } // namespace tavorix

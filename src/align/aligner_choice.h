@@ -42,5 +42,8 @@ std::string AlignerProgramName(const AlignerChoice& choice);
 std::vector<std::string> AlignerArguments(AlignerKind kind, const std::filesystem::path& input,
                                           const std::filesystem::path& result);
 AlignerOutput OutputOf(AlignerKind kind);
+// Only ClustalW is handed its own text: Clustal Omega would take the CR of
+// the line ends for residues, and MUSCLE reads FASTA only.
+bool ReadsClustalText(AlignerKind kind);
 
 } // namespace tavorix

@@ -187,13 +187,13 @@ void AlignerJob::ResultReady() {
 }
 
 // Circular DNA: once the end gaps are turned about the circle, the aligner
-// realigns the turned rows (it reads its own format as input).
+// realigns the turned rows (ClustalW reads its own text; the others are
+// given the rows without their gaps).
 void AlignerJob::RealignTurnedRows() {
     if (!TournerTrousCirculaires(alignment_)) return FinishCircular();
-    // ClustalW and Clustal Omega read their own text; MUSCLE reads FASTA only.
-    const AlignmentWriteResult written = platform_.ResultFormat() == AlignerOutput::AlignedFasta
-                                             ? WriteRowsAsFasta(files_.input, alignment_)
-                                             : EcrireAlignementAln(files_.input, alignment_, false);
+    const AlignmentWriteResult written = platform_.ReadsClustalText()
+                                             ? EcrireAlignementAln(files_.input, alignment_, false)
+                                             : WriteRowsAsFasta(files_.input, alignment_);
     if (!written.Written()) return Finish(Said(AlignReason::InputNotWritten, written.error));
     Remove(files_.result);
     Launch(2);

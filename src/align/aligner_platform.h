@@ -49,6 +49,9 @@ public:
     virtual void WaitForActivity(std::chrono::milliseconds most) = 0;
     // The format of the result file the aligner writes.
     virtual AlignerOutput ResultFormat() const { return AlignerOutput::Clustal; }
+    // Whether the aligner reads ClustalW text as input (the second pass of
+    // circular DNA hands it the turned rows); otherwise it is given FASTA.
+    virtual bool ReadsClustalText() const { return true; }
 };
 
 // How long a stopped aligner may take to end before it is killed: a cancel

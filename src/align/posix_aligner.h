@@ -38,6 +38,7 @@ public:
     int WatchFd() const override;
     void WaitForActivity(std::chrono::milliseconds most) override;
     AlignerOutput ResultFormat() const override { return OutputOf(kind_); }
+    bool ReadsClustalText() const override { return tavorix::ReadsClustalText(kind_); }
 
     // The exit status of the last aligner once it ended (-1 when killed or unknown).
     int ExitStatus() const { return exitStatus_; }

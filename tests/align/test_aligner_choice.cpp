@@ -2,6 +2,7 @@
 // each real aligner (ClustalW, Clustal Omega, MUSCLE) on the same proteins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "align/aligned_fasta.h"
@@ -42,8 +43,7 @@ TEST(AlignerChoice, EachProgramIsAskedForAResultItsReaderKnows) {
     EXPECT_EQ(AlignerArguments(AlignerKind::ClustalW, "/t/tempo.txt", "/t/tempo.aln"),
               std::vector<std::string>{"-INFILE=/t/tempo.txt"});
     EXPECT_EQ(AlignerArguments(AlignerKind::ClustalOmega, "/t/tempo.txt", "/t/tempo.aln"),
-              (std::vector<std::string>{"-i", "/t/tempo.txt", "-o", "/t/tempo.aln", "--outfmt=clustal", "--dealign",
-                                        "--force"}));
+              (std::vector<std::string>{"-i", "/t/tempo.txt", "-o", "/t/tempo.aln", "--outfmt=clustal", "--force"}));
     EXPECT_EQ(AlignerArguments(AlignerKind::Muscle, "/t/tempo.txt", "/t/tempo.aln"),
               (std::vector<std::string>{"-align", "/t/tempo.txt", "-output", "/t/tempo.aln"}));
     EXPECT_EQ(OutputOf(AlignerKind::Muscle), AlignerOutput::AlignedFasta);
@@ -106,6 +106,40 @@ TEST_P(RealAligner, GivesOneRowPerProteinWithItsResiduesUnchanged) {
             EXPECT_EQ(row.type, SequenceType::Protein);
         }
         EXPECT_EQ(found, 1) << GetParam() << " " << name;
+    }
+}
+
+// Circular molecules go through a second pass on the turned rows: each row
+// is then its molecule read from another origin.
+TEST_P(RealAligner, RealignsCircularDnaTurnedAboutTheCircle) {
+    const char* const plasmids[][2] = {
+        {"plasa", "TTGACGTACGATCGATCGTAGCTAGCTAGCTACGATCGATCGATCGTACGTAGCTAGCATCGGGCATT"},
+        {"plasb", "GCTAGCTAGCTACGATCGATCGATCGTACGTAGCTAGCATCGGGCATTTTGACGTACGATCGATCGTA"},
+        {"plasc", "CGATCGATCGTACGTAGCTAGCATCGGGCATTTTGACGTACGATCGATCGTAGCTAGCTAGCTACGAT"},
+    };
+    TSequenceSet set;
+    for (const auto& [name, residues] : plasmids) {
+        TSequenceGen plasmid;
+        plasmid.name = name;
+        plasmid.SetType(SequenceType::Dna5to3);
+        plasmid.circular = true;
+        plasmid.residues = residues;
+        set.FillRow(set.Count(), plasmid).checked = true;
+    }
+    const AlignerChoice choice = *ParseAlignerChoice(GetParam());
+    test::TempDir work;
+    PosixAlignerPlatform platform(AlignerProgramName(choice), work.path(), choice.kind);
+    TAlignment alignment;
+    const AlignResult result = AlignerCochees(set, alignment, platform, work.path());
+    ASSERT_TRUE(result.Ok()) << GetParam() << ": " << result.text;
+    ASSERT_EQ(alignment.RowCount(), 3);
+    for (const auto& [name, residues] : plasmids) {
+        const auto row = std::find_if(alignment.rows.begin(), alignment.rows.end(),
+                                      [&](const TAlignmentRow& candidate) { return candidate.label == name; });
+        ASSERT_NE(row, alignment.rows.end()) << GetParam() << " " << name;
+        const std::string turned = WithoutGaps(row->residues);
+        EXPECT_EQ(turned.size(), std::string(residues).size()) << GetParam() << " " << name;
+        EXPECT_NE((std::string(residues) + residues).find(turned), std::string::npos) << GetParam() << " " << name;
     }
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr LineRules kScriptLines{.keepAtMost = std::size_t{1} << 20};
 
-std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+// Paths are UTF-8 on this system; the texts shown are Windows-1252.
+std::string FileName(const std::string& path) { return Utf8ToCp1252(std::filesystem::path(path).filename().string()); }
 
 bool Readable(const std::string& path) {
     std::error_code ignored;
@@ -41,6 +42,12 @@ std::string CommandsFileOf(const std::string& script) {
     return path.string();
 }
 
+// When RasMol cannot show it, the user can still open the script by hand.
+RasMolStart WithScriptNamed(RasMolStart start, const ViewerFallback& plan) {
+    start.text += Fr(" Le script a été écrit dans ") + Utf8ToCp1252(plan.script) + ".";
+    return start;
+}
+
 } // namespace
 
 ViewerFallback PlanViewerFallback(int openResult, const std::string& script, const std::string& entry,
@@ -59,8 +66,8 @@ ViewerFallback PlanViewerFallback(int openResult, const std::string& script, con
     }
     if (!Readable(entry)) {
         plan.kind = ViewerFallbackKind::CannotOffer;
-        plan.text = noViewer + Fr(", et RasMol ne peut pas montrer la comparaison : l'entrée PDB ") + entry +
-                    Fr(" n'est plus lisible.");
+        plan.text = noViewer + Fr(", et RasMol ne peut pas montrer la comparaison : l'entrée PDB ") +
+                    Utf8ToCp1252(entry) + Fr(" n'est plus lisible.");
         return plan;
     }
     plan.kind = ViewerFallbackKind::OfferRasMol;
@@ -90,11 +97,14 @@ std::string RasMolCommands(const std::string& script, const std::string& entry) 
 
 RasMolStart StartRasMol(const ViewerFallback& plan, ProgramLauncher& programs) {
     RasMolStart start;
-    start.commandsFile = CommandsFileOf(plan.script);
+    // RasMol runs in the script's folder: every path it is given is absolute.
+    std::error_code ignored;
+    start.commandsFile = std::filesystem::absolute(CommandsFileOf(plan.script), ignored).string();
+    const std::string entry = std::filesystem::absolute(plan.entry, ignored).string();
     const std::string commands = RasMolCommands(plan.script, plan.entry);
     if (commands.empty()) {
-        start.text = Fr("Le script ") + plan.script + Fr(" ne peut pas être relu pour RasMol.");
-        return start;
+        start.text = Fr("Le script ne peut pas être relu pour RasMol.");
+        return WithScriptNamed(std::move(start), plan);
     }
     const WriteResult written = WriteFileAtomically(start.commandsFile, [&](std::ostream& out) {
         out << commands;
@@ -102,12 +112,12 @@ RasMolStart StartRasMol(const ViewerFallback& plan, ProgramLauncher& programs) {
     });
     if (!written) {
         start.text = written.error;
-        return start;
+        return WithScriptNamed(std::move(start), plan);
     }
-    const std::string folder = std::filesystem::path(plan.script).parent_path().string();
-    start.started = programs.StartProgram(plan.program, {"-script", start.commandsFile, plan.entry}, folder);
-    if (!start.started) start.text = Fr("RasMol n'a pas pu être lancé (") + plan.program + ").";
-    return start;
+    const std::string folder = std::filesystem::absolute(plan.script, ignored).parent_path().string();
+    start.started = programs.StartProgram(plan.program, {"-script", start.commandsFile, entry}, folder);
+    if (!start.started) start.text = Fr("RasMol n'a pas pu être lancé (") + Utf8ToCp1252(plan.program) + ").";
+    return start.started ? start : WithScriptNamed(std::move(start), plan);
 }
 
 } // namespace tavorix

@@ -31,7 +31,7 @@ ViewerFallback PlanViewerFallback(int openResult, const std::string& script, con
 
 struct RasMolStart {
     bool started = false;
-    std::string text;         // why it did not start, Windows-1252
+    std::string text;         // why it did not start, and where the script is; Windows-1252
     std::string commandsFile; // the commands RasMol runs, written beside the script
 };
 

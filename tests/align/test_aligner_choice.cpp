@@ -65,6 +65,22 @@ TEST(AlignedFasta, RowsComeWithTheirGapsAndAComparisonLine) {
     EXPECT_EQ(alignment.RowCount(), 2);
 }
 
+TEST(AlignedFasta, DamagedResultsAreRefusedOrReadWithoutHarm) {
+    TAlignment alignment;
+    std::istringstream binary(std::string(">a\nMK\0V\n", 8));
+    EXPECT_EQ(ReadAlignedFasta(binary, alignment).status, AlignmentReadStatus::NotText);
+    // Rows of different lengths and a nameless record: read as they are, the
+    // job then finds they are not the rows it wrote.
+    std::istringstream ragged(">a\nMKVLA\n>b\nM\n>\nMK\n");
+    ASSERT_TRUE(ReadAlignedFasta(ragged, alignment));
+    ASSERT_EQ(alignment.RowCount(), 3);
+    EXPECT_EQ(alignment.rows[1].residues, "M");
+    EXPECT_EQ(alignment.rows[2].label, "");
+    TAlignment untouched;
+    EXPECT_FALSE(ReadAlignedFasta(std::filesystem::path("/no/such/muscle.afa"), untouched));
+    EXPECT_EQ(untouched.RowCount(), 0);
+}
+
 std::string WithoutGaps(std::string text) {
     std::erase(text, '-');
     return text;

@@ -84,7 +84,21 @@ TEST_F(ViewerFallbackTest, RasMolGetsTheEntryAndTheCommandsWithoutCoordinates) {
     programs_.starts = false;
     const RasMolStart failed = StartRasMol(plan, programs_);
     EXPECT_FALSE(failed.started);
-    EXPECT_EQ(failed.text, Fr("RasMol n'a pas pu être lancé (/usr/bin/rasmol)."));
+    EXPECT_EQ(failed.text,
+              Fr("RasMol n'a pas pu être lancé (/usr/bin/rasmol). Le script a été écrit dans ") + script_ + ".");
+}
+
+// RasMol starts in the script's folder: an entry named from elsewhere must
+// still be found.
+TEST_F(ViewerFallbackTest, RasMolIsGivenAbsolutePaths) {
+    const std::string relativeEntry = std::filesystem::relative(entry_).string();
+    const ViewerFallback plan = PlanViewerFallback(kOpenNoAssociation, script_, relativeEntry, programs_);
+    ASSERT_EQ(plan.kind, ViewerFallbackKind::OfferRasMol);
+    ASSERT_TRUE(StartRasMol(plan, programs_).started);
+    ASSERT_EQ(programs_.startedArguments.size(), 3u);
+    for (const std::string& path : {programs_.startedArguments[1], programs_.startedArguments[2]})
+        EXPECT_TRUE(std::filesystem::path(path).is_absolute()) << path;
+    EXPECT_TRUE(std::filesystem::equivalent(programs_.startedArguments[2], entry_));
 }
 
 TEST(DesktopPrograms, FindsAndStartsProgramsWithoutWaiting) {

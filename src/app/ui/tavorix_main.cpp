@@ -459,6 +459,7 @@ bool TTavorixMain::ReadPdbFile(const std::filesystem::path& file, bool add) {
         sequenceWindow_->RowsLoaded();
     else
         EnsureSequenceWindow().AdoptRows(std::move(fresh));
+    if (!add) RebuildRastopMenu(); // the molecules its items named were released
     statusBar()->showMessage(ToQString(Fr("Fichier PDB : ")) + PathToQString(std::filesystem::absolute(file)));
     if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
     FitDocumentWidths();

@@ -201,7 +201,10 @@ void TTavorixMain::RebuildRastopMenu() {
 
 void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
     molecules_.ForgetRowsNotIn(CurrentRows(sequenceWindow_));
-    if (molecule == nullptr || !molecule->HasComparisons()) return;
+    bool listed = false; // an entry loaded over another releases its molecule
+    for (int i = 0; i < molecules_.Count() && !listed; ++i)
+        listed = &molecules_.At(i) == molecule;
+    if (!listed || !molecule->HasComparisons()) return;
     const auto choice = dialogs_->SaveFile(Fr("Fichier Rastop|*.rsm"), Tr(Msg::kExportationVersUnFichierRastop));
     if (!choice) return;
     molecules_.SetCurrent(molecule);

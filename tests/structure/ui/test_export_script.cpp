@@ -3,12 +3,14 @@
 // two chains compared from an alignment file and kept as annotations, then
 // exported with each choice of the hetero-group and water dialog. The
 // script's last commands follow the choices; "Annule" keeps the previous
-// ones; the choices and colours stay with the molecule for the next export.
+// ones; the choices and colours stay with the molecule for the next export;
+// an entry loaded over the compared one takes its item away.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -239,6 +241,25 @@ private slots:
         main->RastopMenu()->actions().front()->trigger();
         QCOMPARE(offered, (std::vector<std::uint32_t>{0xFF102030u, 0xFF010203u}));
         QVERIFY(test::ReadFile(script).ends_with(expected));
+    }
+
+    // Loading an entry over the compared one releases its molecule: the
+    // export menu no longer offers it, and an item kept from before does
+    // nothing (it must not reach the released molecule).
+    void anEntryLoadedOverLeavesNoItemForTheOldOne() {
+        QPointer<QAction> before = main->RastopMenu()->actions().front();
+        main->OpenFiles({Fixture("two_chains.pdb")}, false);
+        QCOMPARE(main->Molecules().Count(), 1);
+        QVERIFY(!main->RastopMenu()->isEnabled());
+        QVERIFY(main->RastopMenu()->actions().isEmpty());
+        if (before) {
+            dialogs->saveAnswers = {SaveChoice{dir->path() / "perime.rsm", 0}};
+            before->trigger();
+            QVERIFY(dialogs->filtersSeen.empty());
+        }
+        QVERIFY(!std::filesystem::exists(dir->path() / "perime.rsm"));
+        QVERIFY(opener->opened.empty());
+        QVERIFY(messages->shown.empty());
     }
 
     // Cancelling the save dialog writes nothing, asks nothing and opens nothing.

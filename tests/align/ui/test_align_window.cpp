@@ -1,12 +1,14 @@
 // The alignment window: rows with their check boxes and labels, the arrow
-// buttons, "Reclasser", keys, the click, and "Copier" through the copy
-// dialog with its "Mode comparaison" box.
+// buttons, "Reclasser", keys, the click, the scroll bar going round
+// circular rows, and "Copier" through the copy dialog with its "Mode
+// comparaison" box (the window takes no keys meanwhile).
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -94,6 +96,48 @@ private slots:
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(view.CharWidth() * 4 + 1, 30));
         QCOMPARE(view.CursorColumn(), 5);
         QCOMPARE(window->Frame().cursorLeft, view.CharWidth() * 4);
+    }
+
+    // Circular rows: one step left of the first column shows the last one,
+    // then the first ones; one step right of the last wraps to the start.
+    void theScrollBarWrapsCircularRowsAboutTheCircle() {
+        std::string hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred += "ACGT"[i % 4];
+        hundred[99] = 'N';
+        TAlignment circular;
+        circular.AddRow("a", hundred).circular = true;
+        circular.AddRow("b", hundred).circular = true;
+        circular.RebuildComparisonLine();
+        window->AdoptAlignment(std::move(circular));
+        auto* scrollBar = window->findChild<QScrollBar*>(QStringLiteral("DebutAlign"));
+        QCOMPARE(scrollBar->minimum(), -1);
+        QCOMPARE(scrollBar->maximum(), 100);
+        QCOMPARE(scrollBar->value(), 0);
+        scrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(scrollBar->value(), 99);
+        QVERIFY(window->Frame().rows[0].text.starts_with("NACGT"));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("CurseurAlign"))->text(),
+                 QStringLiteral("Base sous le curseur : 100"));
+        scrollBar->setValue(100);
+        QCOMPARE(scrollBar->value(), 0);
+        QVERIFY(window->Frame().rows[0].text.starts_with("ACGTA"));
+        // A click past the end goes round the circle too.
+        scrollBar->setValue(98);
+        TAlignArea* area = window->findChild<TAlignArea*>();
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(window->View().CharWidth() * 4 + 1, 10));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("CurseurAlign"))->text(),
+                 QStringLiteral("Base sous le curseur : 3"));
+    }
+
+    // While the copy dialog is open the window takes no keys from the
+    // main window.
+    void theCopyDialogHoldsTheKeys() {
+        bool acceptedKeys = true;
+        test::WhenModal([&](QWidget*) { acceptedKeys = window->AcceptsKeys(); }, "Annuler");
+        window->Command(AlignCommand::Copy)->trigger();
+        QVERIFY(!acceptedKeys);
+        QVERIFY(window->AcceptsKeys());
     }
 
     void copyOffersTheComparisonMode() {

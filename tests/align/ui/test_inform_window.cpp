@@ -21,6 +21,7 @@
 #include "core/data_files.h"
 #include "core/encoding.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
@@ -85,6 +86,69 @@ private slots:
         // The display menu hides the table and the choice panel.
         window.MenuItem("Tableau")->trigger();
         QVERIFY(table->isHidden());
+    }
+
+    // A template of one's own: its variables take the values, its tags keep
+    // or drop their passages as the choices change, and the repeated block
+    // is written once per compared row, at the end.
+    void theTemplateTagsFollowTheChoices() {
+        test::TempDir data;
+        test::WriteFile(data / "Modele_Memo_Align.txt",
+                        "Reference $NomRefSeq : <IfDiff>differences</IfDiff><IfIdent>ressemblances</IfIdent> ; fin\r\n"
+                        "<IfPourcent>en pourcentages\r\n"
+                        "</IfPourcent>Longueur $LongTot\r\n"
+                        "<ReptSeq>\r\n"
+                        "Sequence $NomSeqi\r\n");
+        ::setenv("TAVORIX_DATA", data.path().c_str(), 1);
+        TInformAlign window;
+        TAlignment alignment = Rows(
+            {{"alpha", "ACGTACGTACGTACGTACGT"}, {"beta", "ACGTACGTACGTACGTAAAA"}, {"gamma", "ACGAACGTACGTACGTACGT"}});
+        const bool prepared = window.Prepare(alignment, messages);
+        ::unsetenv("TAVORIX_DATA");
+        QVERIFY(prepared);
+        const auto lines = [&window] { return window.TextBox()->toPlainText().split(QLatin1Char('\n')); };
+        QStringList shown = lines();
+        QCOMPARE(shown.first(), QStringLiteral("Reference alpha : differences ; fin"));
+        QVERIFY(shown.contains(QStringLiteral("Longueur 20")));
+        QVERIFY(!shown.join(QLatin1Char(' ')).contains(QStringLiteral("pourcentages")));
+        // The repeated block comes last, once for each row after the reference.
+        QCOMPARE(shown.filter(QStringLiteral("Sequence")),
+                 (QStringList{QStringLiteral("Sequence beta"), QStringLiteral("Sequence gamma")}));
+        QVERIFY(shown.indexOf(QStringLiteral("Sequence beta")) > shown.indexOf(QStringLiteral("Longueur 20")));
+
+        Radio(window, "CalculDes", 1)->click(); // "ressemblances"
+        Radio(window, "En", 1)->click();        // "pourcentages"
+        shown = lines();
+        QCOMPARE(shown.first(), QStringLiteral("Reference alpha : ressemblances ; fin"));
+        QVERIFY(shown.contains(QStringLiteral("en pourcentages")));
+        QCOMPARE(shown.filter(QStringLiteral("Sequence")).size(), 2);
+    }
+
+    // Without a readable template the window is not shown, and the user is
+    // told which file is missing or damaged.
+    void aMissingOrDamagedTemplateIsNamed_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<QString>("expectedStart");
+        QTest::newRow("absent") << QByteArray() << QStringLiteral("Fichier non trouvé : Modele_Memo_Align.txt");
+        QTest::newRow("binaire") << QByteArray("Reference\0\x01\x02 $NomRefSeq\n", 24)
+                                 << QStringLiteral("Le modèle du texte d'information est illisible");
+    }
+    void aMissingOrDamagedTemplateIsNamed() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expectedStart);
+        test::TempDir data;
+        if (!content.isEmpty()) test::WriteFile(data / "Modele_Memo_Align.txt", content.toStdString());
+        ::setenv("TAVORIX_DATA", data.path().c_str(), 1);
+        // The start folder must not hold one either.
+        QVERIFY(!std::filesystem::exists(StartFolder() / "Modele_Memo_Align.txt"));
+        TInformAlign window;
+        TAlignment alignment = Rows({{"a", "ACGTACGTAC"}, {"b", "ACGTTCGTAC"}});
+        const bool prepared = window.Prepare(alignment, messages);
+        ::unsetenv("TAVORIX_DATA");
+        QVERIFY(!prepared);
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY2(ToQString(messages.shown[0].text).startsWith(expectedStart), messages.shown[0].text.c_str());
+        QCOMPARE(messages.shown[0].icon, MessageIcon::Error);
     }
 
     void kimuraIsLeftOutWhereItIsUndefined() {

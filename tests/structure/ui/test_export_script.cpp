@@ -17,6 +17,7 @@
 #include <set>
 
 #include "align/ui/child_seq_align.h"
+#include "align/ui/choix_comp.h"
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
@@ -241,6 +242,40 @@ private slots:
         main->RastopMenu()->actions().front()->trigger();
         QCOMPARE(offered, (std::vector<std::uint32_t>{0xFF102030u, 0xFF010203u}));
         QVERIFY(test::ReadFile(script).ends_with(expected));
+    }
+
+    // The colours and drawings chosen in the comparison options when the
+    // comparison is kept colour and draw the classes' selections.
+    void classChoicesKeptWithTheComparisonReachTheScript() {
+        main->ComparisonChooser()->SetColourChooser(
+            [](std::uint32_t) { return std::optional<std::uint32_t>(0x0000FF); });
+        test::WhenModal(
+            [](QWidget* dialog) {
+                dialog->findChild<QPushButton*>(QStringLiteral("Couleur1"))->click(); // "identiques": pure blue
+                auto* different = dialog->findChild<QComboBox*>(QStringLiteral("Representation0"));
+                different->setCurrentIndex(1); // "rubans"
+                emit different->activated(1);
+            },
+            "OK");
+        main->AlignmentWindow()->Command(AlignCommand::KeepAsAnnotation)->trigger();
+        QCOMPARE(main->RastopMenu()->actions().size(), 1);
+        DialogAnswer answer;
+        const std::string text = Export("classes.rsm", answer);
+        // Each block ends with its definition: the lines before it are its own.
+        const auto blockOf = [&text](const std::string& definition) {
+            const std::size_t end = text.find(definition);
+            if (end == std::string::npos) return std::string();
+            const std::size_t start = text.rfind("Select (*", end);
+            return text.substr(start, end - start);
+        };
+        for (const char* chain : {"A", "B"}) {
+            const std::string identical = blockOf("Define " + std::string(chain) + "_identiques Selected");
+            QVERIFY2(identical.find("Colour [0,0,255]\r\nspacefill on\r\n") != std::string::npos, identical.c_str());
+        }
+        // Only chain A has residues facing something else (B faces a gap there).
+        const std::string different = blockOf(Fr("Define A_différentes Selected"));
+        QVERIFY2(different.find("Colour [255,0,0]\r\nribbon on\r\n") != std::string::npos, different.c_str());
+        QVERIFY(text.find(Fr("Define B_différentes")) == std::string::npos);
     }
 
     // Loading an entry over the compared one releases its molecule: the

@@ -1,6 +1,7 @@
 """The first road: the workbench opens the example plasmid given on its
-command line, shows its row, names every control a screen reader meets, and
-ends on "Quitter" without a question (nothing changed)."""
+command line, shows its row, names every control a screen reader meets in
+the main window and the genetic code, symbols and notepad windows, and ends
+on "Quitter" without a question (nothing changed)."""
 from tavorix_e2e import Workbench, source_path
 
 with Workbench(source_path("examples", "pPCP1.edi")) as bench:
@@ -22,6 +23,24 @@ with Workbench(source_path("examples", "pPCP1.edi")) as bench:
     assert not unnamed, f"controls without an accessible name: {unnamed}"
     bench.press("Fermer", code)
     bench.wait_window_gone("Code Génétique")
+
+    # The tool windows open over the main window's menus (no window manager
+    # places them): each is closed before the next menu.
+    bench.menu("Document", "Symboles utilisés")
+    symbols = bench.window("Symboles utilisés")
+    bench.find("label", "Tryptophane", symbols, showing=True)
+    unnamed = bench.unnamed_controls(symbols)
+    assert not unnamed, f"controls without an accessible name: {unnamed}"
+    bench.press("Fermer", symbols)
+    bench.wait_window_gone("Symboles utilisés")
+
+    bench.menu("Bloc-note")
+    notepad = bench.window("Bloc-note")
+    bench.set_text(bench.find("text", "Bloc-note", notepad), "note\n" * 200)
+    unnamed = bench.unnamed_controls(notepad)
+    assert not unnamed, f"controls without an accessible name: {unnamed}"
+    bench.menu("Fenêtre", "Fermer", window=notepad)
+    bench.wait_window_gone("Bloc-note")
 
     bench.menu("Fichier", "Quitter")
     status = bench.wait_exit()

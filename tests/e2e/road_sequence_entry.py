@@ -11,6 +11,8 @@ with Workbench(source_path("examples", "pPCP1.edi")) as bench:
     bench.menu("Fichier", "Entrée d'une séquence")
     dialog = bench.window("Saisie de séquence")
     text = bench.find("text", "Texte des séquences", dialog)
+    unnamed = bench.unnamed_controls(dialog)
+    assert not unnamed, f"controls without an accessible name: {unnamed}"
     bench.set_text(text, ">essai de saisie\nacgt tgca nnn\natgc")
     bench.press("Vérifier", dialog)
     bench.wait_text(text, ">essai de saisie\nACGTTGCAATGC\n")

@@ -161,9 +161,10 @@ class Workbench:
         """Clicks the button of that name (waiting until it is shown)."""
         self.click(self.find(role, name, root, showing=True))
 
-    def menu(self, *path):
-        """Opens a menu path with the pointer: menu("Fichier", "Entrée d'une séquence")."""
-        menu_bar = self.find("menu bar", "")
+    def menu(self, *path, window=None):
+        """Opens a menu path with the pointer: menu("Fichier", "Entrée d'une séquence"),
+        in the main window's menu bar or in that of the window given."""
+        menu_bar = self.find("menu bar", "", window)
         node = self.find("menu item", path[0], menu_bar, showing=True)
         self.click(node)
         for caption in path[1:]:

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "ui_common/catalogue_text.h"
 
@@ -14,6 +15,8 @@ TNotes::TNotes(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::WindowSta
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("TexteNotes"));
     text_->setAccessibleName(QStringLiteral("Bloc-note"));
+    text_->verticalScrollBar()->setAccessibleName(QStringLiteral("Défilement vertical du bloc-note"));
+    text_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Défilement horizontal du bloc-note"));
     setCentralWidget(text_);
     QMenu* window = menuBar()->addMenu(QStringLiteral("Fenêtre"));
     window->addAction(TrQ(Msg::kFermer), this, &QWidget::close)->setObjectName(QStringLiteral("FermerNotes"));

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/encoding.h"
@@ -49,6 +50,9 @@ void TSaisieSeq::BuildTexts(QVBoxLayout& layout) {
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A screen reader meets the field's scroll bars too.
+    text_->verticalScrollBar()->setAccessibleName(QStringLiteral("Défilement vertical des séquences"));
+    text_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Défilement horizontal des séquences"));
     layout.addWidget(text_, 1);
 
     auto* titleRow = new QHBoxLayout;

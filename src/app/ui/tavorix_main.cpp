@@ -144,10 +144,11 @@ void TTavorixMain::BuildMenus() {
     documentMenu_->addAction(TrQ(Msg::kFenetreDActionEnzymatique), this, &TTavorixMain::FenetreDActionEnzymatiqueClick)
         ->setObjectName(QStringLiteral("FenetreDActionEnzymatique"));
 
-    // The notepad is shown by the menu title itself.
-    notepadMenu_ = menuBar()->addMenu(QStringLiteral("Bloc-note"));
-    notepadMenu_->menuAction()->setObjectName(QStringLiteral("BlocNote"));
-    connect(notepadMenu_, &QMenu::aboutToShow, this, &TTavorixMain::BlocNoteClick);
+    // The notepad is shown by the menu title itself: an action of the bar,
+    // which opens no empty drop-down over the notepad.
+    menuBar()
+        ->addAction(QStringLiteral("Bloc-note"), this, &TTavorixMain::BlocNoteClick)
+        ->setObjectName(QStringLiteral("BlocNote"));
     helpMenu_ = menuBar()->addMenu(TrQ(Msg::kAide));
     helpMenu_->addAction(TrQ(Msg::kAProposDe), this, &TTavorixMain::ShowAbout)
         ->setObjectName(QStringLiteral("AProposDe"));

@@ -213,7 +213,6 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* documentMenu_ = nullptr;
     QMenu* alignerMenu_ = nullptr;
-    QMenu* notepadMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QMenu* rastopMenu_ = nullptr;
     QAction* saveAs_ = nullptr;

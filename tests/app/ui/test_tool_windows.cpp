@@ -1,7 +1,9 @@
 // The genetic code, symbols and notepad windows as the menus show them.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +13,7 @@
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
 #include "app/ui/notes.h"
+#include "app/ui/saisie_seq.h"
 #include "app/ui/tavorix_main.h"
 #include "support/testsupport.h"
 #include "ui_common/file_dialogs.h"
@@ -19,6 +22,27 @@
 using namespace tavorix;
 
 using Position = TGeneticCodeGrid::Position;
+
+namespace {
+
+// The shown controls of a window a screen reader would announce without a name.
+QStringList UnnamedControls(QWidget& window) {
+    static const QList<QAccessible::Role> kControls = {
+        QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::EditableText,
+        QAccessible::ScrollBar,  QAccessible::SpinBox,  QAccessible::ComboBox,    QAccessible::Slider,
+        QAccessible::PageTab,    QAccessible::Table,    QAccessible::ButtonMenu,  QAccessible::ButtonDropDown};
+    QStringList unnamed;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        if (widget->isVisible() && control && kControls.contains(control->role()) &&
+            control->text(QAccessible::Name).isEmpty())
+            unnamed << QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                   widget->objectName());
+    }
+    return unnamed;
+}
+
+} // namespace
 
 class TestToolWindows : public QObject {
     Q_OBJECT
@@ -44,6 +68,20 @@ private slots:
         dir.reset();
     }
 
+    void everyControlHasAnAccessibleName() {
+        for (QWidget* window : std::initializer_list<QWidget*>{main->EntryDialog(), main->GeneticCodeWindow(),
+                                                               main->SymbolsWindow(), main->Notepad()}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            // A text longer and wider than its field shows both scroll bars.
+            for (QPlainTextEdit* text : window->findChildren<QPlainTextEdit*>())
+                text->setPlainText((QString(300, QLatin1Char('A')) + QLatin1Char('\n')).repeated(100));
+            QCoreApplication::processEvents();
+            QCOMPARE(UnnamedControls(*window), QStringList());
+            window->hide();
+        }
+    }
+
     void menuCommandsShowTheWindows() {
         for (const char* name : {"EntreeDUneSequence", "CodeGenetique", "SymbolesUtilises"})
             QVERIFY2(Action(name)->isEnabled(), name);
@@ -53,7 +91,9 @@ private slots:
         Action("SymbolesUtilises")->trigger();
         QVERIFY(main->SymbolsWindow()->isVisible());
         QCOMPARE(main->SymbolsWindow()->windowTitle(), QStringLiteral("Symboles utilisés"));
-        main->BlocNoteClick();
+        // "Bloc-note" in the menu bar is a command, without an empty drop-down.
+        QVERIFY(Action("BlocNote")->menu() == nullptr);
+        Action("BlocNote")->trigger();
         QVERIFY(main->Notepad()->isVisible());
         QCOMPARE(main->Notepad()->windowTitle(), QStringLiteral("Bloc-note"));
     }

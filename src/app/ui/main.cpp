@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "app/ui/french_translations.h"
 #include "app/ui/tavorix_main.h"
@@ -23,16 +25,33 @@ bool DisplayAvailable() {
     return false;
 }
 
+[[noreturn]] void NoDisplay(const std::string& why) {
+    std::cerr << "tavorix : aucun écran graphique (" << why
+              << ") ; lancez le programme depuis une session graphique, sous xvfb-run, ou utilisez l'outil en ligne "
+                 "de commande (build/bin/tavorix-cli --help).\n";
+    std::_Exit(1);
+}
+
+// While Qt starts: a display named but not answering (a stale DISPLAY) ends
+// Qt with a fatal message and an abort; that end becomes the French line, and
+// the platform plugin's own complaints before it are left out.
+void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        NoDisplay(display != nullptr && *display != '\0' ? std::string("l'écran ") + display + " ne répond pas"
+                                                         : std::string("aucune plate-forme Qt ne démarre"));
+    }
+    if (context.category != nullptr && std::string_view(context.category).starts_with("qt.qpa")) return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!DisplayAvailable()) {
-        std::cerr << "tavorix : aucun écran graphique (DISPLAY n'est pas défini) ; lancez le programme depuis une "
-                     "session graphique, sous xvfb-run, ou utilisez l'outil en ligne de commande "
-                     "(build/bin/tavorix-cli --help).\n";
-        return 1;
-    }
+    if (!DisplayAvailable()) NoDisplay("DISPLAY n'est pas défini");
+    qInstallMessageHandler(StartupMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
     QApplication::setApplicationName(QStringLiteral("Tavorix"));
     QApplication::setOrganizationName(QStringLiteral("Tavorix"));
     tavorix::InstallFrenchTranslations(app);

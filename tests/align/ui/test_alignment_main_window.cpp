@@ -1,7 +1,7 @@
 // The alignment window inside the real main window: keys pressed on the
 // workbench move its cursor and scroll it, an Anagène file it saved opens
-// again as it was, and "Informations" under two checked rows says why it
-// shows nothing.
+// again as it was, a save that cannot be made says why, and "Informations"
+// under two checked rows says why it shows nothing.
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -106,6 +106,33 @@ private slots:
             QVERIFY(reopened.rows[index].checked);
         }
         QCOMPARE(window.Frame().rows.size(), std::size_t(7));
+    }
+
+    // A save with no checked row, or into a folder that is not there, says
+    // so and leaves the file already saved as it was.
+    void aFailedSaveSaysWhyAndKeepsTheOldFile() {
+        TChildSeqAlign& window = OpenGlobins();
+        const auto saved = dir->path() / "globines.aln";
+        dialogs->saveAnswers = {SaveChoice{saved, 1}};
+        Action("EnregistrerSous")->trigger();
+        const std::string before = test::ReadFile(saved);
+        QVERIFY(before.starts_with("CLUSTAL"));
+        for (int i = 0; i < 7; ++i)
+            window.View().SetChecked(i, false);
+        dialogs->saveAnswers = {SaveChoice{saved, 1}};
+        Action("EnregistrerSous")->trigger();
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QCOMPARE(messages->shown[0].text, Fr("Aucune séquence n'est cochée : rien n'a été enregistré."));
+        QCOMPARE(test::ReadFile(saved), before);
+        window.View().SetChecked(0, true);
+        window.View().SetChecked(1, true);
+        dialogs->saveAnswers = {SaveChoice{dir->path() / "absent" / "g.aln", 1}};
+        Action("EnregistrerSous")->trigger();
+        QCOMPARE(messages->shown.size(), std::size_t(2));
+        QCOMPARE(messages->shown[1].icon, MessageIcon::Error);
+        QVERIFY2(messages->shown[1].text.find("dossier introuvable") != std::string::npos,
+                 messages->shown[1].text.c_str());
+        QVERIFY(!std::filesystem::exists(dir->path() / "absent"));
     }
 
     void informationsUnderTwoCheckedRowsSaysWhy() {

@@ -12,6 +12,7 @@
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
+#include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
@@ -41,6 +42,9 @@ class TestAlignmentMainWindow : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<test::TempDir>();
+        // The aligner's work files go to the test's folder.
+        test::WriteFile(dir->path() / "configtavorix.txt",
+                        (dir->path() / "ouvrir").string() + "\n" + dir->path().string() + "\n");
         main = std::make_unique<TTavorixMain>(dir->path());
         auto scriptedMessages = std::make_unique<ScriptedMessages>();
         messages = scriptedMessages.get();
@@ -133,6 +137,30 @@ private slots:
         QVERIFY2(messages->shown[1].text.find("dossier introuvable") != std::string::npos,
                  messages->shown[1].text.c_str());
         QVERIFY(!std::filesystem::exists(dir->path() / "absent"));
+    }
+
+    // "Alignement" with one checked sequence does nothing and says nothing;
+    // the aligner is never started.
+    void alignementUnderTwoCheckedSequencesDoesNothing() {
+        main->SetAlignerProgram((test::TestDataDir() / "fake_aligners" / "aligns.sh").string());
+        test::WriteFile(dir->path() / "deux.txt", ">a\nACGTACGTACGTAA\n>b\nACGAACGTACGTAA\n");
+        main->OpenFiles({dir->path() / "deux.txt"}, false);
+        QVERIFY(main->SequenceWindow() != nullptr);
+        TSequenceSet& rows = main->SequenceWindow()->Set();
+        rows.CheckAll(false);
+        rows.Row(0).checked = true;
+        Action("Alignement")->trigger();
+        QTRY_VERIFY(!main->busy);
+        QTest::qWait(100);
+        QVERIFY(main->AlignmentWindow() == nullptr);
+        QVERIFY(main->AlignerProgressDialog() == nullptr || !main->AlignerProgressDialog()->isVisible());
+        QVERIFY(messages->shown.empty());
+        QVERIFY(!std::filesystem::exists(dir->path() / "fake_aligner.pid"));
+        // With two it starts.
+        rows.Row(1).checked = true;
+        Action("Alignement")->trigger();
+        QTRY_VERIFY(main->AlignmentWindow() != nullptr);
+        QVERIFY(std::filesystem::exists(dir->path() / "fake_aligner.pid"));
     }
 
     void informationsUnderTwoCheckedRowsSaysWhy() {

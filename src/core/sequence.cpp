@@ -148,7 +148,7 @@ void TSequenceGen::Assign(const TSequenceGen& other) {
     for (std::size_t i = 0; i < other.enzymes.size(); ++i)
         enzymes[i].CopyFrom(other.enzymes[i]);
     comparison = other.comparison;
-    edits = other.edits;
+    edits.clear(); // already in the residues: applied again they would delete or insert twice
 }
 
 SequenceType TSequenceGen::GuessType(std::string_view text) {

@@ -20,6 +20,18 @@ TEST(Sequence, EditsApplyInOrder) {
     EXPECT_EQ(s.CurrentResidues(), "GATGT");
 }
 
+TEST(Sequence, ACopyHoldsTheCurrentResiduesOnce) {
+    TSequenceGen source;
+    source.residues = "ACGTACGT";
+    source.edits = {{static_cast<std::uint8_t>(EditKind::Deletion), 1, ' '},
+                    {static_cast<std::uint8_t>(EditKind::Insertion), 3, 'C'}};
+    ASSERT_EQ(source.CurrentResidues(), "CGCTACGT");
+    TSequenceGen copy;
+    copy.Assign(source);
+    EXPECT_EQ(copy.CurrentResidues(), "CGCTACGT");
+    EXPECT_TRUE(copy.edits.empty());
+}
+
 TEST(Sequence, CurrentLengthFollowsEveryEditList) {
     std::mt19937 random(7);
     for (int trial = 0; trial < 500; ++trial) {

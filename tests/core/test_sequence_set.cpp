@@ -84,5 +84,6 @@ TEST(SequenceSet, FillingFromATemporaryTakesOverItsResidues) {
     edited.edits.push_back({0, 1, ' '});
     set.FillRow(1, std::move(edited));
     EXPECT_EQ(set.Sequence(1).residues, "CGT"); // an edited source still gives its current residues
-    EXPECT_EQ(set.Sequence(1).EditCount(), 1);
+    EXPECT_EQ(set.Sequence(1).EditCount(), 0);  // once: its edits are in them
+    EXPECT_EQ(set.Sequence(1).CurrentResidues(), "CGT");
 }

@@ -18,17 +18,41 @@ char TFramedTranslationRowText::At(std::int64_t index) const {
     return name.empty() ? ' ' : name[static_cast<std::size_t>(offset)];
 }
 
-TOrfTranslationRowText::TOrfTranslationRowText(const TCodonReader& rna, bool successive, bool circular) : rna_(rna) {
-    for (std::int64_t start = rna.FindStart(0); start >= 0; start = rna.FindStart(lastEnd_)) {
-        lastEnd_ = rna.RunEnd(start, rna.Size());
-        runs_.push_back({start, lastEnd_});
-        if (!successive) break;
+TOrfTranslationRowText::TOrfTranslationRowText(const TCodonReader& rna, bool successive, bool circular)
+    : rna_(rna), successive_(successive), firstStart_(rna.FindStart(0)) {
+    if (firstStart_ < 0 || !circular) return;
+    // The ring's first columns depend on its last frame.
+    while (ReadNextFrame()) {
     }
-    if (runs_.empty()) return;
-    firstStart_ = runs_.front().start;
-    length_ = lastEnd_;
-    // A last frame that runs off the end of a ring goes on across the origin.
-    if (circular && rna.Size() - lastEnd_ < 3) WrapAcrossOrigin();
+    if (rna.Size() - lastEnd_ < 3) WrapAcrossOrigin();
+}
+
+bool TOrfTranslationRowText::ReadNextFrame() const {
+    if (complete_) return false;
+    const std::int64_t start = runs_.empty() ? firstStart_ : successive_ ? rna_.FindStart(lastEnd_) : -1;
+    if (start < 0) {
+        complete_ = true;
+        return false;
+    }
+    lastEnd_ = rna_.RunEnd(start, rna_.Size());
+    runs_.push_back({start, lastEnd_});
+    return true;
+}
+
+void TOrfTranslationRowText::ReadFramesTo(std::int64_t column) const {
+    while (lastEnd_ <= column && ReadNextFrame()) {
+    }
+}
+
+std::int64_t TOrfTranslationRowText::Length() const {
+    while (ReadNextFrame()) {
+    }
+    return lastEnd_ + splitBases_;
+}
+
+std::int64_t TOrfTranslationRowText::LengthWithin(std::int64_t limit) const {
+    ReadFramesTo(limit - 1);
+    return complete_ ? std::min(Length(), limit) : limit;
 }
 
 void TOrfTranslationRowText::WrapAcrossOrigin() {
@@ -42,7 +66,6 @@ void TOrfTranslationRowText::WrapAcrossOrigin() {
         splitName_ = rna_.Name(lastEnd_, second, second == 0 ? 1 : 0);
         if (splitName_.empty()) return;
         splitBases_ = endBases;
-        length_ += endBases;
         next = fromStart;
     }
     const std::int64_t headEnd = rna_.RunEnd(next, firstStart_);
@@ -50,6 +73,7 @@ void TOrfTranslationRowText::WrapAcrossOrigin() {
 }
 
 char TOrfTranslationRowText::At(std::int64_t index) const {
+    ReadFramesTo(index);
     if (splitBases_ > 0) {
         if (index < 3 - splitBases_) return splitName_[static_cast<std::size_t>(splitBases_ + index)];
         if (index >= lastEnd_) return splitName_[static_cast<std::size_t>(index - lastEnd_)];

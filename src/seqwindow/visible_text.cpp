@@ -6,11 +6,12 @@ namespace tavorix {
 namespace {
 
 std::string LinearVisible(const TRowText& row, const VisibleTextParams& p) {
-    const std::int64_t length = row.Length();
     const std::int64_t moved = static_cast<std::int64_t>(p.shift) * (p.tripleShift ? 3 : 1);
+    const std::int64_t first = std::max<std::int64_t>(0, p.scroll);
+    // Past the last visible column the row's length no longer matters.
+    const std::int64_t length = row.LengthWithin(first + p.visibleColumns - moved);
     // Text t: the row without its first -moved characters, or after moved blanks.
     const std::int64_t shownLength = moved < 0 ? std::max<std::int64_t>(0, length + moved) : length + moved;
-    const std::int64_t first = std::max<std::int64_t>(0, p.scroll);
     const std::int64_t end = std::min(shownLength, first + p.visibleColumns);
     std::string out;
     if (end <= first) return out;

@@ -2,6 +2,7 @@
 // The part of a row that fits the sequence area, and comparison marking.
 // A row's full text may be millions of characters: it is read through
 // TRowText, and only the visible columns are ever built.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ public:
     virtual ~TRowText() = default;
     virtual std::int64_t Length() const = 0;
     virtual char At(std::int64_t index) const = 0; // 0-based, index < Length()
+    // min(Length(), limit): a row whose full length costs a pass over the
+    // whole sequence answers for the columns in view only.
+    virtual std::int64_t LengthWithin(std::int64_t limit) const { return std::min(Length(), limit); }
 };
 
 class TStringRowText : public TRowText {

@@ -69,6 +69,21 @@ void ExpectSameAsWholeText(const TSequenceGen& original, const std::string& labe
     EXPECT_EQ(ReadWhole(sources.Row(shown, RowKind::Protein)), expected) << label;
     EXPECT_EQ(shown.FrameShift(), whole.FrameShift()) << label;
     EXPECT_EQ(shown.FirstCodonNumber(), whole.FirstCodonNumber()) << label;
+    // Read as a view does, a few columns at a time before the length is
+    // known (a linear row reads its frames only as far as asked).
+    for (const std::int64_t step : {1, 7, 50}) {
+        TSequenceGen viewed = copy();
+        TRowSources viewSources;
+        const TRowText& row = viewSources.Row(viewed, RowKind::Protein);
+        const auto size = static_cast<std::int64_t>(expected.size());
+        for (std::int64_t limit = 0; limit <= size + step; limit += step) {
+            ASSERT_EQ(row.LengthWithin(limit), std::min(size, limit)) << label << " within " << limit;
+            for (std::int64_t column = std::max<std::int64_t>(0, limit - step); column < std::min(size, limit);
+                 ++column)
+                ASSERT_EQ(row.At(column), expected[static_cast<std::size_t>(column)]) << label;
+        }
+        EXPECT_EQ(row.Length(), size) << label;
+    }
     // Asked again (a repaint), the kept row answers the same.
     shown.SetFrameShift(original.FrameShift());
     EXPECT_EQ(ReadWhole(sources.Row(shown, RowKind::Protein)), expected) << label;

@@ -132,6 +132,18 @@ void TAlignment::MoveCheckedUp() { MoveTowards(rows, Indices(RowCount(), false))
 
 void TAlignment::MoveCheckedDown() { MoveTowards(rows, Indices(RowCount(), true)); }
 
+bool TAlignment::ReclasserChangerait(const std::vector<std::string>& names) const {
+    if (static_cast<int>(names.size()) != RowCount()) return false;
+    bool changes = false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto found =
+            std::find_if(rows.begin(), rows.end(), [&](const TAlignmentRow& r) { return r.label == names[i]; });
+        if (found == rows.end()) return false;
+        changes = changes || rows[i].label != names[i] || rows[i].residues != found->residues;
+    }
+    return changes;
+}
+
 bool TAlignment::Reclasser(const std::vector<std::string>& names) {
     if (static_cast<int>(names.size()) != RowCount()) return false;
     std::vector<std::string> residues;

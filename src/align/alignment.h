@@ -72,6 +72,8 @@ public:
     // written for the last aligner input). Changes nothing and answers false
     // unless every name is found and the counts agree.
     bool Reclasser(const std::vector<std::string>& names);
+    // Whether Reclasser(names) would change a row.
+    bool ReclasserChangerait(const std::vector<std::string>& names) const;
 };
 
 } // namespace tavorix

@@ -151,6 +151,24 @@ std::vector<TSequenceGen*> TSeqView::CheckedSequences() {
     return checked;
 }
 
+bool TSeqView::RowCanToggle(RowKind kind) const {
+    if (!ShowRow(kind) || set_.Empty()) return true;
+    for (RowKind other : kRowKinds)
+        if (other != kind && ShowRow(other)) return true;
+    return set_.Sequence(0).Type() != kind; // RefreshDisplayMode shows that row again
+}
+
+bool TSeqView::AnyMutation() const {
+    for (int i = 0; i < set_.Count(); ++i)
+        if (set_.Sequence(i).EditCount() > 0) return true;
+    return false;
+}
+
+bool TSeqView::LastMutationUndoable() const {
+    const TSequenceGen* sequence = mutation_.SelectedSequence();
+    return sequence != nullptr && sequence->EditCount() > 0;
+}
+
 void TSeqView::ReorderRows(const std::vector<int>& order) {
     // Rows move whole (sequence, check mark, name), keeping their addresses,
     // which the mutation selection and the PDB molecules hold; shifts stay

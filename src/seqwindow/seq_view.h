@@ -151,6 +151,16 @@ public:
     // The checked sequences in display order (the program-wide list).
     std::vector<TSequenceGen*> CheckedSequences();
 
+    // --- What commands would act on -------------------------------------
+    // A command with nothing to act on shows disabled rather than idle.
+    bool AnyChecked() const { return set_.CheckedCount() > 0; }              // "Tout décocher", "Dessiner..."
+    bool AnyUnchecked() const { return set_.CheckedCount() < set_.Count(); } // "Tout cocher"
+    bool AnyMutation() const;                                                // "Annuler tout"
+    // Whether a row item ("ADN 5' - 3'"...) would change the rows shown: the
+    // last row shown cannot be hidden when it is the first sequence's own.
+    bool RowCanToggle(RowKind kind) const;
+    bool LastMutationUndoable() const; // "Annuler la dernière": the selected mutation row's sequence has one
+
     // --- Keys and mouse -------------------------------------------------
     // The key table: virtual key -> handler returning the new cursor column
     // candidate c. Later commands add their keys with SetKey.

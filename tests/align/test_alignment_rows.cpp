@@ -128,6 +128,23 @@ TEST(AlignmentRows, ReclasserRestoresTheInputOrderOrChangesNothing) {
     EXPECT_EQ(Labels(alignment), "a* b c ");
 }
 
+// "Reclasser" shows enabled only when it would change a row.
+TEST(AlignmentRows, ReclasserChangeraitOnlyWhenRowsWouldMove) {
+    const TAlignment alignment = MakeRows({"b", "c", "a"});
+    struct Case {
+        std::vector<std::string> names;
+        bool changes;
+    };
+    for (const Case& c : {Case{{"a", "b", "c"}, true}, Case{{"b", "c", "a"}, false}, Case{{"a", "b", "x"}, false},
+                          Case{{"a", "b"}, false}, Case{{}, false}}) {
+        EXPECT_EQ(alignment.ReclasserChangerait(c.names), c.changes) << c.names.size();
+        TAlignment copy = alignment;
+        if (copy.Reclasser(c.names)) {
+            EXPECT_EQ(Labels(copy) != Labels(alignment), c.changes);
+        }
+    }
+}
+
 TEST(AlignmentRows, VisibleSliceWrapsInCircularMode) {
     std::string text;
     for (int i = 0; i < 100; ++i)

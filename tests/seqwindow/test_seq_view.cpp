@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -473,6 +474,62 @@ TEST_F(SeqViewTest, ExtraKeysCanBeAdded) {
     view.Key('X');
     EXPECT_EQ(seen, 'X');
     EXPECT_EQ(view.CursorColumn(), 3);
+}
+
+// A row item is enabled exactly when choosing it changes the rows shown.
+TEST_F(SeqViewTest, RowItemsCanToggleExactlyWhenTheRowsShownChange) {
+    const std::vector<std::vector<TSequenceGen>> sets = {
+        {Make("ACGTACGT", SequenceType::Dna5to3)},
+        {Make("MKV", SequenceType::Protein), Make("ACGTACGT", SequenceType::Dna5to3)},
+        {Make("ACGTACGT", SequenceType::Dna5to3), Make("ACGUACGU", SequenceType::Rna)},
+    };
+    for (const auto& sequences : sets) {
+        set = TSequenceSet();
+        Load(sequences);
+        // From each row shown alone, then from two rows shown.
+        for (const std::vector<RowKind>& start : std::vector<std::vector<RowKind>>{
+                 {RowKind::Dna5to3}, {RowKind::Protein}, {RowKind::Rna, RowKind::Dna3to5}}) {
+            const auto shown = [this] {
+                std::string marks;
+                for (RowKind k : kRowKinds)
+                    marks += view.ShowRow(k) ? '1' : '0';
+                return marks;
+            };
+            for (RowKind kind : kRowKinds) {
+                for (RowKind k : kRowKinds)
+                    set.SetTypeShown(k, std::find(start.begin(), start.end(), k) != start.end());
+                view.RefreshDisplayMode();
+                const std::string before = shown();
+                const bool predicted = view.RowCanToggle(kind);
+                view.ToggleRow(kind);
+                EXPECT_EQ(shown() != before, predicted) << before << " kind " << static_cast<int>(kind);
+            }
+        }
+    }
+}
+
+TEST_F(SeqViewTest, CheckAndUndoCommandsKnowWhenTheyHaveSomethingToDo) {
+    Load({Make("ACGTACGT", SequenceType::Dna5to3), Make("ACGTAAAA", SequenceType::Dna5to3)});
+    EXPECT_FALSE(view.AnyChecked());
+    EXPECT_TRUE(view.AnyUnchecked());
+    set.Row(1).checked = true;
+    EXPECT_TRUE(view.AnyChecked());
+    EXPECT_TRUE(view.AnyUnchecked());
+    view.CheckAll(true);
+    EXPECT_FALSE(view.AnyUnchecked());
+
+    view.Mutation().mode = true;
+    view.RowsChanged();
+    EXPECT_FALSE(view.AnyMutation());
+    EXPECT_FALSE(view.LastMutationUndoable());
+    set.Sequence(1).AddEdit({static_cast<std::uint8_t>(EditKind::Substitution), 1, 'T'});
+    EXPECT_TRUE(view.AnyMutation());
+    EXPECT_FALSE(view.LastMutationUndoable()); // the first row is the one selected
+    view.Mutation().SelectNext();
+    EXPECT_TRUE(view.LastMutationUndoable());
+    view.Mutation().UndoLast();
+    EXPECT_FALSE(view.AnyMutation());
+    EXPECT_FALSE(view.LastMutationUndoable());
 }
 
 TEST(SequenceSetOrder, ReorderTakesOnlyPermutations) {

@@ -185,7 +185,9 @@ AlignmentReadResult TChildSeqAlign::ReadFile(const std::filesystem::path& file) 
 
 void TChildSeqAlign::AdoptAlignment(TAlignment&& alignment) {
     alignment_ = std::move(alignment);
-    RowsChanged();
+    view_.RowsChanged();
+    view_.SetScroll(0); // a new alignment starts at its first column, as sequence loads do
+    Redraw();
 }
 
 void TChildSeqAlign::RowsChanged() {
@@ -249,6 +251,7 @@ void TChildSeqAlign::SyncScrollBar() {
 
 void TChildSeqAlign::Redraw() {
     frame_ = view_.Prepare();
+    Command(AlignCommand::Reclasser)->setEnabled(alignment_.ReclasserChangerait(writtenNames_));
     SyncControls();
     SyncScrollBar();
     area_->update();

@@ -48,7 +48,10 @@ public:
     // The copy options dialog shared with the sequence window.
     void SetCopyDialog(TChoixCopie* dialog);
     // The names written for the last aligner input, in input order ("Reclasser").
-    void SetWrittenNames(std::vector<std::string> names) { writtenNames_ = std::move(names); }
+    void SetWrittenNames(std::vector<std::string> names) {
+        writtenNames_ = std::move(names);
+        Redraw();
+    }
     // The information window, created by the first "Informations".
     TInformAlign* InformationWindow() const { return information_; }
 

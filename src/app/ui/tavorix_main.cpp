@@ -165,10 +165,17 @@ void TTavorixMain::BuildToolBar() {
     copy->setObjectName(QStringLiteral("CopierTexte"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::ApplicationShortcut);
-    // The standard copy of the focused text field's selection.
-    connect(copy, &QAction::triggered, this, [] {
-        if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, "copy");
+    // The standard copy of the focused text field's selection, enabled while
+    // the focused control is one that copies.
+    const auto canCopy = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && focus->metaObject()->indexOfMethod("copy()") >= 0;
+    };
+    connect(copy, &QAction::triggered, this, [canCopy] {
+        if (canCopy()) QMetaObject::invokeMethod(QApplication::focusWidget(), "copy");
     });
+    copy->setEnabled(canCopy());
+    connect(qApp, &QApplication::focusChanged, copy, [copy, canCopy] { copy->setEnabled(canCopy()); });
     NameToolBarControls(*bar);
 }
 
@@ -259,6 +266,11 @@ void TTavorixMain::CreateToolWindows() {
     RegisterToolWindow(enzymeWindows_->Choice(), KeyPolicy::BlocksWhenVisible);
     RegisterToolWindow(enzymeWindows_->Choice()->Recherche(), KeyPolicy::BlocksWhenVisible);
     SetDigestionWindow(enzymeWindows_->Digestion(), enzymeWindows_->Digestion());
+    // "Fenêtre d'action enzymatique" shows a digestion: disabled until one is prepared.
+    if (QAction* digestion = findChild<QAction*>(QStringLiteral("FenetreDActionEnzymatique"))) {
+        digestion->setEnabled(enzymeWindows_->DigestionPrete());
+        connect(enzymeWindows_, &TEnzymeWindows::digestionPreteChanged, digestion, &QAction::setEnabled);
+    }
     enzymeWindows_->SetDrawingSheet(
         [this](const QImage& picture, const QString& name) {
             if (drawingSheet_) drawingSheet_->AddPicture(picture, name);
@@ -305,8 +317,8 @@ TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
     window->Redraw();
     sequenceWindow_ = window;
     QAction* draw = window->Command(SeqCommand::DrawSequence);
-    draw->setEnabled(true);
     connect(draw, &QAction::triggered, this, &TTavorixMain::DessinerLaSequenceClick);
+    window->SetAvailability(SeqCommand::DrawSequence, [window] { return window->View().AnyChecked(); });
     if (enzymeWindows_) enzymeWindows_->WireSequenceWindow(*window);
     WireAlignmentCommand(*window);
     QMdiSubWindow* sub = AddDocument(window);

@@ -173,15 +173,20 @@ bool TTavorixMain::ReadAlignmentFile(const std::filesystem::path& file) {
 void TTavorixMain::ConserverCommeAnnotationClick() {
     if (!alignmentWindow_ || !sequenceWindow_ || !comparisonChooser_) return;
     ComparisonDisplay values = comparisonChooser_->Values();
-    (void)ConserverCommeAnnotation(alignmentWindow_->Alignment(), sequenceWindow_->Set(), values,
-                                   [this](ComparisonDisplay& asked) {
-                                       comparisonChooser_->ShowRepresentations(true);
-                                       comparisonChooser_->Load(asked);
-                                       const bool chosen = comparisonChooser_->Ask();
-                                       asked = comparisonChooser_->Values();
-                                       return chosen;
-                                   });
+    const int kept = ConserverCommeAnnotation(alignmentWindow_->Alignment(), sequenceWindow_->Set(), values,
+                                              [this](ComparisonDisplay& asked) {
+                                                  comparisonChooser_->ShowRepresentations(true);
+                                                  comparisonChooser_->Load(asked);
+                                                  const bool chosen = comparisonChooser_->Ask();
+                                                  asked = comparisonChooser_->Values();
+                                                  return chosen;
+                                              });
     comparisonChooser_->Load(values);
+    // Said rather than done silently: the names are what the user must fix.
+    if (kept == 0)
+        messages_->Show(Fr("Aucune séquence de la fenêtre des séquences ne porte le nom d'une ligne cochée de "
+                           "l'alignement."),
+                        MessageIcon::Information);
     alignmentWindow_->Redraw();
     sequenceWindow_->Redraw();
     RebuildRastopMenu();
@@ -235,8 +240,9 @@ void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
 
 void TTavorixMain::WireAlignmentCommand(TChildSeqGen& window) {
     QAction* align = window.Command(SeqCommand::Alignment);
-    align->setEnabled(true);
     connect(align, &QAction::triggered, this, &TTavorixMain::AlignerCocheesClick);
+    // The aligner needs two checked sequences at least.
+    window.SetAvailability(SeqCommand::Alignment, [&window] { return window.Set().CheckedCount() >= 2; });
 }
 
 QWidget* TTavorixMain::AlignerProgressDialog() const {

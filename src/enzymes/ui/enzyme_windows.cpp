@@ -73,12 +73,12 @@ void TEnzymeWindows::OuvrirDigestion(TChildSeqGen& window) {
     if (choice_->exec() != QDialog::Accepted) return;
     const ResultatOuverture opened = digestion_->View().Ouvrir(choice_->ListeCochee(), dna);
     if (!opened.Ok()) {
-        digestion_->Vider();
+        Vider();
         messages_().Show(opened.text, MessageIcon::Warning);
         return;
     }
     if (!RemplirTableau()) {
-        digestion_->Vider();
+        Vider();
         return;
     }
     Suivre(window);
@@ -87,7 +87,16 @@ void TEnzymeWindows::OuvrirDigestion(TChildSeqGen& window) {
         if (source) OuvrirDigestion(*source);
     };
     digestion_->Montrer();
+    emit digestionPreteChanged(true);
 }
+
+void TEnzymeWindows::Vider() {
+    if (!digestion_) return;
+    digestion_->Vider();
+    emit digestionPreteChanged(false);
+}
+
+bool TEnzymeWindows::DigestionPrete() const { return digestion_ && digestion_->View().Prete(); }
 
 // The searches run on a worker thread. For half a second the user's input
 // waits; past that a modal progress bar with "Annuler" shows, so the
@@ -140,9 +149,7 @@ void TEnzymeWindows::Suivre(TChildSeqGen& window) {
     source_ = &window;
     sourceConnections_.push_back(
         connect(&window, &TChildSeqGen::sequencesChanged, this, &TEnzymeWindows::SequencesChanged));
-    sourceConnections_.push_back(connect(&window, &QObject::destroyed, this, [this] {
-        if (digestion_) digestion_->Vider();
-    }));
+    sourceConnections_.push_back(connect(&window, &QObject::destroyed, this, [this] { Vider(); }));
 }
 
 void TEnzymeWindows::SequencesChanged() {
@@ -150,7 +157,7 @@ void TEnzymeWindows::SequencesChanged() {
     if (source_ && SameRows(*source_, digestion_->View().Sequences()))
         digestion_->Actualiser();
     else
-        digestion_->Vider();
+        Vider();
 }
 
 void TEnzymeWindows::MontrerDigestion() {

@@ -48,8 +48,15 @@ public:
     // "Fenêtre d'action enzymatique": shows the digestion window when it
     // holds at least one sequence and one enzyme.
     void MontrerDigestion();
+    // Whether "Fenêtre d'action enzymatique" has a digestion to show.
+    bool DigestionPrete() const;
+
+signals:
+    // The digestion window became ready to show, or was emptied.
+    void digestionPreteChanged(bool prete);
 
 private:
+    void Vider();
     bool RemplirTableau();
     void Suivre(TChildSeqGen& window);
     void SequencesChanged();

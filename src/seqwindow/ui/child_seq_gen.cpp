@@ -48,6 +48,7 @@ TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
     BuildMenus();
     BuildPanels();
     MeasureFont();
+    connect(this, &TChildSeqGen::sequencesChanged, this, &TChildSeqGen::SyncAvailability);
     Redraw();
 }
 
@@ -201,6 +202,18 @@ void TChildSeqGen::BuildMenus() {
                                                                   {translationMenu_, "Traduction"}}};
     for (const auto& [menu, name] : named)
         menu->setObjectName(QString::fromLatin1(name));
+    SetAvailability(SeqCommand::UncheckAll, [this] { return view_.AnyChecked(); });
+    SetAvailability(SeqCommand::CheckAll, [this] { return view_.AnyUnchecked(); });
+}
+
+void TChildSeqGen::SetAvailability(SeqCommand command, std::function<bool()> available) {
+    availability_[static_cast<std::size_t>(command)] = std::move(available);
+    SyncAvailability();
+}
+
+void TChildSeqGen::SyncAvailability() {
+    for (std::size_t command = 0; command < availability_.size(); ++command)
+        if (availability_[command]) commands_[command]->setEnabled(availability_[command]());
 }
 
 QList<QMenu*> TChildSeqGen::DocumentMenus() const { return {displayMenu_, editMenu_, actionMenu_, infoMenu_}; }
@@ -488,15 +501,18 @@ void TChildSeqGen::SyncMenus() {
     const TSeqMenuState& menu = view_.Menu();
     for (int kind = 0; kind < 4; ++kind)
         Command(static_cast<SeqCommand>(kind))->setChecked(view_.ShowRow(kRowKinds[kind]));
-    for (int kind = 0; kind < 3; ++kind)
+    for (int kind = 0; kind < 3; ++kind) {
         Command(static_cast<SeqCommand>(kind))->setVisible(menu.nucleicItemsVisible);
-    Command(SeqCommand::RowProtein)->setEnabled(menu.proteinEnabled);
+        Command(static_cast<SeqCommand>(kind))->setEnabled(view_.RowCanToggle(kRowKinds[kind]));
+    }
+    Command(SeqCommand::RowProtein)->setEnabled(menu.proteinEnabled && view_.RowCanToggle(RowKind::Protein));
     Command(SeqCommand::OneLetter)->setChecked(menu.oneLetterChecked);
     Command(SeqCommand::OneLetter)->setVisible(menu.oneLetterVisible);
     Command(SeqCommand::Comparison)->setChecked(menu.comparison);
     Command(SeqCommand::ShowShifts)->setChecked(menu.showShifts);
     Command(static_cast<SeqCommand>(static_cast<int>(SeqCommand::TranslationMode0) + view_.TranslationMode()))
         ->setChecked(true);
+    SyncAvailability();
 }
 
 void TChildSeqGen::Redraw() {

@@ -84,6 +84,10 @@ public:
     TSeqView& View() { return view_; }
     const TSeqFrame& Frame() const { return frame_; }
     QAction* Command(SeqCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
+    // The command shows enabled only while available() answers true, asked
+    // again on every redraw and check-box change: a command that would find
+    // nothing to act on shows disabled instead of doing nothing.
+    void SetAvailability(SeqCommand command, std::function<bool()> available);
     QMenu* AnnotationMenu() const { return annotationMenu_; }
     TSeqArea* Area() const { return area_; }
 
@@ -113,6 +117,7 @@ private:
     void BuildMenus();
     void BuildPanels();
     void SyncMenus();
+    void SyncAvailability();
     void SyncControls();
     void SyncScrollBar();
     void LayoutInfoPanel();
@@ -127,6 +132,7 @@ private:
     TSeqView view_;
     TSeqFrame frame_;
     std::array<QAction*, static_cast<std::size_t>(SeqCommand::Count)> commands_{};
+    std::array<std::function<bool()>, static_cast<std::size_t>(SeqCommand::Count)> availability_{};
     QMenu* displayMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* actionMenu_ = nullptr;

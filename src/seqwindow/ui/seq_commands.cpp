@@ -10,6 +10,7 @@
 #include "seqwindow/annotation_editor.h"
 #include "seqwindow/annotation_paint.h"
 #include "seqwindow/copy_rows.h"
+#include "seqwindow/motif_search.h"
 #include "seqwindow/mutation_effects.h"
 #include "seqwindow/mutation_state.h"
 #include "seqwindow/ui/child_seq_gen.h"
@@ -219,6 +220,20 @@ void TSequenceCommands::Wire(TChildSeqGen& window) const {
     on(SeqCommand::MutationEffects, [&window] { EffectsClick(window); });
     on(SeqCommand::Search, [tools, &window] { SearchClick(tools, window); });
     on(SeqCommand::Information, [tools, &window] { InformationClick(tools, window); });
+    // What each command needs to act on; without it the item shows disabled.
+    TSeqView& view = window.View();
+    window.SetAvailability(SeqCommand::Copy, [&view] { return !view.Set().Empty(); });
+    window.SetAvailability(SeqCommand::AnnotationNew, [&view] { return view.AnyChecked(); });
+    window.SetAvailability(SeqCommand::MutationUndoAll, [&view] { return view.AnyMutation(); });
+    window.SetAvailability(SeqCommand::MutationUndoLast, [&view] { return view.LastMutationUndoable(); });
+    window.SetAvailability(SeqCommand::MutationEffects,
+                           [&view] { return view.Mutation().SelectedSequence() != nullptr; });
+    window.SetAvailability(SeqCommand::Search, [&window] {
+        std::vector<bool> checked;
+        for (int i = 0; i < window.Set().Count(); ++i)
+            checked.push_back(window.Set().Row(i).checked);
+        return TMotifSearch::SearchedSequence(AllSequences(window), checked) >= 0;
+    });
     if (TSeqArea* area = window.Area())
         area->overlay = [&window](QPainter& painter, const TSeqFrame& frame) {
             PaintAnnotations(window, painter, frame);

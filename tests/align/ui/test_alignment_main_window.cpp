@@ -149,6 +149,8 @@ private slots:
         TSequenceSet& rows = main->SequenceWindow()->Set();
         rows.CheckAll(false);
         rows.Row(0).checked = true;
+        main->SequenceWindow()->RowsChanged();
+        QVERIFY(!Action("Alignement")->isEnabled()); // shown disabled, and idle when triggered all the same
         Action("Alignement")->trigger();
         QTRY_VERIFY(!main->busy);
         QTest::qWait(100);
@@ -158,6 +160,7 @@ private slots:
         QVERIFY(!std::filesystem::exists(dir->path() / "fake_aligner.pid"));
         // With two it starts.
         rows.Row(1).checked = true;
+        main->SequenceWindow()->RowsChanged();
         Action("Alignement")->trigger();
         QTRY_VERIFY(main->AlignmentWindow() != nullptr);
         QVERIFY(std::filesystem::exists(dir->path() / "fake_aligner.pid"));

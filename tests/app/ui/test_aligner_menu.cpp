@@ -130,6 +130,7 @@ private slots:
         main->OpenFiles({dir->path() / "globines.fasta"}, false);
         QVERIFY(main->SequenceWindow() != nullptr);
         main->SequenceWindow()->Set().CheckAll(true);
+        main->SequenceWindow()->RowsChanged();
         main->findChild<QAction*>(QStringLiteral("Alignement"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(main->AlignmentWindow() != nullptr || !messages->shown.empty(), 60000);
         QVERIFY2(messages->shown.empty(), ShownTexts().c_str());

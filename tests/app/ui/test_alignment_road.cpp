@@ -143,6 +143,7 @@ private slots:
         test::WriteFile(fasta, ">a\nACGTACGTACGTAA\n>b\nACGAACGTACGTAA\n");
         main->OpenFiles({fasta}, false);
         main->SequenceWindow()->Set().CheckAll(true);
+        main->SequenceWindow()->RowsChanged();
         Action("Alignement")->trigger();
         QVERIFY2(messages->shown.empty(), messages->shown.empty() ? "" : messages->shown[0].text.c_str());
         QTRY_VERIFY(main->AlignerProgressDialog() != nullptr && main->AlignerProgressDialog()->isVisible());

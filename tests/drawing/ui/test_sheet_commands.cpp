@@ -38,12 +38,14 @@ private slots:
         TChildSeqGen* window = main->SequenceWindow();
         QVERIFY(window != nullptr);
         QAction* draw = window->Command(SeqCommand::DrawSequence);
-        QVERIFY(draw->isEnabled());
-        draw->trigger(); // nothing checked: nothing sent
+        QVERIFY(!draw->isEnabled()); // nothing checked: nothing to send
+        draw->trigger();
         QCOMPARE(main->DrawingSheet()->Model().ItemCount(), 0);
 
         window->Set().Row(1).checked = true;
         window->Set().Row(0).checked = true;
+        window->RowsChanged();
+        QVERIFY(draw->isEnabled());
         draw->trigger();
         TFeuilleModele& sheet = main->DrawingSheet()->Model();
         QCOMPARE(sheet.ItemCount(), 1);

@@ -191,6 +191,9 @@ private slots:
         QCOMPARE(w.Set().Sequence(0).EditCount() + w.Set().Sequence(1).EditCount(), 0);
         auto* bottom = w.findChild<QLabel*>(QStringLiteral("PanInfoBas"));
         QCOMPARE(bottom->text(), QStringLiteral("Première séquence cochée (éditable) : a"));
+        // The own-strand rows are the only ones shown: they cannot be hidden.
+        QVERIFY(!w.Command(SeqCommand::RowDna5to3)->isEnabled());
+        w.Command(SeqCommand::RowRna)->trigger();
         w.Command(SeqCommand::RowDna5to3)->trigger(); // hides the last own-strand rows
         QVERIFY(!mutation->menuAction()->isVisible());
         QVERIFY(!w.View().Mutation().mode);

@@ -8,14 +8,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text = tavorix::fuzz::AsText(data, size);
-    const int typeImpose = static_cast<int>(tavorix::fuzz::TakeChoice(text, 5));
+    // Choice 0 guesses the types; 1 to 4 impose the type numbered so in the files.
+    const std::optional<tavorix::SequenceType> imposed =
+        tavorix::TypeFromFileNumber(static_cast<int>(tavorix::fuzz::TakeChoice(text, 5)));
     std::istringstream in{std::string(text)};
     tavorix::TAlignment alignment;
-    if (!tavorix::LireAlignementAln(in, alignment, typeImpose)) return 0;
+    if (!tavorix::LireAlignementAln(in, alignment, imposed)) return 0;
     tavorix::fuzz::ExpectRoundTrip(
         alignment,
         [&](std::istream& written, tavorix::TAlignment& again) {
-            return tavorix::LireAlignementAln(written, again, typeImpose);
+            return tavorix::LireAlignementAln(written, again, imposed);
         },
         [](std::ostream& out, const tavorix::TAlignment& a) { return tavorix::EcrireAlignementAln(out, a, false); });
     return 0;

@@ -175,7 +175,7 @@ void AlignerJob::ResultReady() {
     if (!std::filesystem::exists(files_.result, ignored)) return Finish(Said(AlignReason::NoResult));
     const AlignmentReadResult read = platform_.ResultFormat() == AlignerOutput::AlignedFasta
                                          ? ReadAlignedFasta(files_.result, alignment_)
-                                         : LireAlignementAln(files_.result, alignment_, 0);
+                                         : LireAlignementAln(files_.result, alignment_);
     if (!read) return Finish(Said(AlignReason::ResultUnreadable, read.error));
     if (!RowsAreTheWrittenOnes(alignment_, writtenNames_)) return Finish(Said(AlignReason::NotTheInputRows));
     if (!allCircularDna_) return Finish(Said(AlignReason::Aligned));

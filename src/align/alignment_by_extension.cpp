@@ -11,7 +11,7 @@ AlignmentReadResult ReadAlignmentFile(const std::filesystem::path& file, TAlignm
     if (!AlignmentFormatOf(file, format))
         return {AlignmentReadStatus::CannotOpen,
                 file.filename().string() + Fr(" n'est pas un fichier d'alignement (.aln ou .alg)"), 0};
-    return format == AlignmentFormat::Aln ? LireAlignementAln(file, alignment, 0) : LireAlignementAlg(file, alignment);
+    return format == AlignmentFormat::Aln ? LireAlignementAln(file, alignment) : LireAlignementAlg(file, alignment);
 }
 
 bool WriteAlignmentStream(std::ostream& out, AlignmentFormat format, const TAlignment& alignment, bool onlyChecked) {

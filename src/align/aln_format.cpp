@@ -137,8 +137,7 @@ AlignmentReadResult Failure(AlignmentReadStatus status, const std::string& error
     return {status, error, line};
 }
 
-void SetRowTypes(TAlignment& alignment, int typeImpose) {
-    const std::optional<SequenceType> imposed = TypeFromFileNumber(typeImpose);
+void SetRowTypes(TAlignment& alignment, std::optional<SequenceType> imposed) {
     for (TAlignmentRow& row : alignment.rows)
         row.type = imposed ? *imposed : TSequenceGen::GuessType(row.residues);
 }
@@ -163,7 +162,8 @@ void ToUpper(std::string& text) {
 
 } // namespace
 
-AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, int typeImpose) {
+AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment,
+                                      std::optional<SequenceType> imposedType) {
     LineReader source(in, kAlignmentFileLines);
     if (source.AtEnd()) return Failure(AlignmentReadStatus::NoAlignment, Fr("Le fichier est vide."));
     source.SkipLine(); // the title ("CLUSTAL ...", "MUSCLE ...")
@@ -199,15 +199,16 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, i
 
     for (TAlignmentRow& row : read.rows)
         ToUpper(row.residues);
-    SetRowTypes(read, typeImpose);
+    SetRowTypes(read, imposedType);
     read.NoteFirstRowType();
     alignment = std::move(read);
     return {};
 }
 
-AlignmentReadResult LireAlignementAln(const std::filesystem::path& file, TAlignment& alignment, int typeImpose) {
-    return ReadAlignmentPath(file, alignment, [typeImpose](std::istream& in, TAlignment& target) {
-        return LireAlignementAln(in, target, typeImpose);
+AlignmentReadResult LireAlignementAln(const std::filesystem::path& file, TAlignment& alignment,
+                                      std::optional<SequenceType> imposedType) {
+    return ReadAlignmentPath(file, alignment, [imposedType](std::istream& in, TAlignment& target) {
+        return LireAlignementAln(in, target, imposedType);
     });
 }
 

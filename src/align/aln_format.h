@@ -5,6 +5,7 @@
 // and MUSCLE write it, and written as ClustalW writes it.
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "align/alignment.h"
@@ -13,14 +14,16 @@
 namespace tavorix {
 
 // Fills the alignment from a ClustalW text; on failure it is left unchanged.
-// typeImpose 0 guesses each row's type from its residues; 1 to 4 gives every
-// row the type typeImpose - 1.
+// Every row takes imposedType when given; otherwise each row's type is
+// guessed from its residues.
 // Rows are matched by their order in each block. Residue counts written at
 // the end of lines are dropped, and so are the columns that are blank in
 // every sequence line of a block: old ClustalW versions put a blank after
 // every ten residues, which are no alignment columns.
-AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment, int typeImpose);
-AlignmentReadResult LireAlignementAln(const std::filesystem::path& file, TAlignment& alignment, int typeImpose);
+AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment,
+                                      std::optional<SequenceType> imposedType = std::nullopt);
+AlignmentReadResult LireAlignementAln(const std::filesystem::path& file, TAlignment& alignment,
+                                      std::optional<SequenceType> imposedType = std::nullopt);
 
 // Writes the rows (all, or only the checked ones) in blocks of 60 columns,
 // each followed by its slice of the comparison line; the longest row decides

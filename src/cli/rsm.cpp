@@ -116,8 +116,7 @@ void Run(const Options& options) {
     if (opened.chainCount == 0) throw CommandError(ForTerminal(NoProteinChainMessage(options.pdb)));
 
     TAlignment alignment;
-    const AlignmentReadResult read =
-        LireAlignementAln(options.alignment, alignment, TypeFileNumber(SequenceType::Protein));
+    const AlignmentReadResult read = LireAlignementAln(options.alignment, alignment, SequenceType::Protein);
     if (!read) throw CommandError(ForTerminal(read.error));
 
     ComparisonDisplay display = DisplayOf(options);

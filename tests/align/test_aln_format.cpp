@@ -45,7 +45,7 @@ class AlnFiles : public ::testing::TestWithParam<AlnFixture> {};
 TEST_P(AlnFiles, RowsHoldTheInputResiduesInColumnsOfOneWidth) {
     const AlnFixture& c = GetParam();
     TAlignment alignment;
-    ASSERT_TRUE(LireAlignementAln(test::TestDataDir() / "align" / c.file, alignment, 0).Ok());
+    ASSERT_TRUE(LireAlignementAln(test::TestDataDir() / "align" / c.file, alignment).Ok());
     const auto input = ReadFasta(test::TestDataDir() / "align" / c.input);
     ASSERT_EQ(alignment.RowCount(), c.rows);
     const std::size_t width = alignment.rows[0].residues.size();
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Aligners, AlnFiles,
 
 TEST(AlnReader, ConservationLineOfAClustalWFileIsKeptColumnForColumn) {
     TAlignment alignment;
-    ASSERT_TRUE(LireAlignementAln(test::TestDataDir() / "align" / "protein_clustalw2.aln", alignment, 0).Ok());
+    ASSERT_TRUE(LireAlignementAln(test::TestDataDir() / "align" / "protein_clustalw2.aln", alignment).Ok());
     // The last block of the file: "  :* . .:.: :* :  . . :: **:      "
     const std::string& line = alignment.comparisonLine;
     EXPECT_EQ(line.substr(line.size() - 34), "  :* . .:.: :* :  . . :: **:      ");
@@ -81,7 +81,7 @@ TEST(AlnReader, ConservationLineOfAClustalWFileIsKeptColumnForColumn) {
 
 TEST(AlnReader, OldClustalSeparatorBlanksAreNoColumns) {
     TAlignment alignment;
-    ASSERT_TRUE(LireAlignementAln(test::ExamplesDir() / "globines.aln", alignment, 0).Ok());
+    ASSERT_TRUE(LireAlignementAln(test::ExamplesDir() / "globines.aln", alignment).Ok());
     ASSERT_EQ(alignment.RowCount(), 7);
     EXPECT_EQ(alignment.rows[0].label, "HBB_HUMAN");
     EXPECT_EQ(alignment.rows[0].residues.substr(0, 30), "--------VHLTPEEKSAVTALWGKVN-VD");
@@ -99,12 +99,12 @@ TEST(AlnReader, ImposedTypeAndLineEnds) {
     const std::string text = "CLUSTAL W\r\n\r\nx   AC-GU\r\ny   ACGGU\r\n    ** **\r\n";
     std::istringstream in(text);
     TAlignment alignment;
-    ASSERT_TRUE(LireAlignementAln(in, alignment, 1).Ok());
+    ASSERT_TRUE(LireAlignementAln(in, alignment, SequenceType::Dna5to3).Ok());
     EXPECT_EQ(alignment.rows[0].type, SequenceType::Dna5to3);
     EXPECT_EQ(alignment.rows[1].residues, "ACGGU");
     EXPECT_EQ(alignment.comparisonLine, "** **");
     std::istringstream again(text);
-    ASSERT_TRUE(LireAlignementAln(again, alignment, 0).Ok());
+    ASSERT_TRUE(LireAlignementAln(again, alignment).Ok());
     EXPECT_EQ(alignment.rows[0].type, SequenceType::Rna);
 }
 
@@ -120,7 +120,7 @@ TEST_P(AlnBadInput, IsRefusedAndLeavesTheRows) {
     std::istringstream in(GetParam().text);
     TAlignment alignment;
     alignment.AddRow("kept", "ACGT");
-    const AlignmentReadResult result = LireAlignementAln(in, alignment, 0);
+    const AlignmentReadResult result = LireAlignementAln(in, alignment);
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_FALSE(result.error.empty());
     ASSERT_EQ(alignment.RowCount(), 1);
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AlnReader, MissingFileAndFolder) {
     test::TempDir dir;
     TAlignment alignment;
-    EXPECT_EQ(LireAlignementAln(dir / "none.aln", alignment, 0).status, AlignmentReadStatus::CannotOpen);
-    EXPECT_EQ(LireAlignementAln(dir.path(), alignment, 0).status, AlignmentReadStatus::CannotOpen);
+    EXPECT_EQ(LireAlignementAln(dir / "none.aln", alignment).status, AlignmentReadStatus::CannotOpen);
+    EXPECT_EQ(LireAlignementAln(dir.path(), alignment).status, AlignmentReadStatus::CannotOpen);
 }
 
 using test::CrLfLines;
@@ -167,7 +167,7 @@ TEST(AlnWriter, OneHundredTwentyColumnsMakeTwoBlocksAndLongNamesAreCut) {
 
     TAlignment back;
     std::istringstream in(out.str());
-    ASSERT_TRUE(LireAlignementAln(in, back, 0).Ok());
+    ASSERT_TRUE(LireAlignementAln(in, back).Ok());
     EXPECT_EQ(back.rows[0].label, "ABCDEFGHIJKLMNOPQRS");
     EXPECT_EQ(back.rows[1].residues, alignment.rows[1].residues);
     EXPECT_EQ(back.comparisonLine, alignment.comparisonLine);
@@ -181,7 +181,7 @@ TEST(AlnWriter, OneHundredTwentyColumnsMakeTwoBlocksAndLongNamesAreCut) {
 TEST(AlnReader, ABlockOfNamesAloneAddsNothing) {
     std::istringstream in("CLUSTAL\n\na   AC\nb   AG\n    * \n\na   \nb   \n    \n\n");
     TAlignment alignment;
-    ASSERT_TRUE(LireAlignementAln(in, alignment, 0).Ok());
+    ASSERT_TRUE(LireAlignementAln(in, alignment).Ok());
     EXPECT_EQ(alignment.rows[1].residues, "AG");
     EXPECT_EQ(alignment.comparisonLine, "* ");
 }
@@ -205,7 +205,7 @@ TEST(AlnWriter, CheckedRowsOnlyAndBlanksInNames) {
     EXPECT_FALSE(std::filesystem::exists(dir / "a.aln"));
     EXPECT_TRUE(EcrireAlignementAln(dir / "a.aln", alignment, false).Written());
     TAlignment back;
-    ASSERT_TRUE(LireAlignementAln(dir / "a.aln", back, 0).Ok());
+    ASSERT_TRUE(LireAlignementAln(dir / "a.aln", back).Ok());
     EXPECT_EQ(back.rows[0].label, "Seq_1");
     EXPECT_EQ(back.rows[0].residues, "AC-T");
 }

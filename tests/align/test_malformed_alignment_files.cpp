@@ -19,7 +19,7 @@ using Reader = AlignmentReadResult (*)(const std::string&, TAlignment&);
 
 AlignmentReadResult ReadAln(const std::string& text, TAlignment& alignment) {
     std::istringstream in(text);
-    return LireAlignementAln(in, alignment, 0);
+    return LireAlignementAln(in, alignment);
 }
 
 AlignmentReadResult ReadAlg(const std::string& text, TAlignment& alignment) {
@@ -103,14 +103,14 @@ TEST(MalformedAlignmentStream, HundredMegabyteLines) {
     {
         test::RepeatedByteStream in("CLUSTAL ", 'x', test::kHundredMegabytes, "\n\na  ACGT\nb  ACGA\n    ***\n");
         TAlignment alignment;
-        ASSERT_TRUE(LireAlignementAln(in, alignment, 0).Ok());
+        ASSERT_TRUE(LireAlignementAln(in, alignment).Ok());
         EXPECT_EQ(alignment.RowCount(), 2);
     }
     {
         test::RepeatedByteStream in("CLUSTAL\n\na  ", 'A', std::size_t{16} << 20, "\nb  ACGA\n    ***\n");
         TAlignment alignment;
         alignment.AddRow("gardée", "ACGT");
-        const AlignmentReadResult result = LireAlignementAln(in, alignment, 0);
+        const AlignmentReadResult result = LireAlignementAln(in, alignment);
         EXPECT_EQ(alignment.RowCount(), result.Ok() ? 2 : 1);
     }
 }
@@ -138,7 +138,7 @@ TEST(MalformedAlignmentStream, EndlessNulBytesAreRefusedAtOnce) {
         test::RepeatedByteStream in(aln ? "CLUSTAL\n\n" : "", '\0', std::size_t{1} << 60, "");
         TAlignment alignment;
         alignment.AddRow("gardée", "ACGT");
-        const AlignmentReadResult result = aln ? LireAlignementAln(in, alignment, 0) : LireAlignementAlg(in, alignment);
+        const AlignmentReadResult result = aln ? LireAlignementAln(in, alignment) : LireAlignementAlg(in, alignment);
         EXPECT_FALSE(result.Ok());
         EXPECT_EQ(alignment.RowCount(), 1);
     }

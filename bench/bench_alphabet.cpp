@@ -18,7 +18,7 @@ std::string Dna(std::size_t length) {
 void BM_TranslateDna(benchmark::State& state) {
     const std::string dna = Dna(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(tavorix::TranslateDna(dna, true, 0));
+        benchmark::DoNotOptimize(tavorix::TranslateDna(dna, true, tavorix::GeneticCode::Universal));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TranslateDna)->Arg(1 << 20);

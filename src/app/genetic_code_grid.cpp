@@ -46,8 +46,8 @@ void TGeneticCodeGrid::SetDna(bool dna) {
         if (letter == 'U' || letter == 'T') letter = letters_[0];
 }
 
-void TGeneticCodeGrid::SetCode(int code) {
-    code_ = code == 1 ? 1 : 0;
+void TGeneticCodeGrid::SetCode(GeneticCode code) {
+    code_ = code;
     FillCells();
 }
 

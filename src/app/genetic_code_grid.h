@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/sequence_type.h"
+
 namespace tavorix {
 
 // The grid's selected cells: an inclusive range of rows and of columns.
@@ -34,9 +36,9 @@ public:
     // "Traduire des" "ADN" (T for U) or "ARN".
     void SetDna(bool dna);
     bool Dna() const { return dna_; }
-    // "Code": 0 universal, 1 mitochondrial; refills the cells that differ.
-    void SetCode(int code);
-    int Code() const { return code_; }
+    // "Code": universal or mitochondrial; refills the cells that differ.
+    void SetCode(GeneticCode code);
+    GeneticCode Code() const { return code_; }
 
     // A click on a cell: its codon, its amino acid, the cell selected.
     void ClickCell(int row, int column);
@@ -61,7 +63,7 @@ private:
     std::array<std::array<std::string, kColumns>, kRows> cells_;
     std::array<char, 4> letters_ = {'U', 'C', 'A', 'G'};
     bool dna_ = false;
-    int code_ = 0;
+    GeneticCode code_ = GeneticCode::Universal;
     std::string codon_ = "...";
     std::string aminoAcid_ = "...";
     std::array<bool, 3> chosenSinceLastCodon_{};

@@ -22,7 +22,7 @@ struct TRowWork {
     std::string description;
     SequenceType type = SequenceType::Dna5to3;
     bool circular = false;
-    int geneticCode = 0;
+    GeneticCode geneticCode = GeneticCode::Universal;
     std::uint32_t colour = 0;
     std::vector<TEdit> edits;
     std::vector<TAnnotation> annotations;

@@ -35,9 +35,9 @@ void Run(const Options& options) {
     if (options.frame > static_cast<long long>(reference.size()))
         throw CommandError("--frame " + std::to_string(options.frame) + " : la séquence n'a que " +
                            std::to_string(reference.size()) + " bases");
-    int code = sequence.geneticCode;
-    if (options.code == "universal") code = static_cast<int>(GeneticCode::Universal);
-    if (options.code == "mitochondrial") code = static_cast<int>(GeneticCode::Mitochondrial);
+    GeneticCode code = sequence.geneticCode;
+    if (options.code == "universal") code = GeneticCode::Universal;
+    if (options.code == "mitochondrial") code = GeneticCode::Mitochondrial;
 
     std::vector<std::string> lines{"edit\tclass\tprotein"};
     for (const std::string& edit : options.edits) {

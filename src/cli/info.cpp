@@ -43,7 +43,8 @@ void WriteInfo(std::ostream& out, const std::vector<TSequenceGen>& records, bool
     out << "name\ttype\tlength\tcircular\tcode\tdescription\n";
     for (const TSequenceGen& s : records) {
         out << text(s.name) << '\t' << TypeName(s.Type()) << '\t' << s.CurrentLength() << '\t'
-            << (s.circular ? "yes" : "no") << '\t' << (s.geneticCode == 1 ? "mitochondrial" : "universal") << '\t'
+            << (s.circular ? "yes" : "no") << '\t'
+            << (s.geneticCode == GeneticCode::Mitochondrial ? "mitochondrial" : "universal") << '\t'
             << text(s.description) << '\n';
     }
 }

@@ -36,8 +36,8 @@ TSequenceSet NucleicSet(std::vector<TSequenceGen> records, const TranslateOption
         TSequenceGen& s = set.Sequence(i);
         s.SetTranslationMode(options.mode);
         s.SetFrameShift(framed ? FrameShiftForFrame(options.frame, 0) : 0);
-        if (options.code == "universal") s.geneticCode = 0;
-        if (options.code == "mitochondrial") s.geneticCode = 1;
+        if (options.code == "universal") s.geneticCode = GeneticCode::Universal;
+        if (options.code == "mitochondrial") s.geneticCode = GeneticCode::Mitochondrial;
     }
     return set;
 }

@@ -181,11 +181,11 @@ bool IsPalindrome(std::string_view site) {
     return upper == ReverseComplement(upper);
 }
 
-std::string TranslateCodon(std::string_view codon, bool oneLetter, int code) {
+std::string TranslateCodon(std::string_view codon, bool oneLetter, GeneticCode code) {
     if (codon.size() < 3) return {};
     const char first = Upper(codon[0]), second = Upper(codon[1]), third = Upper(codon[2]);
     const char* name = nullptr;
-    if (code == static_cast<int>(GeneticCode::Mitochondrial)) name = MitochondrialException(first, second, third);
+    if (code == GeneticCode::Mitochondrial) name = MitochondrialException(first, second, third);
     if (!name) {
         for (const CodonRow& row : kCodonTable) {
             if (row.pair[0] == first && row.pair[1] == second) {
@@ -201,7 +201,7 @@ std::string TranslateCodon(std::string_view codon, bool oneLetter, int code) {
     return {};
 }
 
-std::string TranslateRna(std::string_view rna, bool oneLetter, int code) {
+std::string TranslateRna(std::string_view rna, bool oneLetter, GeneticCode code) {
     std::string out;
     for (std::size_t i = 0; i + 3 <= rna.size(); i += 3) {
         std::string aa = TranslateCodon(rna.substr(i, 3), oneLetter, code);
@@ -211,7 +211,7 @@ std::string TranslateRna(std::string_view rna, bool oneLetter, int code) {
     return out;
 }
 
-std::string TranslateDna(std::string_view dna, bool oneLetter, int code) {
+std::string TranslateDna(std::string_view dna, bool oneLetter, GeneticCode code) {
     return TranslateRna(Transcribe(dna), oneLetter, code);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace tavorix {
+#include "core/sequence_type.h"
 
-enum class GeneticCode : int { Universal = 0, Mitochondrial = 1 };
+namespace tavorix {
 
 struct AminoAcid {
     char oneLetter;
@@ -34,10 +34,10 @@ bool IsPalindrome(std::string_view site);
 
 // The amino acid of one codon: three letters ("Met"), or one letter when
 // oneLetter is set; empty for a stop codon or a codon that cannot be read.
-std::string TranslateCodon(std::string_view codon, bool oneLetter, int code);
+std::string TranslateCodon(std::string_view codon, bool oneLetter, GeneticCode code);
 // Translates codons from the first base, stopping at the first empty codon.
-std::string TranslateRna(std::string_view rna, bool oneLetter, int code);
-std::string TranslateDna(std::string_view dna, bool oneLetter, int code);
+std::string TranslateRna(std::string_view rna, bool oneLetter, GeneticCode code);
+std::string TranslateDna(std::string_view dna, bool oneLetter, GeneticCode code);
 
 // One-letter codes of the consecutive three-letter groups that name amino acids.
 std::string ThreeToOne(std::string_view text);

@@ -26,7 +26,7 @@ public:
     std::uint32_t colour = 0xFFFF0000;
     std::int32_t residueOffset = 0;
     bool circular = false;
-    int geneticCode = 0;     // 0 universal, 1 mitochondrial
+    GeneticCode geneticCode = GeneticCode::Universal;
     bool exportFlag = false; // set only while a writer converts the residues
     TComparaison comparison;
     std::vector<TAnnotation> annotations;

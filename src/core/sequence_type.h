@@ -14,6 +14,9 @@ enum class SequenceType : std::uint8_t {
     Rna,
     Protein,
 };
+// The code a sequence is translated by (the files mark the mitochondrial one).
+enum class GeneticCode : std::uint8_t { Universal, Mitochondrial };
+
 constexpr int kSequenceTypeCount = 4;
 inline constexpr std::array<SequenceType, kSequenceTypeCount> kSequenceTypes{
     SequenceType::Dna5to3, SequenceType::Dna3to5, SequenceType::Rna, SequenceType::Protein};

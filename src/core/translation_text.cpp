@@ -16,7 +16,7 @@ std::string UpperAscii(std::string text) {
 }
 
 // Mode 2: every complete codon, a stop or unreadable codon shown as three blanks.
-std::string TranslateToEnd(std::string_view rna, int code) {
+std::string TranslateToEnd(std::string_view rna, GeneticCode code) {
     std::string out;
     out.reserve(rna.size());
     for (std::size_t i = 0; i + 3 <= rna.size(); i += 3) {
@@ -41,7 +41,7 @@ struct Wraparound {
     std::string tail; // letters for the last columns (a codon split by the origin)
 };
 
-Wraparound WrapAcrossOrigin(std::string_view rna, const Orf& last, std::size_t firstStart, int code) {
+Wraparound WrapAcrossOrigin(std::string_view rna, const Orf& last, std::size_t firstStart, GeneticCode code) {
     Wraparound wrap;
     const std::size_t endBases = rna.size() - last.End(); // 0, 1 or 2
     std::size_t next = 0;                                 // first base of the next codon
@@ -65,7 +65,7 @@ bool RunsOffTheEnd(std::string_view rna, const Orf& last) { return rna.size() - 
 // Modes 1 and 3 on an RNA read from its first base.
 std::string TranslateOrfs(TSequenceGen& sequence, const std::string& rna, bool successive) {
     const bool exporting = sequence.exportFlag;
-    const int code = sequence.geneticCode;
+    const GeneticCode code = sequence.geneticCode;
     const std::string upper = UpperAscii(rna);
     std::vector<Orf> orfs;
     for (std::size_t at = upper.find("AUG"); at != std::string::npos; at = upper.find("AUG", at)) {
@@ -114,7 +114,7 @@ std::string TranslationText(TSequenceGen& sequence) {
     if (rna.find_first_not_of(' ') == std::string::npos) return {};
 
     const bool exporting = sequence.exportFlag;
-    const int code = sequence.geneticCode;
+    const GeneticCode code = sequence.geneticCode;
     switch (mode) {
     case kFirstOrf:
         return TranslateOrfs(sequence, rna, false);

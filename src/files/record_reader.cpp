@@ -150,7 +150,7 @@ bool RecordReader::ReadRecord(TSequenceGen& sequence) {
     if (extensionCode_ >= 0) typeCode_ = extensionCode_;
     if (const auto type = TypeFromFileNumber(typeCode_)) sequence.SetType(*type);
     sequence.circular = false;
-    sequence.geneticCode = 0;
+    sequence.geneticCode = GeneticCode::Universal;
     sequence.residues.clear();
 
     if (CurrentEmpty() || text_ == ";-") NextLine();
@@ -256,7 +256,7 @@ void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
     const auto name = text.rfind("<Nom:");
     if (name != std::string::npos) TakeNameMarker(text, name, extensionCode_ != 0, sequence);
     if (TakeAll(text, "<Circ>")) sequence.circular = true;
-    if (TakeAll(text, "<MitM>")) sequence.geneticCode = 1;
+    if (TakeAll(text, "<MitM>")) sequence.geneticCode = GeneticCode::Mitochondrial;
     // Of several type markers, the last one wins: a name line or a
     // description holding one comes before the writer's own.
     std::size_t lastAt = 0;

@@ -66,7 +66,7 @@ void WriteEditedRecord(std::ostream& out, const TSequenceGen& sequence, bool fir
     out << "; Dec  0" << kEndOfLine;
     out << "; " << OneLine(sequence.description);
     if (sequence.circular) out << " <Circ>";
-    if (sequence.geneticCode == 1) out << " <MitM>";
+    if (sequence.geneticCode == GeneticCode::Mitochondrial) out << " <MitM>";
     out << ' ' << TypeMarker(sequence.Type()) << " <Nom:" << NameInMarker(name) << '>' << kEndOfLine;
     out << ';' << kEndOfLine;
     if (sequence.edits.empty())
@@ -136,7 +136,7 @@ void WriteFastaHeader(std::ostream& out, const TSequenceGen& sequence, std::stri
         out << ' ' << OneLine(sequence.description) << ' ' << HeaderTypeMarker(sequence, options.residues)
             << " <Nom:" << NameInMarker(OneLine(sequence.name)) << '>';
         if (sequence.circular) out << " <Circ>";
-        if (sequence.geneticCode == 1) out << " <MitM>";
+        if (sequence.geneticCode == GeneticCode::Mitochondrial) out << " <MitM>";
     }
     out << kEndOfLine;
 }

@@ -6,7 +6,7 @@
 
 namespace tavorix {
 
-TCodonReader::TCodonReader(std::string_view bases, CharMap map, int code) : bases_(bases), map_(map) {
+TCodonReader::TCodonReader(std::string_view bases, CharMap map, GeneticCode code) : bases_(bases), map_(map) {
     // Translation folds ASCII case and reads every other character alike.
     for (int byte = 0; byte < 256; ++byte) {
         switch (map(static_cast<char>(byte))) {

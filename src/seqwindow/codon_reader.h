@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/sequence_type.h"
+
 namespace tavorix {
 
 // The conversion from a stored byte to the character the row shows.
@@ -18,7 +20,7 @@ class TCodonReader {
 public:
     // bases: the stored bytes (they must outlive the reader); map: what the
     // RNA row shows for each; code: the genetic code, as TranslateCodon takes it.
-    TCodonReader(std::string_view bases, CharMap map, int code);
+    TCodonReader(std::string_view bases, CharMap map, GeneticCode code);
 
     std::int64_t Size() const { return static_cast<std::int64_t>(bases_.size()); }
     // The RNA character at index, as the row shows it.

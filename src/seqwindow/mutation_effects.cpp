@@ -254,7 +254,7 @@ std::string NomClasse(ClasseEffet classe) {
     return {};
 }
 
-std::string ProteineDuCadre(std::string_view dna, std::int64_t debut, int code) {
+std::string ProteineDuCadre(std::string_view dna, std::int64_t debut, GeneticCode code) {
     std::string protein;
     for (auto i = static_cast<std::size_t>(std::max<std::int64_t>(debut, 1) - 1); i + 3 <= dna.size(); i += 3) {
         const std::string codon = Upper(dna.substr(i, 3));
@@ -269,7 +269,7 @@ std::string ProteineDuCadre(std::string_view dna, std::int64_t debut, int code) 
     return protein;
 }
 
-EffetMutation EffetDe(std::string_view reference, const Modification& m, std::int64_t debutCadre, int code) {
+EffetMutation EffetDe(std::string_view reference, const Modification& m, std::int64_t debutCadre, GeneticCode code) {
     EffetMutation effet;
     effet.proteineOriginale = ProteineDuCadre(reference, debutCadre, code);
     const std::int64_t lastCoding = debutCadre - 1 + 3 * static_cast<std::int64_t>(effet.proteineOriginale.size());
@@ -328,7 +328,7 @@ Modification ModificationDeLEdition(const TEdit& edit, std::string_view avant) {
 }
 
 std::vector<LigneEffet> EffetsDeLHistorique(std::string_view residus, const std::vector<TEdit>& edits,
-                                            std::int64_t debutCadre, int code) {
+                                            std::int64_t debutCadre, GeneticCode code) {
     std::vector<LigneEffet> lines;
     std::string text(residus);
     for (const TEdit& edit : edits) {
@@ -359,11 +359,11 @@ RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, in
     original.residues = sequence.residues;
     const std::string before = ReverseTranscribe(original.RnaString());
     const std::int64_t start = DebutDuCadre(before, frameShift, translationMode);
-    const int code = sequence.geneticCode;
+    const GeneticCode code = sequence.geneticCode;
 
     RapportEffets rapport;
     rapport.titre = sequence.name + Fr(" : cadre de lecture à partir de la base ") + std::to_string(start) + ", code " +
-                    (code == 1 ? Fr("mitochondrial") : Fr("universel"));
+                    (code == GeneticCode::Mitochondrial ? Fr("mitochondrial") : Fr("universel"));
     // A strand read 3'-5' is edited on its own bases: its complement carries the codons.
     const bool complement = sequence.Type() == SequenceType::Dna3to5;
     std::vector<TEdit> edits = sequence.edits;

@@ -12,6 +12,7 @@
 
 #include "core/outcome.h"
 #include "core/records.h"
+#include "core/sequence_type.h"
 
 namespace tavorix {
 
@@ -56,11 +57,12 @@ struct EffetMutation {
 // The protein read from base debut (1-based) of a DNA text: one letter per
 // codon, up to and including the first stop codon ("*"); "X" for a codon
 // that is not three bases.
-std::string ProteineDuCadre(std::string_view dna, std::int64_t debut, int code);
+std::string ProteineDuCadre(std::string_view dna, std::int64_t debut, GeneticCode code);
 
 // The coding frame starts at base debutCadre and runs to the reference's
 // first stop codon in that frame (or its last whole codon).
-EffetMutation EffetDe(std::string_view reference, const Modification& modification, std::int64_t debutCadre, int code);
+EffetMutation EffetDe(std::string_view reference, const Modification& modification, std::int64_t debutCadre,
+                      GeneticCode code);
 
 // An edit of the sequence window's history as a modification of the text it
 // applied to (its position counts in that text).
@@ -73,7 +75,7 @@ struct LigneEffet {
     EffetMutation effet;
 };
 std::vector<LigneEffet> EffetsDeLHistorique(std::string_view residus, const std::vector<TEdit>& edits,
-                                            std::int64_t debutCadre, int code);
+                                            std::int64_t debutCadre, GeneticCode code);
 
 } // namespace tavorix
 

@@ -50,7 +50,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct TranslationKey {
-        int mode = -1, frameShift = -1, code = -1, letterCode = -1;
+        int mode = -1, frameShift = -1;
+        std::optional<GeneticCode> code; // none until a translation was built
+        int letterCode = -1;
         bool circular = false, exporting = false;
         bool operator==(const TranslationKey&) const = default;
     };

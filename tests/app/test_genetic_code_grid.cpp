@@ -32,14 +32,14 @@ TEST(GeneticCodeGrid, CodeSwitchChangesTheMitochondrialCellsAndBack) {
     grid.ClickCell(2, 3);
     EXPECT_EQ(grid.Codon(), "UGA");
     EXPECT_EQ(grid.AminoAcid(), "Stop");
-    grid.SetCode(1);
+    grid.SetCode(GeneticCode::Mitochondrial);
     EXPECT_EQ(grid.Cell(2, 3), "Trp");
     EXPECT_EQ(grid.Cell(10, 3), "Stop");
     EXPECT_EQ(grid.Cell(11, 3), "Stop");
     EXPECT_EQ(grid.Cell(10, 0), "Met"); // AUA, as the translation reads it
     grid.ClickCell(2, 3);
     EXPECT_EQ(grid.AminoAcid(), "Trp");
-    grid.SetCode(0);
+    grid.SetCode(GeneticCode::Universal);
     EXPECT_EQ(grid.Cell(2, 3), "Stop");
     EXPECT_EQ(grid.Cell(10, 3), "Arg");
     EXPECT_EQ(grid.Cell(11, 3), "Arg");
@@ -107,7 +107,7 @@ TEST(GeneticCodeGrid, ChangingABaseBeforeTheCodonIsComplete) {
     EXPECT_EQ(grid.Codon(), "GGC");
     EXPECT_EQ(grid.AminoAcid(), "Gly");
     // In mitochondrial code the same buttons read AGA as a stop.
-    grid.SetCode(1);
+    grid.SetCode(GeneticCode::Mitochondrial);
     grid.ClickBase(Grid::kFirst, 2);
     grid.ClickBase(Grid::kSecond, 3);
     grid.ClickBase(Grid::kThird, 10);

@@ -16,7 +16,7 @@ TEST(Alphabet, ComplementsDropCharactersWithoutPartner) {
 
 struct TranslationCase {
     const char* rna;
-    int code;
+    GeneticCode code;
     bool oneLetter;
     const char* expected;
 };
@@ -28,18 +28,21 @@ TEST_P(Translation, FollowsTheGeneticCode) {
     EXPECT_EQ(TranslateRna(c.rna, c.oneLetter, c.code), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Translation,
-    ::testing::Values(TranslationCase{"AUGUGGUGAAAA", 0, false, "MetTrp"},
-                      TranslationCase{"AUGUGGUGAAAA", 1, false, "MetTrpTrpLys"},
-                      TranslationCase{"AGAUAA", 0, false, "Arg"}, TranslationCase{"AGAUAA", 1, false, ""},
-                      TranslationCase{"CANGCU", 0, false, "GlnAla"}, TranslationCase{"NCCGCU", 0, false, ""},
-                      // Vertebrate mitochondrial code: AUA is Met.
-                      TranslationCase{"AUA", 1, false, "Met"}, TranslationCase{"AUA", 0, false, "Ile"},
-                      TranslationCase{"AUGAA", 0, true, "M"}));
+INSTANTIATE_TEST_SUITE_P(Cases, Translation,
+                         ::testing::Values(TranslationCase{"AUGUGGUGAAAA", GeneticCode::Universal, false, "MetTrp"},
+                                           TranslationCase{"AUGUGGUGAAAA", GeneticCode::Mitochondrial, false,
+                                                           "MetTrpTrpLys"},
+                                           TranslationCase{"AGAUAA", GeneticCode::Universal, false, "Arg"},
+                                           TranslationCase{"AGAUAA", GeneticCode::Mitochondrial, false, ""},
+                                           TranslationCase{"CANGCU", GeneticCode::Universal, false, "GlnAla"},
+                                           TranslationCase{"NCCGCU", GeneticCode::Universal, false, ""},
+                                           // Vertebrate mitochondrial code: AUA is Met.
+                                           TranslationCase{"AUA", GeneticCode::Mitochondrial, false, "Met"},
+                                           TranslationCase{"AUA", GeneticCode::Universal, false, "Ile"},
+                                           TranslationCase{"AUGAA", GeneticCode::Universal, true, "M"}));
 
 TEST(Alphabet, DnaTranslationAndAminoAcidNames) {
-    EXPECT_EQ(TranslateDna("ATGAAATAG", true, 0), "MK");
+    EXPECT_EQ(TranslateDna("ATGAAATAG", true, GeneticCode::Universal), "MK");
     EXPECT_EQ(ThreeToOne("MetXyzLys"), "MK");
     EXPECT_EQ(OneToThree("mB"), "Met");
 }

@@ -95,7 +95,7 @@ TEST(TranslationText, MitochondrialCodeAndOneLetterProteins) {
     TSequenceGen s;
     s.SetType(SequenceType::Rna);
     s.residues = "AUAUGAAGA";
-    s.geneticCode = 1;
+    s.geneticCode = GeneticCode::Mitochondrial;
     EXPECT_EQ(TranslationText(s), "MetTrp");
     TSequenceGen p;
     p.SetType(SequenceType::Protein);

@@ -46,7 +46,7 @@ TEST_P(Examples, ReadAsTheirAuthorsMeant) {
     EXPECT_EQ(s.name, c.name);
     EXPECT_EQ(s.Type(), c.type);
     EXPECT_EQ(s.circular, c.circular);
-    EXPECT_EQ(s.geneticCode, 0);
+    EXPECT_EQ(s.geneticCode, GeneticCode::Universal);
     EXPECT_EQ(s.residues.size(), c.length);
     EXPECT_EQ(s.residues, LettersAfterTitles(ReadFile(path)));
 }

@@ -18,7 +18,7 @@ struct Sample {
     std::string name;
     SequenceType type = SequenceType::Dna5to3;
     bool circular = false;
-    int code = 0;
+    GeneticCode code = GeneticCode::Universal;
     std::string residues;
 };
 
@@ -38,7 +38,7 @@ Sample PlainFastaReading(const Sample& sample, const std::string& writtenName, S
     for (char& c : expected.name)
         if (c == ' ') c = '_';
     expected.circular = false;
-    expected.code = 0;
+    expected.code = GeneticCode::Universal;
     expected.type = firstType;
     return expected;
 }
@@ -143,38 +143,39 @@ TEST(EditedFileGenerations, UncheckedRowsBetweenRecords) {
 const std::string kLongName = "Yersinia pestis plasmid pPCP1 complete sequence";
 
 std::vector<Sample> MixedTypes() {
-    return {{"adn", SequenceType::Dna5to3, false, 0, RandomDna(130, 1)},
-            {"adn3", SequenceType::Dna3to5, false, 0, RandomDna(61, 2, "ACGTNRYKMSWBDHV")},
-            {"arn", SequenceType::Rna, false, 0, RandomDna(59, 3, "ACGU")},
-            {"prot", SequenceType::Protein, false, 0, RandomDna(200, 4, "ARDNCEQGHILKMFPSTWYV")}};
+    return {{"adn", SequenceType::Dna5to3, false, GeneticCode::Universal, RandomDna(130, 1)},
+            {"adn3", SequenceType::Dna3to5, false, GeneticCode::Universal, RandomDna(61, 2, "ACGTNRYKMSWBDHV")},
+            {"arn", SequenceType::Rna, false, GeneticCode::Universal, RandomDna(59, 3, "ACGU")},
+            {"prot", SequenceType::Protein, false, GeneticCode::Universal, RandomDna(200, 4, "ARDNCEQGHILKMFPSTWYV")}};
 }
 
 std::vector<Sample> Flags() {
-    return {{"plasmide", SequenceType::Dna5to3, true, 0, RandomDna(500, 5)},
-            {"mito", SequenceType::Dna5to3, false, 1, RandomDna(240, 6)},
-            {"les deux", SequenceType::Dna5to3, true, 1, RandomDna(60, 7)}};
+    return {{"plasmide", SequenceType::Dna5to3, true, GeneticCode::Universal, RandomDna(500, 5)},
+            {"mito", SequenceType::Dna5to3, false, GeneticCode::Mitochondrial, RandomDna(240, 6)},
+            {"les deux", SequenceType::Dna5to3, true, GeneticCode::Mitochondrial, RandomDna(60, 7)}};
 }
 
 std::vector<Sample> Names() {
-    return {{kLongName, SequenceType::Dna5to3, false, 0, "ACGT"},
-            {"Seq 1", SequenceType::Dna5to3, false, 0, "GGCC"},
-            {"Seq 1", SequenceType::Dna5to3, false, 0, "TTAA"},
-            {"Seq 1", SequenceType::Dna5to3, false, 0, "CCGG"}};
+    return {{kLongName, SequenceType::Dna5to3, false, GeneticCode::Universal, "ACGT"},
+            {"Seq 1", SequenceType::Dna5to3, false, GeneticCode::Universal, "GGCC"},
+            {"Seq 1", SequenceType::Dna5to3, false, GeneticCode::Universal, "TTAA"},
+            {"Seq 1", SequenceType::Dna5to3, false, GeneticCode::Universal, "CCGG"}};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip,
-                         ::testing::Values(RoundTripCase{"edited_mixed", Format::Edited, MixedTypes()},
-                                           RoundTripCase{"edited_flags", Format::Edited, Flags()},
-                                           RoundTripCase{"edited_names", Format::Edited, Names()},
-                                           RoundTripCase{"fasta_extended_mixed", Format::FastaExtended, MixedTypes()},
-                                           RoundTripCase{"fasta_extended_flags", Format::FastaExtended, Flags()},
-                                           RoundTripCase{"fasta_extended_names", Format::FastaExtended, Names()},
-                                           RoundTripCase{"fasta_plain_dna", Format::FastaPlain, Flags()},
-                                           RoundTripCase{"fasta_plain_names", Format::FastaPlain, Names()},
-                                           RoundTripCase{"fasta_plain_protein",
-                                                         Format::FastaPlain,
-                                                         {{"p1", SequenceType::Protein, false, 0, "MKVLAAGIE"},
-                                                          {"p2", SequenceType::Protein, false, 0, "MW"}}}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundTrip,
+    ::testing::Values(RoundTripCase{"edited_mixed", Format::Edited, MixedTypes()},
+                      RoundTripCase{"edited_flags", Format::Edited, Flags()},
+                      RoundTripCase{"edited_names", Format::Edited, Names()},
+                      RoundTripCase{"fasta_extended_mixed", Format::FastaExtended, MixedTypes()},
+                      RoundTripCase{"fasta_extended_flags", Format::FastaExtended, Flags()},
+                      RoundTripCase{"fasta_extended_names", Format::FastaExtended, Names()},
+                      RoundTripCase{"fasta_plain_dna", Format::FastaPlain, Flags()},
+                      RoundTripCase{"fasta_plain_names", Format::FastaPlain, Names()},
+                      RoundTripCase{"fasta_plain_protein",
+                                    Format::FastaPlain,
+                                    {{"p1", SequenceType::Protein, false, GeneticCode::Universal, "MKVLAAGIE"},
+                                     {"p2", SequenceType::Protein, false, GeneticCode::Universal, "MW"}}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
     EXPECT_EQ(first.name, "pUC 19");
     EXPECT_EQ(first.Type(), SequenceType::Dna5to3);
     EXPECT_TRUE(first.circular);
-    EXPECT_EQ(first.geneticCode, 0);
+    EXPECT_EQ(first.geneticCode, GeneticCode::Universal);
     EXPECT_EQ(first.residues, "ACGTACGG");
     // The banner, the name and the type lines the writer adds are no description.
     EXPECT_EQ(first.description, "un plasmide");
@@ -66,7 +66,7 @@ TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
     EXPECT_EQ(second.name, "ARNm");
     EXPECT_EQ(second.Type(), SequenceType::Rna);
     EXPECT_FALSE(second.circular);
-    EXPECT_EQ(second.geneticCode, 1);
+    EXPECT_EQ(second.geneticCode, GeneticCode::Mitochondrial);
     EXPECT_EQ(second.residues, "ACGU");
     EXPECT_EQ(second.description, "ligne");
 }

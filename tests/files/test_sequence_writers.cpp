@@ -46,7 +46,7 @@ TEST(EditedWriter, WritesCheckedRowsAndASeparatorPerRow) {
     TSequenceGen b = Sequence("B", SequenceType::Dna5to3, std::string(60, 'A') + "C");
     b.description = "deux\r\nlignes";
     b.circular = true;
-    b.geneticCode = 1;
+    b.geneticCode = GeneticCode::Mitochondrial;
     const TSequenceSet set =
         SetOf({Sequence("A", SequenceType::Rna, "ACGU"), b, Sequence("C", SequenceType::Protein, "MK")},
               {false, true, false});

@@ -37,7 +37,7 @@ TEST(MutationEffects, AgreeWithATableComputedWithAnotherTranslation) {
         const std::vector<std::string> c = Split(line);
         ASSERT_EQ(c.size(), 8u) << line;
         const std::string dna = Residues(c[0]);
-        const int code = c[2] == "mitochondrial" ? 1 : 0;
+        const GeneticCode code = c[2] == "mitochondrial" ? GeneticCode::Mitochondrial : GeneticCode::Universal;
         const LectureModification read = LireModification(c[3], dna);
         ASSERT_TRUE(read.Ok()) << c[3] << " " << read.text;
         const EffetMutation effect = EffetDe(dna, read.modification, std::stoll(c[1]), code);
@@ -55,7 +55,7 @@ TEST(MutationEffects, SickleCellMutationOnBetaGlobin) {
     ASSERT_EQ(hbb.size(), 444u);
     const LectureModification read = LireModification("g.20A>T", hbb);
     ASSERT_TRUE(read.Ok());
-    const EffetMutation effect = EffetDe(hbb, read.modification, 1, 0);
+    const EffetMutation effect = EffetDe(hbb, read.modification, 1, GeneticCode::Universal);
     EXPECT_EQ(effect.classe, ClasseEffet::FauxSens);
     EXPECT_EQ(effect.proteine, "p.Glu7Val");
     EXPECT_EQ(effect.premiereDifference, 6);
@@ -100,7 +100,7 @@ TEST(MutationEffects, EditsThatDoNotFitTheReferenceAreRefused) {
 TEST(MutationEffects, EachEditOfAHistoryAgainstTheTextBeforeIt) {
     // ATG GAG AAA TAA: a substitution at 5 (A>T), then an insertion of C before base 7.
     const std::vector<TEdit> edits{{2, 5, 'T'}, {1, 7, 'C'}, {0, 1, ' '}};
-    const std::vector<LigneEffet> lines = EffetsDeLHistorique("ATGGAGAAATAA", edits, 1, 0);
+    const std::vector<LigneEffet> lines = EffetsDeLHistorique("ATGGAGAAATAA", edits, 1, GeneticCode::Universal);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].modification.texte, "g.5A>T");
     EXPECT_EQ(lines[0].effet.proteine, "p.Glu2Val");

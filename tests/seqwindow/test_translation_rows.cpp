@@ -48,7 +48,7 @@ TSequenceGen Make(const RowCase& c) {
     s.SetTranslationMode(c.mode);
     s.SetFrameShift(c.frameShift);
     s.circular = c.circular;
-    s.geneticCode = static_cast<int>(c.code);
+    s.geneticCode = c.code;
     return s;
 }
 
@@ -145,7 +145,7 @@ TEST(TranslationRows, AreTheWholeTranslationOnRandomSequences) {
         s.SetTranslationMode(static_cast<int>(random() % 4));
         s.SetFrameShift(static_cast<int>(random() % 4));
         s.circular = random() % 2 == 0;
-        s.geneticCode = static_cast<int>(random() % 2);
+        s.geneticCode = random() % 2 == 0 ? GeneticCode::Universal : GeneticCode::Mitochondrial;
         ExpectSameAsWholeText(s, "round " + std::to_string(round));
         if (HasFailure()) return;
     }
@@ -159,17 +159,17 @@ TEST(CodonReader, NamesEveryCodonAsTheTranslationDoes) {
             for (char third : letters)
                 bases += {first, second, third};
     for (GeneticCode code : {GeneticCode::Universal, GeneticCode::Mitochondrial}) {
-        const TCodonReader reader(bases, Same, static_cast<int>(code));
+        const TCodonReader reader(bases, Same, code);
         for (std::size_t i = 0; i < bases.size(); i += 3)
             ASSERT_EQ(reader.Name(static_cast<std::int64_t>(i)),
-                      TranslateCodon(std::string_view(bases).substr(i, 3), false, static_cast<int>(code)))
+                      TranslateCodon(std::string_view(bases).substr(i, 3), false, code))
                 << bases.substr(i, 3);
     }
 }
 
 TEST(CodonReader, FindsStartsAndRunsWithinTheirLimits) {
     const std::string rna = "CCaugGCCUAAAUG";
-    const TCodonReader reader(rna, Same, 0);
+    const TCodonReader reader(rna, Same, GeneticCode::Universal);
     EXPECT_EQ(reader.FindStart(0), 2);
     EXPECT_EQ(reader.FindStart(3), 11);
     EXPECT_EQ(reader.FindStart(12), -1);

@@ -151,7 +151,7 @@ void TCodeGenet::BuildChoices() {
     codeLayout->addWidget(mitochondrial_);
     connect(mitochondrial_, &QRadioButton::toggled, this, [this](bool on) {
         if (syncing_) return;
-        grid_.SetCode(on ? 1 : 0);
+        grid_.SetCode(on ? GeneticCode::Mitochondrial : GeneticCode::Universal);
         Sync();
     });
     auto* close = new QPushButton(TrQ(Msg::kFermer), this);

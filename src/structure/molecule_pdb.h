@@ -11,8 +11,9 @@
 
 namespace tavorix {
 
-// Representation codes the viewer script knows for hetero groups.
-enum HeteroStyle : std::uint8_t { kHeteroSpheres = 0, kHeteroBallAndStick = 4, kHeteroWireframe = 5 };
+// How the viewer draws hetero groups; the values are the script's style
+// numbers ("sphères", "boules et bâtonnets", "fil de fer").
+enum class HeteroStyle : std::uint8_t { Spheres = 0, BallAndStick = 4, Wireframe = 5 };
 
 // Positions of one chain's sequence to residue numbers of the entry.
 struct ResidueNumbering {
@@ -28,7 +29,7 @@ public:
     std::uint32_t waterColour = 0xFFFFFFFF;  // ARGB, white
     bool hideWater = true;
     bool hideHetero = false;
-    std::uint8_t heteroStyle = kHeteroSpheres; // 0, 4 or 5
+    HeteroStyle heteroStyle = HeteroStyle::Spheres;
 
     // Adds a row's sequence; a null reference is ignored. residueNumbers gives,
     // for each residue of the chain as read, its number in the entry; it lets

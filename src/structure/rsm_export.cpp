@@ -8,7 +8,7 @@
 namespace tavorix {
 namespace {
 constexpr int kHideIndex = 3;
-constexpr std::uint8_t kStyleOfIndex[] = {kHeteroSpheres, kHeteroBallAndStick, kHeteroWireframe};
+constexpr HeteroStyle kStyleOfIndex[] = {HeteroStyle::Spheres, HeteroStyle::BallAndStick, HeteroStyle::Wireframe};
 } // namespace
 
 RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& scriptFile, DocumentOpener& opener) {

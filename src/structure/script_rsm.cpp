@@ -130,7 +130,7 @@ void WriteRsmCommands(std::ostream& out, const TRefMoleculePDB& molecule) {
     }
     if (!molecule.hideHetero) {
         out << "Select(hetero) and (not water)" << kEol;
-        out << RsmStyleLines(molecule.heteroStyle);
+        out << RsmStyleLines(static_cast<std::uint8_t>(molecule.heteroStyle)); // its script number
         out << RsmColourLine(molecule.heteroColour);
         out << kEol;
     }

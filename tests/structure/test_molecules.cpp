@@ -16,7 +16,7 @@ TEST(RefMoleculePDB, SlotsFollowTheRows) {
     EXPECT_EQ(molecule.waterColour, 0xFFFFFFFFu);
     EXPECT_TRUE(molecule.hideWater);
     EXPECT_FALSE(molecule.hideHetero);
-    EXPECT_EQ(molecule.heteroStyle, 0);
+    EXPECT_EQ(molecule.heteroStyle, HeteroStyle::Spheres);
 
     molecule.AddSequence(&a);
     molecule.AddSequence(nullptr);
@@ -182,14 +182,14 @@ TEST(OpenPdbFile, EntryWithoutChainOrUnreadableChangesNothing) {
 struct HeteroCase {
     int index;
     bool hide;
-    std::uint8_t style;
+    HeteroStyle style;
 };
 
 class HeteroChoice : public testing::TestWithParam<HeteroCase> {};
 
 TEST_P(HeteroChoice, ListEntryAndMoleculeAgree) {
     TRefMoleculePDB molecule;
-    molecule.heteroStyle = kHeteroWireframe;
+    molecule.heteroStyle = HeteroStyle::Wireframe;
     ApplyHeteroChoice(molecule, GetParam().index);
     EXPECT_EQ(molecule.hideHetero, GetParam().hide);
     EXPECT_EQ(molecule.heteroStyle, GetParam().style);
@@ -197,10 +197,10 @@ TEST_P(HeteroChoice, ListEntryAndMoleculeAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, HeteroChoice,
-                         testing::Values(HeteroCase{0, false, kHeteroSpheres},
-                                         HeteroCase{1, false, kHeteroBallAndStick},
-                                         HeteroCase{2, false, kHeteroWireframe},
-                                         HeteroCase{3, true, kHeteroWireframe})); // style kept
+                         testing::Values(HeteroCase{0, false, HeteroStyle::Spheres},
+                                         HeteroCase{1, false, HeteroStyle::BallAndStick},
+                                         HeteroCase{2, false, HeteroStyle::Wireframe},
+                                         HeteroCase{3, true, HeteroStyle::Wireframe})); // style kept
 
 TEST(HeteroChoice, WordsOfTheList) {
     EXPECT_EQ(HeteroChoiceWords(),

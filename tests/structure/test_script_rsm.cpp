@@ -124,7 +124,7 @@ TEST(ScriptRsm, HeteroStyleAndColoursFollowTheMolecule) {
     TSequenceGen chain = Chain("A");
     chain.comparison.runs[kIdentical] = {{1, 2}};
     TRefMoleculePDB molecule = Molecule(chain, false);
-    molecule.heteroStyle = kHeteroBallAndStick;
+    molecule.heteroStyle = HeteroStyle::BallAndStick;
     molecule.heteroColour = 0xFF102030;
     molecule.hideWater = true;
     const std::string text = Commands(molecule);

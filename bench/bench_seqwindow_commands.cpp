@@ -36,16 +36,20 @@ tavorix::TSequenceSet& TenGenomes() {
 struct Command {
     const char* name;
     std::function<void(tavorix::TSeqView&)> run;
-    int translationMode = -1; // a translation mode command: each run starts from another mode
+    bool choosesMode = false; // a translation mode command: each run starts from another mode
 };
 
 const std::vector<Command>& Commands() {
     using tavorix::TSeqView;
     static const std::vector<Command> commands = {
-        {"Traduction du début à la fin", [](TSeqView& v) { v.ChooseTranslationMode(2); }, 2},
-        {"Traduction jusqu'au premier stop", [](TSeqView& v) { v.ChooseTranslationMode(0); }, 0},
-        {"Traduction du premier ORF", [](TSeqView& v) { v.ChooseTranslationMode(1); }, 1},
-        {"Traduction des ORF successifs", [](TSeqView& v) { v.ChooseTranslationMode(3); }, 3},
+        {"Traduction du début à la fin", [](TSeqView& v) { v.ChooseTranslationMode(tavorix::TranslationModes::ToEnd); },
+         true},
+        {"Traduction jusqu'au premier stop",
+         [](TSeqView& v) { v.ChooseTranslationMode(tavorix::TranslationModes::ToFirstStop); }, true},
+        {"Traduction du premier ORF", [](TSeqView& v) { v.ChooseTranslationMode(tavorix::TranslationModes::FirstOrf); },
+         true},
+        {"Traduction des ORF successifs",
+         [](TSeqView& v) { v.ChooseTranslationMode(tavorix::TranslationModes::SuccessiveOrfs); }, true},
         {"Cadre de lecture 2", [](TSeqView& v) { v.ChooseFrame(2); }},
         {"Transcription", [](TSeqView& v) { v.Transcription(); }},
         {"Comparaison", [](TSeqView& v) { v.ToggleComparison(); }},
@@ -73,7 +77,7 @@ const std::vector<Command>& Commands() {
 // iterations left, as a user repeating them would.
 void BM_SeqWindowCommand(benchmark::State& state) {
     const Command& command = Commands().at(static_cast<std::size_t>(state.range(0)));
-    const int startMode = static_cast<int>(state.range(1));
+    const tavorix::TranslationModes startMode = tavorix::kTranslationModes.at(static_cast<std::size_t>(state.range(1)));
     tavorix::TSequenceSet& set = TenGenomes();
     for (tavorix::SequenceType kind : tavorix::kSequenceTypes)
         set.SetTypeShown(kind, kind != tavorix::SequenceType::Protein);
@@ -85,7 +89,7 @@ void BM_SeqWindowCommand(benchmark::State& state) {
     view.ChooseTranslationMode(startMode);
     (void)view.Prepare();
     for (auto _ : state) {
-        if (command.translationMode >= 0) {
+        if (command.choosesMode) {
             state.PauseTiming();
             view.ChooseTranslationMode(startMode);
             (void)view.Prepare();
@@ -95,10 +99,12 @@ void BM_SeqWindowCommand(benchmark::State& state) {
         benchmark::DoNotOptimize(view.Prepare());
     }
     state.SetLabel(std::string(command.name) +
-                   (startMode == tavorix::kSuccessiveOrfs ? " (depuis ORF successifs)" : ""));
+                   (startMode == tavorix::TranslationModes::SuccessiveOrfs ? " (depuis ORF successifs)" : ""));
 }
 BENCHMARK(BM_SeqWindowCommand)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1), {tavorix::kToFirstStop, tavorix::kSuccessiveOrfs}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1),
+                   {tavorix::TranslationModeNumber(tavorix::TranslationModes::ToFirstStop),
+                    tavorix::TranslationModeNumber(tavorix::TranslationModes::SuccessiveOrfs)}})
     ->ArgNames({"commande", "mode"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

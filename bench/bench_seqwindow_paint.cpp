@@ -40,7 +40,7 @@ tavorix::TSequenceSet& HugeSet() {
     return set;
 }
 
-void ShowEverything(tavorix::TSeqView& view, int translationMode) {
+void ShowEverything(tavorix::TSeqView& view, tavorix::TranslationModes translationMode) {
     view.SetFontMetrics(24 * 8, 13);
     view.SetAreaWidth(1600);
     view.RowsChanged();
@@ -53,7 +53,7 @@ void ShowEverything(tavorix::TSeqView& view, int translationMode) {
 // Scrolling: each repaint shows another part of the sequences.
 void BM_SeqWindowRepaintWhileScrolling(benchmark::State& state) {
     tavorix::TSeqView view(HugeSet());
-    ShowEverything(view, static_cast<int>(state.range(0)));
+    ShowEverything(view, tavorix::kTranslationModes.at(static_cast<std::size_t>(state.range(0))));
     (void)view.Prepare(); // the translation rows are built once, on the first paint
     std::int64_t position = 0;
     for (auto _ : state) {
@@ -68,7 +68,7 @@ BENCHMARK(BM_SeqWindowRepaintWhileScrolling)->Arg(0)->Arg(2)->Arg(3)->Unit(bench
 // Cursor keys: a key and the repaint it causes.
 void BM_SeqWindowCursorKey(benchmark::State& state) {
     tavorix::TSeqView view(HugeSet());
-    ShowEverything(view, 2);
+    ShowEverything(view, tavorix::TranslationModes::ToEnd);
     (void)view.Prepare();
     int key = tavorix::kVkRight;
     for (auto _ : state) {
@@ -83,7 +83,7 @@ BENCHMARK(BM_SeqWindowCursorKey)->Unit(benchmark::kMillisecond);
 // A change of frame: the translation rows of all ten sequences change.
 void BM_SeqWindowFrameChange(benchmark::State& state) {
     tavorix::TSeqView view(HugeSet());
-    ShowEverything(view, 2);
+    ShowEverything(view, tavorix::TranslationModes::ToEnd);
     (void)view.Prepare();
     int frame = 1;
     for (auto _ : state) {
@@ -103,7 +103,7 @@ void BM_SeqWindowFirstRepaint(benchmark::State& state) {
     (void)HugeSet();
     for (auto _ : state) {
         tavorix::TSeqView view(HugeSet());
-        ShowEverything(view, static_cast<int>(state.range(0)));
+        ShowEverything(view, tavorix::kTranslationModes.at(static_cast<std::size_t>(state.range(0))));
         benchmark::DoNotOptimize(view.Prepare());
     }
     state.SetLabel("mode " + std::to_string(state.range(0)));

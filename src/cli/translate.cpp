@@ -17,7 +17,7 @@ namespace {
 struct TranslateOptions {
     std::vector<std::string> files;
     std::string output;
-    int mode = kToFirstStop;
+    int mode = TranslationModeNumber(TranslationModes::ToFirstStop); // checked to be 0 to 3
     int frame = 1;
     std::string code; // empty: each record's own code
 };
@@ -31,10 +31,11 @@ TSequenceSet NucleicSet(std::vector<TSequenceGen> records, const TranslateOption
     records.clear();
     if (nucleic.empty()) throw CommandError("aucune séquence nucléique à traduire");
     TSequenceSet set = CheckedSet(std::move(nucleic));
-    const bool framed = options.mode == kToFirstStop || options.mode == kToEnd;
+    const TranslationModes mode = TranslationModeFromNumber(options.mode).value_or(TranslationModes::ToFirstStop);
+    const bool framed = IsFramedMode(mode);
     for (int i = 0; i < set.Count(); ++i) {
         TSequenceGen& s = set.Sequence(i);
-        s.SetTranslationMode(options.mode);
+        s.SetTranslationMode(mode);
         s.SetFrameShift(framed ? FrameShiftForFrame(options.frame, 0) : 0);
         if (options.code == "universal") s.geneticCode = GeneticCode::Universal;
         if (options.code == "mitochondrial") s.geneticCode = GeneticCode::Mitochondrial;

@@ -9,7 +9,7 @@ void TSequenceGen::SetType(SequenceType type) {
     if (type == SequenceType::Protein) {
         frameShift_ = 0;
         firstCodon_ = 4;
-        translationMode_ = 0;
+        translationMode_ = TranslationModes::ToFirstStop;
     } else {
         oneLetter_ = 0;
     }
@@ -17,7 +17,9 @@ void TSequenceGen::SetType(SequenceType type) {
 
 void TSequenceGen::SetLetterCode(int value) { oneLetter_ = type_ == SequenceType::Protein ? value : 0; }
 void TSequenceGen::SetFrameShift(int value) { frameShift_ = type_ == SequenceType::Protein ? 0 : value; }
-void TSequenceGen::SetTranslationMode(int value) { translationMode_ = type_ == SequenceType::Protein ? 0 : value; }
+void TSequenceGen::SetTranslationMode(TranslationModes value) {
+    translationMode_ = type_ == SequenceType::Protein ? TranslationModes::ToFirstStop : value;
+}
 
 std::string ApplyEdits(std::string text, const std::vector<TEdit>& edits) {
     for (const TEdit& edit : edits) {

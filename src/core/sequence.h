@@ -11,6 +11,7 @@
 #include "core/enzyme_records.h"
 #include "core/records.h"
 #include "core/sequence_type.h"
+#include "core/translation_mode.h"
 
 namespace tavorix {
 
@@ -37,12 +38,12 @@ public:
     int FirstCodonNumber() const { return firstCodon_; }
     int LetterCode() const { return oneLetter_; }
     int FrameShift() const { return frameShift_; }
-    int TranslationMode() const { return translationMode_; }
+    TranslationModes TranslationMode() const { return translationMode_; }
 
     void SetType(SequenceType type);
     void SetLetterCode(int value);
     void SetFrameShift(int value);
-    void SetTranslationMode(int value);
+    void SetTranslationMode(TranslationModes value);
     void SetFirstCodonNumber(int value) { firstCodon_ = value; }
 
     // The stored residues with every edit applied, computed anew each call.
@@ -87,7 +88,7 @@ private:
     int firstCodon_ = 0;
     int oneLetter_ = 0;
     std::int32_t frameShift_ = 0;
-    int translationMode_ = 0;
+    TranslationModes translationMode_ = TranslationModes::ToFirstStop;
 };
 
 // Applies an edit list to residues (the rule CurrentResidues() follows).

@@ -104,8 +104,8 @@ std::string TranslationText(TSequenceGen& sequence) {
         return sequence.LetterCode() == 1 ? residues : OneToThree(residues);
     }
     sequence.SetLetterCode(0);
-    const int mode = sequence.TranslationMode();
-    if (mode == kFirstOrf || mode == kSuccessiveOrfs) sequence.SetFrameShift(0);
+    const TranslationModes mode = sequence.TranslationMode();
+    if (!IsFramedMode(mode)) sequence.SetFrameShift(0);
 
     std::string rna = sequence.RnaString();
     const int shift = std::max(sequence.FrameShift(), 0);
@@ -116,15 +116,16 @@ std::string TranslationText(TSequenceGen& sequence) {
     const bool exporting = sequence.exportFlag;
     const GeneticCode code = sequence.geneticCode;
     switch (mode) {
-    case kFirstOrf:
+    case TranslationModes::FirstOrf:
         return TranslateOrfs(sequence, rna, false);
-    case kToEnd:
+    case TranslationModes::ToEnd:
         return Blanks(static_cast<std::size_t>(shift), exporting) + TranslateToEnd(rna, code);
-    case kSuccessiveOrfs:
+    case TranslationModes::SuccessiveOrfs:
         return TranslateOrfs(sequence, rna, true);
-    default:
-        return Blanks(static_cast<std::size_t>(shift), exporting) + TranslateRna(rna, false, code);
+    case TranslationModes::ToFirstStop:
+        break;
     }
+    return Blanks(static_cast<std::size_t>(shift), exporting) + TranslateRna(rna, false, code);
 }
 
 int FrameShiftForFrame(int frame, int rowShift) {

@@ -8,25 +8,19 @@
 #include <string>
 
 #include "core/sequence.h"
+#include "core/translation_mode.h"
 
 namespace tavorix {
 
-enum TranslationModes {
-    kToFirstStop = 0,    // from the start to the first stop codon
-    kFirstOrf = 1,       // from the first open reading frame
-    kToEnd = 2,          // from the start to the end, stops as blanks
-    kSuccessiveOrfs = 3, // every open reading frame in turn
-};
-
 // Reads the sequence's type, translation mode, frame shift, one-letter
 // display, circular flag, genetic code and export flag. Sets the first codon
-// number; in modes 1 and 3 sets the frame shift to the first start codon's
+// number; in the ORF modes sets the frame shift to the first start codon's
 // offset; sets the one-letter display of a nucleic sequence to 0.
 std::string TranslationText(TSequenceGen& sequence);
 
 // The frame shift the sequence window gives a row for frame 1, 2 or 3 when
 // the row is moved by rowShift columns: frames count from the row's first
-// visible column. (Modes 1 and 3 use 0 whatever the frame.)
+// visible column. (The ORF modes use 0 whatever the frame.)
 int FrameShiftForFrame(int frame, int rowShift);
 
 } // namespace tavorix

@@ -344,15 +344,15 @@ std::vector<LigneEffet> EffetsDeLHistorique(std::string_view residus, const std:
 
 namespace tavorix {
 
-std::int64_t DebutDuCadre(std::string_view dna, int frameShift, int translationMode) {
-    if (translationMode == 1 || translationMode == 3) {
+std::int64_t DebutDuCadre(std::string_view dna, int frameShift, TranslationModes translationMode) {
+    if (!IsFramedMode(translationMode)) {
         const std::size_t start = Upper(dna).find("ATG");
         if (start != std::string::npos) return static_cast<std::int64_t>(start) + 1;
     }
     return frameShift + 1;
 }
 
-RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, int translationMode) {
+RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, TranslationModes translationMode) {
     TSequenceGen original;
     original.Assign(sequence);
     original.ClearEdits();

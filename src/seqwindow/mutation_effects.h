@@ -13,6 +13,7 @@
 #include "core/outcome.h"
 #include "core/records.h"
 #include "core/sequence_type.h"
+#include "core/translation_mode.h"
 
 namespace tavorix {
 
@@ -96,9 +97,9 @@ struct RapportEffets {
 
 // The coding frame's first base: the frame shift + 1, or, in the modes that
 // translate from a start codon, the first ATG (the shift + 1 when there is none).
-std::int64_t DebutDuCadre(std::string_view dna, int frameShift, int translationMode);
+std::int64_t DebutDuCadre(std::string_view dna, int frameShift, TranslationModes translationMode);
 
 // The residues of a nucleic sequence are read on its 5'-3' strand.
-RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, int translationMode);
+RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, TranslationModes translationMode);
 
 } // namespace tavorix

@@ -162,7 +162,7 @@ const TRowText& TRowSources::Translation(TSequenceGen& sequence) {
         return *translationRow_;
     }
     translationRow_.reset();
-    const int mode = sequence.TranslationMode();
+    const TranslationModes mode = sequence.TranslationMode();
     if (sequence.exportFlag) {
         // Written text leaves the aligning blanks out: only the whole text has it.
         translation_ = TranslationText(sequence);
@@ -173,12 +173,13 @@ const TRowText& TRowSources::Translation(TSequenceGen& sequence) {
         const TStrand& rna = strands_[RowKind::Rna];
         rnaCodons_ = std::make_unique<TCodonReader>(rna.bases, rna.map, sequence.geneticCode);
         sequence.SetLetterCode(0);
-        if (mode == kToFirstStop || mode == kToEnd) {
+        if (IsFramedMode(mode)) {
             const std::int64_t shift = std::max(sequence.FrameShift(), 0);
             sequence.SetFirstCodonNumber(static_cast<int>(shift / 3 + 1));
-            translationRow_ = std::make_unique<TFramedTranslationRowText>(*rnaCodons_, shift, mode == kToEnd);
+            translationRow_ =
+                std::make_unique<TFramedTranslationRowText>(*rnaCodons_, shift, mode == TranslationModes::ToEnd);
         } else {
-            const bool successive = mode == kSuccessiveOrfs;
+            const bool successive = mode == TranslationModes::SuccessiveOrfs;
             auto orfs = std::make_unique<TOrfTranslationRowText>(*rnaCodons_, successive, sequence.circular);
             const std::int64_t firstStart = std::max<std::int64_t>(orfs->FirstStart(), 0);
             sequence.SetFrameShift(static_cast<int>(firstStart));

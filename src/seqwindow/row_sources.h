@@ -50,8 +50,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct TranslationKey {
-        int mode = -1, frameShift = -1;
-        std::optional<GeneticCode> code; // none until a translation was built
+        std::optional<TranslationModes> mode; // none until a translation was built
+        int frameShift = -1;
+        std::optional<GeneticCode> code;
         int letterCode = -1;
         bool circular = false, exporting = false;
         bool operator==(const TranslationKey&) const = default;

@@ -115,8 +115,8 @@ void TSeqView::CheckAll(bool checked) { set_.CheckAll(checked); }
 
 void TSeqView::ToggleShifts() { menu_.showShifts = !menu_.showShifts; }
 
-void TSeqView::ChooseTranslationMode(int mode) {
-    translationMode_ = std::clamp(mode, 0, 3);
+void TSeqView::ChooseTranslationMode(TranslationModes mode) {
+    translationMode_ = mode;
     SetShowRow(RowKind::Protein, true);
     RefreshDisplayMode();
 }

@@ -106,7 +106,7 @@ public:
     bool ShowRow(RowKind kind) const { return set_.TypeShown(kind); }
     const TSeqMenuState& Menu() const { return menu_; }
     const TSeqInfoLayout& InfoLayout() const { return info_; }
-    int TranslationMode() const { return translationMode_; }
+    TranslationModes TranslationMode() const { return translationMode_; }
     int FrameNumber() const { return frameNumber_; }
     int FrameOffset() const { return frameOffset_; }
     int CursorStep() const { return cursorStep_; }
@@ -135,17 +135,17 @@ public:
     // After a file was read into the rows: the view starts at position 0.
     void RowsLoaded();
     void RefreshDisplayMode();
-    void ToggleRow(RowKind kind);         // "ADN 5' - 3'", "ADN 3' - 5'", "ARN", "Protéine"
-    void ToggleComparison();              // "Comparaison"
-    void ToggleOneLetter();               // "Code 1 lettre"
-    void CheckAll(bool checked);          // "Tout cocher" / "Tout décocher"
-    void ToggleShifts();                  // "Afficher le décalage"
-    void ChooseTranslationMode(int mode); // "Traduction" sub-menu
-    void Transcription();                 // "Transcription"
-    void ChooseFrame(int number);         // buttons "1", "2", "3"
-    void ShiftRow(int index, int delta);  // a row's shift arrows
-    void MoveCheckedUp();                 // BHaut
-    void MoveCheckedDown();               // BBas
+    void ToggleRow(RowKind kind);                      // "ADN 5' - 3'", "ADN 3' - 5'", "ARN", "Protéine"
+    void ToggleComparison();                           // "Comparaison"
+    void ToggleOneLetter();                            // "Code 1 lettre"
+    void CheckAll(bool checked);                       // "Tout cocher" / "Tout décocher"
+    void ToggleShifts();                               // "Afficher le décalage"
+    void ChooseTranslationMode(TranslationModes mode); // "Traduction" sub-menu
+    void Transcription();                              // "Transcription"
+    void ChooseFrame(int number);                      // buttons "1", "2", "3"
+    void ShiftRow(int index, int delta);               // a row's shift arrows
+    void MoveCheckedUp();                              // BHaut
+    void MoveCheckedDown();                            // BBas
     // Asks "Supprimer les séquences cochées ?"; true when rows were deleted.
     bool DeleteChecked(UserMessages& messages);
     // The checked sequences in display order (the program-wide list).
@@ -219,7 +219,7 @@ private:
     int lineHeight_ = 14;
     int areaWidth_ = 0;
     int visibleColumns_ = 0;
-    int translationMode_ = 0;
+    TranslationModes translationMode_ = TranslationModes::ToFirstStop;
     int frameNumber_ = 1;
     int chosenFrameOffset_ = 0;
     int frameOffset_ = 0;

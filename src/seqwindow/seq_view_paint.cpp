@@ -37,7 +37,7 @@ std::string TSeqView::RowText(int index, RowKind kind) {
     TSequenceGen& sequence = row.sequence;
     if (kind == RowKind::Protein) {
         if (sequence.Type() != SequenceType::Protein) {
-            const bool framed = translationMode_ == kToFirstStop || translationMode_ == kToEnd;
+            const bool framed = IsFramedMode(translationMode_);
             sequence.SetFrameShift(framed ? FrameShiftForFrame(frameNumber_, row.shift) : 0);
             sequence.SetTranslationMode(translationMode_);
         }

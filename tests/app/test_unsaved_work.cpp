@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Change{"row shifted", [](TSequenceSet& r) { r.Row(1).shift = 4; }, false},
                     Change{"translation shown",
                            [](TSequenceSet& r) {
-                               r.Sequence(0).SetTranslationMode(2);
+                               r.Sequence(0).SetTranslationMode(TranslationModes::ToEnd);
                                r.Sequence(0).SetFrameShift(1);
                                r.Sequence(0).SetLetterCode(1);
                            },

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 // row's own mode, without the blanks that align it on screen.
 TEST(FastaWriter, TranslationChoiceFollowsTheRowsMode) {
     TSequenceSet set = SetOf({Sequence("orfs", SequenceType::Dna5to3, "ATGTAACCATGGGGTAG")}, {true});
-    set.Sequence(0).SetTranslationMode(3);
+    set.Sequence(0).SetTranslationMode(TranslationModes::SuccessiveOrfs);
     std::ostringstream out;
     (void)WriteFastaStream(out, set, {true, false, ResidueChoice::Translation});
     EXPECT_EQ(out.str(), "> orfs\r\n MMG\r\n");

@@ -121,7 +121,7 @@ TEST(MutationEffects, ReportOfAWindowsSequence) {
     hbb.name = "HBB";
     hbb.residues = Residues("hbb_cds.fasta");
     hbb.AddEdit({2, 20, 'T'});
-    const RapportEffets report = ConstruireRapport(hbb, 0, 0);
+    const RapportEffets report = ConstruireRapport(hbb, 0, TranslationModes::ToFirstStop);
     ASSERT_EQ(report.lignes.size(), 1u);
     EXPECT_EQ(report.lignes[0].modification.texte, "g.20A>T");
     EXPECT_EQ(report.lignes[0].effet.proteine, "p.Glu7Val");
@@ -132,9 +132,9 @@ TEST(MutationEffects, ReportOfAWindowsSequence) {
     EXPECT_NE(report.titre.find("base 1,"), std::string::npos);
 
     // Frame 2 of the window starts at base 2; the ORF modes at the first ATG.
-    EXPECT_EQ(DebutDuCadre("CCATGAAA", 1, 0), 2);
-    EXPECT_EQ(DebutDuCadre("CCATGAAA", 0, 1), 3);
-    EXPECT_EQ(DebutDuCadre("CCCCC", 0, 3), 1);
+    EXPECT_EQ(DebutDuCadre("CCATGAAA", 1, TranslationModes::ToFirstStop), 2);
+    EXPECT_EQ(DebutDuCadre("CCATGAAA", 0, TranslationModes::FirstOrf), 3);
+    EXPECT_EQ(DebutDuCadre("CCCCC", 0, TranslationModes::SuccessiveOrfs), 1);
 }
 
 } // namespace

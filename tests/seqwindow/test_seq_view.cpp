@@ -152,7 +152,7 @@ TEST_F(SeqViewTest, ComparisonModeMarksLaterSequencesOnly) {
 
 TEST_F(SeqViewTest, ComparisonOfTranslationsByCodon) {
     Load({Make("ATGGCCTAA", SequenceType::Dna5to3), Make("ATGGGCTAA", SequenceType::Dna5to3)});
-    view.ChooseTranslationMode(2);
+    view.ChooseTranslationMode(TranslationModes::ToEnd);
     view.ToggleComparison();
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 4u);
@@ -281,9 +281,9 @@ TEST_F(SeqViewTest, TranscriptionNeedsDna) {
 
 TEST_F(SeqViewTest, TranslationRowsFollowModesAndFrames) {
     Load({Make("CCATGAAATGACC", SequenceType::Dna5to3)});
-    view.ChooseTranslationMode(1);
+    view.ChooseTranslationMode(TranslationModes::FirstOrf);
     EXPECT_EQ(Texts()[1], "  MetLys");
-    view.ChooseTranslationMode(2);
+    view.ChooseTranslationMode(TranslationModes::ToEnd);
     view.ChooseFrame(2);
     EXPECT_EQ(Texts()[1], " HisGluMetThr");
     // With a shift of +1, frame 2 skips no base of the row.
@@ -301,7 +301,7 @@ TEST_F(SeqViewTest, TranslationRowIsTheFullTranslationSeenThroughTheWindow) {
         v.SetFontMetrics(24 * kCharWidth, kTextHeight);
         v.SetAreaWidth(30 * kCharWidth);
         v.RowsChanged();
-        const int mode = static_cast<int>(random() % 4);
+        const TranslationModes mode = kTranslationModes[random() % 4];
         v.ChooseTranslationMode(mode);
         v.ChooseFrame(1 + static_cast<int>(random() % 3));
         v.ShiftRow(0, static_cast<int>(random() % 7) - 3);
@@ -311,13 +311,13 @@ TEST_F(SeqViewTest, TranslationRowIsTheFullTranslationSeenThroughTheWindow) {
         TSequenceGen copy;
         copy.Assign(rows.Sequence(0));
         copy.SetTranslationMode(mode);
-        copy.SetFrameShift(mode == 0 || mode == 2 ? FrameShiftForFrame(v.FrameNumber(), rows.Row(0).shift) : 0);
+        copy.SetFrameShift(IsFramedMode(mode) ? FrameShiftForFrame(v.FrameNumber(), rows.Row(0).shift) : 0);
         const std::string whole = TranslationText(copy);
         TStringRowText row(whole);
         const std::string expected =
             VisibleText(row, {rows.Row(0).shift, v.CircularDisplay(), false, v.ScrollPosition(), v.VisibleColumns(),
                               static_cast<long long>(dna.size())});
-        ASSERT_EQ(frame.rows.back().text, expected) << "round " << round << " mode " << mode;
+        ASSERT_EQ(frame.rows.back().text, expected) << "round " << round << " mode " << TranslationModeNumber(mode);
         EXPECT_EQ(rows.Sequence(0).FrameShift(), copy.FrameShift());
     }
 }
@@ -407,7 +407,7 @@ protected:
 
 TEST_F(TwoExamplesTest, ALinearRowBesideACircularOneIsNotRepeated) {
     ASSERT_TRUE(view.CircularDisplay());
-    view.ChooseTranslationMode(1);
+    view.ChooseTranslationMode(TranslationModes::FirstOrf);
     // pax6's open reading frame stands once, under its ATG, and nothing follows it.
     EXPECT_EQ(RowsOf(1)[RowKind::Protein], std::string(19, ' ') + "MetGlyGln");
     // pax6 scrolled to its end: its poly-A, then nothing of its beginning.
@@ -419,7 +419,7 @@ TEST_F(TwoExamplesTest, ALinearRowBesideACircularOneIsNotRepeated) {
 }
 
 TEST_F(TwoExamplesTest, AStopEndedTranslationOfACircularMoleculeEndsAtTheStop) {
-    view.ChooseTranslationMode(0);
+    view.ChooseTranslationMode(TranslationModes::ToFirstStop);
     // Frame 1 of pPCP1 reads 19 codons, then TAA at base 58.
     const std::string protein = RowsOf(0)[RowKind::Protein];
     ASSERT_EQ(protein.size(), 80u);

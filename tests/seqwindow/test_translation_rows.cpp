@@ -33,7 +33,7 @@ struct RowCase {
     const char* label;
     SequenceType type;
     const char* residues;
-    int mode;
+    TranslationModes mode;
     int frameShift;
     bool circular;
     GeneticCode code;
@@ -94,43 +94,48 @@ class TranslationRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(TranslationRows, AreTheWholeTranslation) { ExpectSameAsWholeText(Make(GetParam()), GetParam().label); }
 
+constexpr auto kToFirstStop = TranslationModes::ToFirstStop;
+constexpr auto kFirstOrf = TranslationModes::FirstOrf;
+constexpr auto kToEnd = TranslationModes::ToEnd;
+constexpr auto kSuccessiveOrfs = TranslationModes::SuccessiveOrfs;
 constexpr auto kRna = SequenceType::Rna;
 constexpr auto kUniversal = GeneticCode::Universal;
 constexpr auto kMito = GeneticCode::Mitochondrial;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranslationRows,
-    ::testing::Values(RowCase{"to_first_stop", kRna, "AUGGCCUAAUAG", 0, 0, false, kUniversal},
-                      RowCase{"to_end", kRna, "AUGGCCUAAUAGC", 2, 0, false, kUniversal},
-                      RowCase{"to_end_frame_three", kRna, "CCAUGGCCUAAUAGC", 2, 2, false, kUniversal},
-                      RowCase{"shift_past_the_end", kRna, "AUG", 0, 5, false, kUniversal},
-                      RowCase{"only_blanks_after_the_shift", kRna, "AU    ", 2, 2, false, kUniversal},
-                      RowCase{"first_orf", kRna, "CCAUGAAAUGA", 1, 0, false, kUniversal},
-                      RowCase{"first_orf_ignores_the_frame", kRna, "CCAUGAAAUGA", 1, 2, false, kUniversal},
-                      RowCase{"no_start", kRna, "CCCUUUGGG", 3, 0, false, kUniversal},
-                      RowCase{"empty", kRna, "", 3, 0, true, kUniversal},
-                      RowCase{"successive_in_other_frames", kRna, "AUGUAACCAUGGGGUAGAUGCC", 3, 0, false, kUniversal},
-                      RowCase{"start_inside_the_stop", kRna, "AUGUAUGAUGCCCUAA", 3, 0, false, kUniversal},
-                      RowCase{"lower_case", kRna, "ccaugaaauggccuga", 3, 0, false, kUniversal},
-                      RowCase{"ambiguous_third_base", kRna, "AUGCUNCCNUANGGG", 3, 0, false, kUniversal},
-                      RowCase{"unreadable_codon_ends_a_frame", kRna, "AUGGNAAUGCCCUAA", 3, 0, false, kUniversal},
-                      RowCase{"gaps_and_blanks", kRna, "AUG-CC AUGCCC", 3, 0, false, kUniversal},
-                      RowCase{"rna_with_t_is_not_read_as_u", kRna, "ATGAUGTTT", 3, 0, false, kUniversal},
-                      RowCase{"mitochondrial", kRna, "AUAUGAAGAAUGAUAUGA", 3, 0, false, kMito},
-                      RowCase{"mitochondrial_to_end", kRna, "AUAUGAAGAAUGAUAUGA", 2, 0, false, kMito},
-                      RowCase{"dna_strand", SequenceType::Dna5to3, "CCATGAAATGACC", 3, 0, false, kUniversal},
-                      RowCase{"dna_3to5_pairs_first", SequenceType::Dna3to5, "GGTACTTTACT", 3, 0, false, kUniversal},
-                      // A U has no complement: that strand's RNA is shorter than the row.
-                      RowCase{"dna_3to5_with_u", SequenceType::Dna3to5, "GUGTACTTTACT", 3, 0, false, kUniversal},
-                      RowCase{"circular_wraps", kRna, "GGCAUGAAAGGG", 1, 0, true, kUniversal},
-                      RowCase{"circular_wrap_stops", kRna, "UAAGGAUGCCC", 1, 0, true, kUniversal},
-                      RowCase{"circular_one_base_left", kRna, "CAUGAAAGG", 1, 0, true, kUniversal},
-                      RowCase{"circular_two_bases_left", kRna, "UCAUGAAAGGG", 3, 0, true, kUniversal},
-                      RowCase{"circular_split_codon_is_a_stop", kRna, "AAUGCCCUA", 1, 0, true, kUniversal},
-                      RowCase{"circular_split_codon_would_cover_the_start", kRna, "AUGCCCCU", 1, 0, true, kUniversal},
-                      RowCase{"circular_successive", kRna, "GCCAUGUAAAUGCCC", 3, 0, true, kUniversal},
-                      RowCase{"circular_last_frame_stops", kRna, "GCCAUGUAAAUGCCCUGA", 3, 0, true, kUniversal},
-                      RowCase{"circular_from_start", kRna, "AAAUAAGCCAUGCCC", 0, 0, true, kUniversal}),
+    ::testing::Values(
+        RowCase{"to_first_stop", kRna, "AUGGCCUAAUAG", kToFirstStop, 0, false, kUniversal},
+        RowCase{"to_end", kRna, "AUGGCCUAAUAGC", kToEnd, 0, false, kUniversal},
+        RowCase{"to_end_frame_three", kRna, "CCAUGGCCUAAUAGC", kToEnd, 2, false, kUniversal},
+        RowCase{"shift_past_the_end", kRna, "AUG", kToFirstStop, 5, false, kUniversal},
+        RowCase{"only_blanks_after_the_shift", kRna, "AU    ", kToEnd, 2, false, kUniversal},
+        RowCase{"first_orf", kRna, "CCAUGAAAUGA", kFirstOrf, 0, false, kUniversal},
+        RowCase{"first_orf_ignores_the_frame", kRna, "CCAUGAAAUGA", kFirstOrf, 2, false, kUniversal},
+        RowCase{"no_start", kRna, "CCCUUUGGG", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"empty", kRna, "", kSuccessiveOrfs, 0, true, kUniversal},
+        RowCase{"successive_in_other_frames", kRna, "AUGUAACCAUGGGGUAGAUGCC", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"start_inside_the_stop", kRna, "AUGUAUGAUGCCCUAA", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"lower_case", kRna, "ccaugaaauggccuga", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"ambiguous_third_base", kRna, "AUGCUNCCNUANGGG", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"unreadable_codon_ends_a_frame", kRna, "AUGGNAAUGCCCUAA", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"gaps_and_blanks", kRna, "AUG-CC AUGCCC", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"rna_with_t_is_not_read_as_u", kRna, "ATGAUGTTT", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"mitochondrial", kRna, "AUAUGAAGAAUGAUAUGA", kSuccessiveOrfs, 0, false, kMito},
+        RowCase{"mitochondrial_to_end", kRna, "AUAUGAAGAAUGAUAUGA", kToEnd, 0, false, kMito},
+        RowCase{"dna_strand", SequenceType::Dna5to3, "CCATGAAATGACC", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"dna_3to5_pairs_first", SequenceType::Dna3to5, "GGTACTTTACT", kSuccessiveOrfs, 0, false, kUniversal},
+        // A U has no complement: that strand's RNA is shorter than the row.
+        RowCase{"dna_3to5_with_u", SequenceType::Dna3to5, "GUGTACTTTACT", kSuccessiveOrfs, 0, false, kUniversal},
+        RowCase{"circular_wraps", kRna, "GGCAUGAAAGGG", kFirstOrf, 0, true, kUniversal},
+        RowCase{"circular_wrap_stops", kRna, "UAAGGAUGCCC", kFirstOrf, 0, true, kUniversal},
+        RowCase{"circular_one_base_left", kRna, "CAUGAAAGG", kFirstOrf, 0, true, kUniversal},
+        RowCase{"circular_two_bases_left", kRna, "UCAUGAAAGGG", kSuccessiveOrfs, 0, true, kUniversal},
+        RowCase{"circular_split_codon_is_a_stop", kRna, "AAUGCCCUA", kFirstOrf, 0, true, kUniversal},
+        RowCase{"circular_split_codon_would_cover_the_start", kRna, "AUGCCCCU", kFirstOrf, 0, true, kUniversal},
+        RowCase{"circular_successive", kRna, "GCCAUGUAAAUGCCC", kSuccessiveOrfs, 0, true, kUniversal},
+        RowCase{"circular_last_frame_stops", kRna, "GCCAUGUAAAUGCCCUGA", kSuccessiveOrfs, 0, true, kUniversal},
+        RowCase{"circular_from_start", kRna, "AAAUAAGCCAUGCCC", kToFirstStop, 0, true, kUniversal}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TranslationRows, AreTheWholeTranslationOnRandomSequences) {
@@ -142,7 +147,7 @@ TEST(TranslationRows, AreTheWholeTranslationOnRandomSequences) {
         TSequenceGen s;
         s.SetType(types[random() % 3]);
         s.residues = test::RandomDna(random() % 120, static_cast<unsigned>(round), alphabet);
-        s.SetTranslationMode(static_cast<int>(random() % 4));
+        s.SetTranslationMode(kTranslationModes[random() % 4]);
         s.SetFrameShift(static_cast<int>(random() % 4));
         s.circular = random() % 2 == 0;
         s.geneticCode = random() % 2 == 0 ? GeneticCode::Universal : GeneticCode::Mitochondrial;

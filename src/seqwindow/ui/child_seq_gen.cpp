@@ -40,6 +40,21 @@ protected:
     }
 };
 
+// The "Traduction" sub-menu's item for each mode.
+SeqCommand TranslationCommand(TranslationModes mode) {
+    switch (mode) {
+    case TranslationModes::ToFirstStop:
+        return SeqCommand::TranslationMode0;
+    case TranslationModes::FirstOrf:
+        return SeqCommand::TranslationMode1;
+    case TranslationModes::ToEnd:
+        return SeqCommand::TranslationMode2;
+    case TranslationModes::SuccessiveOrfs:
+        return SeqCommand::TranslationMode3;
+    }
+    return SeqCommand::TranslationMode0;
+}
+
 } // namespace
 
 TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
@@ -159,12 +174,11 @@ void TChildSeqGen::BuildMenus() {
     auto* modes = new QActionGroup(this);
     const std::array<Msg, 4> modeCaptions = {Msg::kDuDebutAuPremierCodonStop, Msg::kDuPremierCadreOuvertDeLectureORF,
                                              Msg::kDuDebutALaFin, Msg::kDesCadresOuvertsDeLectureSuccessifs};
-    for (int mode = 0; mode < 4; ++mode) {
-        QAction* item =
-            AddCommand(translationMenu_, static_cast<SeqCommand>(static_cast<int>(SeqCommand::TranslationMode0) + mode),
-                       TrQ(modeCaptions[mode]), true);
+    for (std::size_t index = 0; index < kTranslationModes.size(); ++index) {
+        const TranslationModes mode = kTranslationModes[index];
+        QAction* item = AddCommand(translationMenu_, TranslationCommand(mode), TrQ(modeCaptions[index]), true);
         modes->addAction(item);
-        item->setChecked(mode == 0);
+        item->setChecked(mode == TranslationModes::ToFirstStop);
         connect(item, &QAction::triggered, this, [this, mode] {
             view_.ChooseTranslationMode(mode);
             Redraw();
@@ -510,8 +524,7 @@ void TChildSeqGen::SyncMenus() {
     Command(SeqCommand::OneLetter)->setVisible(menu.oneLetterVisible);
     Command(SeqCommand::Comparison)->setChecked(menu.comparison);
     Command(SeqCommand::ShowShifts)->setChecked(menu.showShifts);
-    Command(static_cast<SeqCommand>(static_cast<int>(SeqCommand::TranslationMode0) + view_.TranslationMode()))
-        ->setChecked(true);
+    Command(TranslationCommand(view_.TranslationMode()))->setChecked(true);
     SyncAvailability();
 }
 

@@ -189,7 +189,7 @@ QStringList Observe(World& world) {
         }
         const TSeqMenuState& menu = view.Menu();
         seen << QStringLiteral("view mode %1 frame %2 scroll %3 one letter %4 comparison %5 shifts %6 mutation %7")
-                    .arg(view.TranslationMode())
+                    .arg(TranslationModeNumber(view.TranslationMode()))
                     .arg(view.FrameNumber())
                     .arg(view.ScrollPosition())
                     .arg(menu.oneLetterChecked)

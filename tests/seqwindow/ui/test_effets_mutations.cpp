@@ -47,7 +47,7 @@ private slots:
         hbb.AddEdit({2, 20, 'T'});
         hbb.AddEdit({0, 301, ' '});
         TEffetsMutations dialog;
-        dialog.Show(ConstruireRapport(hbb, 0, 0));
+        dialog.Show(ConstruireRapport(hbb, 0, TranslationModes::ToFirstStop));
         QCOMPARE(dialog.Table()->rowCount(), 2);
         QCOMPARE(dialog.Table()->item(0, 2)->text(), QStringLiteral("p.Glu7Val"));
         QCOMPARE(dialog.Table()->item(1, 1)->text(), QStringLiteral("décalage du cadre"));

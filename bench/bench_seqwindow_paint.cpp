@@ -123,7 +123,7 @@ void BM_SeqWindowAnnotationsOfMutatedSequences(benchmark::State& state) {
             tavorix::TSequenceGen sequence;
             sequence.residues = RandomBases(kLength, static_cast<unsigned>(i + 20));
             sequence.name = "muté " + std::to_string(i);
-            sequence.AddEdit({static_cast<std::uint8_t>(tavorix::EditKind::Insertion), 10, 'G'});
+            sequence.AddEdit({tavorix::EditKind::Insertion, 10, 'G'});
             for (std::int32_t start = 1; start < 5'000'000; start += 500'000) {
                 tavorix::TAnnotation annotation;
                 annotation.label = "gène";

@@ -10,7 +10,7 @@ enum class EditKind : std::uint8_t { Deletion = 0, Insertion = 1, Substitution =
 // One simulated mutation. The position counts from 1 in the text left by all
 // earlier edits of the list.
 struct TEdit {
-    std::uint8_t kind = 0;
+    EditKind kind = EditKind::Deletion;
     std::int32_t position = 0;
     char residue = ' ';
     bool operator==(const TEdit&) const = default;

@@ -26,7 +26,7 @@ std::string ApplyEdits(std::string text, const std::vector<TEdit>& edits) {
         // Positions outside the text can only come from a caller's mistake: skip them.
         if (edit.position < 1) continue;
         const auto index = static_cast<std::size_t>(edit.position - 1);
-        switch (static_cast<EditKind>(edit.kind)) {
+        switch (edit.kind) {
         case EditKind::Deletion:
             if (index < text.size()) text.erase(index, 1);
             break;
@@ -53,7 +53,7 @@ std::size_t TSequenceGen::CurrentLength() const {
     for (const TEdit& edit : edits) {
         if (edit.position < 1) continue;
         const auto index = static_cast<std::size_t>(edit.position - 1);
-        switch (static_cast<EditKind>(edit.kind)) {
+        switch (edit.kind) {
         case EditKind::Deletion:
             length -= index < length;
             break;

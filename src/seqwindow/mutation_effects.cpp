@@ -303,7 +303,7 @@ Modification ModificationDeLEdition(const TEdit& edit, std::string_view avant) {
     const auto at = static_cast<std::size_t>(std::max<std::int32_t>(edit.position, 1) - 1);
     const std::string here = at < avant.size() ? std::string(1, avant[at]) : std::string();
     const std::string pos = std::to_string(edit.position);
-    switch (static_cast<EditKind>(edit.kind)) {
+    switch (edit.kind) {
     case EditKind::Deletion:
         m.sorte = SorteModification::Deletion;
         m.attendu = here;

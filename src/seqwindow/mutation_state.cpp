@@ -68,9 +68,9 @@ std::optional<TEdit> TMutationState::HandleKey(int key, std::int32_t position) {
     if (action == MutationKeyAction::SelectPrevious) SelectPrevious();
     if (action == MutationKeyAction::SelectNext) SelectNext();
     if (action != MutationKeyAction::RecordEdit) return std::nullopt;
-    if (key == kKeyDelete) return TEdit{static_cast<std::uint8_t>(EditKind::Deletion), position, ' '};
+    if (key == kKeyDelete) return TEdit{EditKind::Deletion, position, ' '};
     const auto kind = wasArmed ? EditKind::Insertion : EditKind::Substitution;
-    return TEdit{static_cast<std::uint8_t>(kind), position, static_cast<char>(key)};
+    return TEdit{kind, position, static_cast<char>(key)};
 }
 
 void TMutationState::UndoLast() {
@@ -99,7 +99,7 @@ std::int32_t ResidueUnderColumn(std::int32_t column, std::int32_t shift, std::in
 bool RecordMutation(TSequenceGen& sequence, const TEdit& edit) {
     if (!IsDna(sequence.Type())) return false;
     const auto length = static_cast<std::int64_t>(sequence.CurrentLength());
-    const bool insertion = edit.kind == static_cast<std::uint8_t>(EditKind::Insertion);
+    const bool insertion = edit.kind == EditKind::Insertion;
     const std::int64_t last = insertion ? length + 1 : length;
     if (edit.position < 1 || edit.position > last) return false;
     // The edit list itself is the history: positions count in the text left by

@@ -49,7 +49,9 @@ TEST_P(UnsavedWorkPaths, ChangeIsSeenOnlyWhenItWouldBeSaved) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, UnsavedWorkPaths,
     testing::Values(Change{"mutation",
-                           [](TSequenceSet& r) { r.Sequence(0).AddEdit({.kind = 2, .position = 3, .residue = 'T'}); },
+                           [](TSequenceSet& r) {
+                               r.Sequence(0).AddEdit({.kind = EditKind::Substitution, .position = 3, .residue = 'T'});
+                           },
                            true},
                     Change{"new annotation",
                            [](TSequenceSet& r) { r.Sequence(1).AddAnnotation({.label = "gene", .first = 2}); }, true},
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                            false},
                     Change{"mutation undone",
                            [](TSequenceSet& r) {
-                               r.Sequence(0).AddEdit({.kind = 2, .position = 3, .residue = 'T'});
+                               r.Sequence(0).AddEdit({.kind = EditKind::Substitution, .position = 3, .residue = 'T'});
                                r.Sequence(0).UndoLastEdit();
                            },
                            false}));

@@ -14,7 +14,7 @@ TEST(Sequence, EditsApplyInOrder) {
     EXPECT_EQ(s.CurrentResidues(), "ACGT");
     // The last edit lies past the stored length, which AddEdit refuses: the
     // rule of application is checked on the list itself.
-    s.edits = {{2, 2, 'T'}, {1, 1, 'G'}, {0, 5, ' '}};
+    s.edits = {{EditKind::Substitution, 2, 'T'}, {EditKind::Insertion, 1, 'G'}, {EditKind::Deletion, 5, ' '}};
     EXPECT_EQ(s.CurrentResidues(), "GATG");
     s.UndoLastEdit();
     EXPECT_EQ(s.CurrentResidues(), "GATGT");
@@ -23,8 +23,7 @@ TEST(Sequence, EditsApplyInOrder) {
 TEST(Sequence, ACopyHoldsTheCurrentResiduesOnce) {
     TSequenceGen source;
     source.residues = "ACGTACGT";
-    source.edits = {{static_cast<std::uint8_t>(EditKind::Deletion), 1, ' '},
-                    {static_cast<std::uint8_t>(EditKind::Insertion), 3, 'C'}};
+    source.edits = {{EditKind::Deletion, 1, ' '}, {EditKind::Insertion, 3, 'C'}};
     ASSERT_EQ(source.CurrentResidues(), "CGCTACGT");
     TSequenceGen copy;
     copy.Assign(source);
@@ -39,7 +38,7 @@ TEST(Sequence, CurrentLengthFollowsEveryEditList) {
         s.residues = std::string(random() % 6, 'A');
         s.edits.resize(random() % 8);
         for (TEdit& edit : s.edits) // positions from 0 to beyond the end, as a mistaken caller could give
-            edit = {static_cast<std::uint8_t>(random() % 3), static_cast<std::int32_t>(random() % 10), 'C'};
+            edit = {static_cast<EditKind>(random() % 3), static_cast<std::int32_t>(random() % 10), 'C'};
         EXPECT_EQ(s.CurrentLength(), s.CurrentResidues().size()) << trial;
     }
 }
@@ -49,12 +48,12 @@ TEST(Sequence, EditsOnlyOnDnaBelowTheStoredLength) {
         TSequenceGen s;
         s.residues = "ACGU";
         s.SetType(type);
-        s.AddEdit({2, 1, 'A'});
+        s.AddEdit({EditKind::Substitution, 1, 'A'});
         EXPECT_EQ(s.EditCount(), 0);
     }
     TSequenceGen s;
     s.residues = "ACGT";
-    s.AddEdit({2, 4, 'A'});
+    s.AddEdit({EditKind::Substitution, 4, 'A'});
     EXPECT_EQ(s.EditCount(), 0);
 }
 

@@ -20,7 +20,7 @@ TEST(SequenceSet, FillingARowCopiesTheSequenceAndResetsItsShift) {
     TSequenceSet set;
     TSequenceGen source = Sequence("p", SequenceType::Protein);
     source.SetLetterCode(1);
-    source.edits.push_back({2, 1, 'M'});
+    source.edits.push_back({EditKind::Substitution, 1, 'M'});
     TSequenceRow& row = set.FillRow(0, source);
     row.shift = 5;
     set.FillRow(0, source);
@@ -81,7 +81,7 @@ TEST(SequenceSet, FillingFromATemporaryTakesOverItsResidues) {
     EXPECT_TRUE(set.TypePresent(SequenceType::Rna));
     TSequenceGen edited = Sequence("b", SequenceType::Dna5to3);
     edited.residues = "ACGT";
-    edited.edits.push_back({0, 1, ' '});
+    edited.edits.push_back({EditKind::Deletion, 1, ' '});
     set.FillRow(1, std::move(edited));
     EXPECT_EQ(set.Sequence(1).residues, "CGT"); // an edited source still gives its current residues
     EXPECT_EQ(set.Sequence(1).EditCount(), 0);  // once: its edits are in them

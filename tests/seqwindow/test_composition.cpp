@@ -123,7 +123,7 @@ TEST(Composition, TableChoice) {
 
 TEST(Composition, CountsTheMutatedResidues) {
     TSequenceGen sequence = MakeSequence("s", "AAAA");
-    sequence.edits.push_back({2, 1, 'G'});
+    sequence.edits.push_back({EditKind::Substitution, 1, 'G'});
     const TCompositionTable table = BuildCompositionTable({&sequence}, CompositionKind::Bases, false, '.');
     EXPECT_EQ(table.cells[1][1], "3");
     EXPECT_EQ(table.cells[1][2], "1");

@@ -97,7 +97,7 @@ TEST(MotifSearch, NoAnnotationOnASequenceGoneOrChangedSinceTheSearch) {
     TMotifSearch search;
     search.Search("CGT", {sequence.get()}, {true});
     EXPECT_EQ(search.KeepAsAnnotations({other.get()}), 0) << "the searched sequence was removed";
-    sequence->edits.push_back({1, 1, 'T'});
+    sequence->edits.push_back({EditKind::Insertion, 1, 'T'});
     EXPECT_EQ(search.KeepAsAnnotations({sequence.get()}), 0) << "a mutation moved the positions";
     EXPECT_EQ(sequence->AnnotationCount(), 0);
 }

@@ -99,7 +99,8 @@ TEST(MutationEffects, EditsThatDoNotFitTheReferenceAreRefused) {
 
 TEST(MutationEffects, EachEditOfAHistoryAgainstTheTextBeforeIt) {
     // ATG GAG AAA TAA: a substitution at 5 (A>T), then an insertion of C before base 7.
-    const std::vector<TEdit> edits{{2, 5, 'T'}, {1, 7, 'C'}, {0, 1, ' '}};
+    const std::vector<TEdit> edits{
+        {EditKind::Substitution, 5, 'T'}, {EditKind::Insertion, 7, 'C'}, {EditKind::Deletion, 1, ' '}};
     const std::vector<LigneEffet> lines = EffetsDeLHistorique("ATGGAGAAATAA", edits, 1, GeneticCode::Universal);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].modification.texte, "g.5A>T");
@@ -120,7 +121,7 @@ TEST(MutationEffects, ReportOfAWindowsSequence) {
     TSequenceGen hbb;
     hbb.name = "HBB";
     hbb.residues = Residues("hbb_cds.fasta");
-    hbb.AddEdit({2, 20, 'T'});
+    hbb.AddEdit({EditKind::Substitution, 20, 'T'});
     const RapportEffets report = ConstruireRapport(hbb, 0, TranslationModes::ToFirstStop);
     ASSERT_EQ(report.lignes.size(), 1u);
     EXPECT_EQ(report.lignes[0].modification.texte, "g.20A>T");

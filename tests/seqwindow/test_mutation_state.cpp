@@ -153,7 +153,7 @@ TEST(MutationState, OutsideMutationModeTheSelectionRestartsAtTheFirstRow) {
 TEST(MutationState, ProteinAndRnaMutationsAreNotRecorded) {
     for (SequenceType type : {SequenceType::Rna, SequenceType::Protein}) {
         auto sequence = MakeOwnedSequence("x", "ACGA", type);
-        EXPECT_FALSE(RecordMutation(*sequence, {2, 1, 'G'}));
+        EXPECT_FALSE(RecordMutation(*sequence, {EditKind::Substitution, 1, 'G'}));
         EXPECT_EQ(sequence->EditCount(), 0);
     }
 }

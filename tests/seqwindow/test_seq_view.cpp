@@ -457,9 +457,9 @@ TEST_F(TwoExamplesTest, LoadingPutsTheViewBackAtTheStart) {
 TEST_F(SeqViewTest, EditedResiduesAreShown) {
     Load({Make("ACGTACGT", SequenceType::Dna5to3)});
     EXPECT_EQ(Texts()[0], "ACGTACGT");
-    set.Sequence(0).AddEdit({static_cast<std::uint8_t>(EditKind::Substitution), 1, 'T'});
+    set.Sequence(0).AddEdit({EditKind::Substitution, 1, 'T'});
     EXPECT_EQ(Texts()[0], "TCGTACGT");
-    set.Sequence(0).AddEdit({static_cast<std::uint8_t>(EditKind::Deletion), 1, ' '});
+    set.Sequence(0).AddEdit({EditKind::Deletion, 1, ' '});
     EXPECT_EQ(Texts()[0], "CGTACGT");
     EXPECT_EQ(view.MaxLength(), 7);
 }
@@ -522,7 +522,7 @@ TEST_F(SeqViewTest, CheckAndUndoCommandsKnowWhenTheyHaveSomethingToDo) {
     view.RowsChanged();
     EXPECT_FALSE(view.AnyMutation());
     EXPECT_FALSE(view.LastMutationUndoable());
-    set.Sequence(1).AddEdit({static_cast<std::uint8_t>(EditKind::Substitution), 1, 'T'});
+    set.Sequence(1).AddEdit({EditKind::Substitution, 1, 'T'});
     EXPECT_TRUE(view.AnyMutation());
     EXPECT_FALSE(view.LastMutationUndoable()); // the first row is the one selected
     view.Mutation().SelectNext();

@@ -86,7 +86,8 @@ private slots:
         QCOMPARE(menu->actions().front()->text(), QStringLiteral("deux"));
 
         // Reopening one replaces the rows ("Charger"), asking first about changed rows.
-        main->SequenceWindow()->Set().Sequence(0).AddEdit({.kind = 2, .position = 1, .residue = 'T'});
+        main->SequenceWindow()->Set().Sequence(0).AddEdit(
+            {.kind = EditKind::Substitution, .position = 1, .residue = 'T'});
         messages->saveAnswers = {SaveAnswer::DontSave};
         menu->actions().back()->trigger();
         QCOMPARE(messages->askedToSave.size(), std::size_t{1});

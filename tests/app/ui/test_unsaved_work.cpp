@@ -29,7 +29,7 @@ class TestUnsavedWork : public QObject {
         return file;
     }
     TSequenceSet& Rows() { return main->SequenceWindow()->Set(); }
-    void Mutate() { Rows().Sequence(0).AddEdit({.kind = 2, .position = 2, .residue = 'T'}); }
+    void Mutate() { Rows().Sequence(0).AddEdit({.kind = EditKind::Substitution, .position = 2, .residue = 'T'}); }
     bool QuitThroughTheMenu() {
         main->findChild<QAction*>(QStringLiteral("Quitter"))->trigger();
         return !main->isVisible();

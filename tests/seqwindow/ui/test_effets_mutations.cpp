@@ -44,8 +44,8 @@ private slots:
         std::vector<TSequenceGen> records;
         QVERIFY(ReadSequenceFile(test::TestDataDir() / "effects" / "hbb_cds.fasta", 0, records).Ok());
         TSequenceGen& hbb = records.front();
-        hbb.AddEdit({2, 20, 'T'});
-        hbb.AddEdit({0, 301, ' '});
+        hbb.AddEdit({EditKind::Substitution, 20, 'T'});
+        hbb.AddEdit({EditKind::Deletion, 301, ' '});
         TEffetsMutations dialog;
         dialog.Show(ConstruireRapport(hbb, 0, TranslationModes::ToFirstStop));
         QCOMPARE(dialog.Table()->rowCount(), 2);

@@ -33,14 +33,15 @@ bool SomeGroupHoldsAll(const std::array<std::string_view, N>& groups, std::strin
 
 } // namespace
 
-int ColumnClass(std::string_view column, SequenceType type) {
-    if (column.empty()) return kIdentical;
+ComparisonClass ColumnClass(std::string_view column, SequenceType type) {
+    if (column.empty()) return ComparisonClass::Identical;
     const char first = column.front();
-    if (std::all_of(column.begin(), column.end(), [first](char c) { return c == first; })) return kIdentical;
-    if (type != SequenceType::Protein) return kDifferent;
-    if (SomeGroupHoldsAll(kStrongGroups, column)) return kEquivalent;
-    if (SomeGroupHoldsAll(kWeakGroups, column)) return kRelated;
-    return kDifferent;
+    if (std::all_of(column.begin(), column.end(), [first](char c) { return c == first; }))
+        return ComparisonClass::Identical;
+    if (type != SequenceType::Protein) return ComparisonClass::Different;
+    if (SomeGroupHoldsAll(kStrongGroups, column)) return ComparisonClass::Equivalent;
+    if (SomeGroupHoldsAll(kWeakGroups, column)) return ComparisonClass::Related;
+    return ComparisonClass::Different;
 }
 
 std::string BuildComparisonLine(const std::vector<const std::string*>& rows, SequenceType type) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "align/aln_format.h"
@@ -30,25 +31,25 @@ struct Options {
     bool water = false;
 };
 
-// Class names as typed on a terminal: the index or the word, with or
+// Class names as typed on a terminal: the number or the word, with or
 // without accents.
-int ParseClass(const std::string& text) {
-    static const std::array<std::array<const char*, 3>, kClassCount> names{{
+std::optional<ComparisonClass> ParseClass(const std::string& text) {
+    static const PerClass<std::array<const char*, 3>> names{{{
         {"0", "différentes", "differentes"},
         {"1", "identiques", "identiques"},
         {"2", "équivalentes", "equivalentes"},
         {"3", "apparentées", "apparentees"},
-    }};
-    for (int k = 0; k < kClassCount; ++k)
-        for (const char* name : names[static_cast<std::size_t>(k)])
+    }}};
+    for (ComparisonClass k : kComparisonClasses)
+        for (const char* name : names[k])
             if (text == name) return k;
-    return -1;
+    return std::nullopt;
 }
 
-// Splits "CLASS=VALUE"; the class index or -1.
-int SplitAssignment(const std::string& text, std::string& value) {
+// Splits "CLASS=VALUE"; the class, if one is named.
+std::optional<ComparisonClass> SplitAssignment(const std::string& text, std::string& value) {
     const std::size_t equal = text.find('=');
-    if (equal == std::string::npos) return -1;
+    if (equal == std::string::npos) return std::nullopt;
     value = text.substr(equal + 1);
     return ParseClass(text.substr(0, equal));
 }
@@ -65,9 +66,10 @@ bool ParseColour(const std::string& text, std::uint32_t& argb) {
     return true;
 }
 
-bool ParseStyle(const std::string& text, std::uint8_t& style) {
-    if (text.size() != 1 || text[0] < '0' || text[0] > '5') return false;
-    style = static_cast<std::uint8_t>(text[0] - '0');
+// The style's number, as the options dialog lists them.
+bool ParseStyle(const std::string& text, ViewerStyle& style) {
+    if (text.size() != 1 || text[0] < '0' || text[0] >= '0' + kViewerStyleCount) return false;
+    style = static_cast<ViewerStyle>(text[0] - '0');
     return true;
 }
 
@@ -85,12 +87,10 @@ ComparisonDisplay DisplayOf(const Options& options) {
     ComparisonDisplay display;
     std::string value;
     for (const std::string& colour : options.colours) {
-        const int k = SplitAssignment(colour, value);
-        if (k >= 0) ParseColour(value, display.colours[static_cast<std::size_t>(k)]);
+        if (const auto k = SplitAssignment(colour, value)) ParseColour(value, display.colours[*k]);
     }
     for (const std::string& style : options.styles) {
-        const int k = SplitAssignment(style, value);
-        if (k >= 0) ParseStyle(value, display.styles[static_cast<std::size_t>(k)]);
+        if (const auto k = SplitAssignment(style, value)) ParseStyle(value, display.styles[*k]);
     }
     return display;
 }
@@ -143,13 +143,13 @@ void Run(const Options& options) {
 }
 
 CLI::Validator AssignmentCheck(bool (*parse)(const std::string&, std::uint32_t&),
-                               bool (*parseStyle)(const std::string&, std::uint8_t&)) {
+                               bool (*parseStyle)(const std::string&, ViewerStyle&)) {
     return CLI::Validator(
         [parse, parseStyle](std::string& text) -> std::string {
             std::string value;
-            if (SplitAssignment(text, value) < 0) return "CLASSE=VALEUR attendu, CLASSE de 0 à 3 ou un mot de classe";
+            if (!SplitAssignment(text, value)) return "CLASSE=VALEUR attendu, CLASSE de 0 à 3 ou un mot de classe";
             std::uint32_t colour = 0;
-            std::uint8_t style = 0;
+            ViewerStyle style = ViewerStyle::Spheres;
             const bool valid = parse != nullptr ? parse(value, colour) : parseStyle(value, style);
             return valid ? std::string{} : "valeur incorrecte : " + value;
         },

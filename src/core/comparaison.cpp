@@ -2,18 +2,18 @@
 
 namespace tavorix {
 
-char ClassSymbol(int comparisonClass) {
-    static const char symbols[kClassCount] = {' ', '*', ':', '.'};
-    return comparisonClass >= 0 && comparisonClass < kClassCount ? symbols[comparisonClass] : ' ';
+char ClassSymbol(ComparisonClass comparisonClass) {
+    static constexpr PerClass<char> symbols{{' ', '*', ':', '.'}};
+    return symbols[comparisonClass];
 }
 
-int ClassOfSymbol(char symbol) {
-    for (int c = 0; c < kClassCount; ++c)
+std::optional<ComparisonClass> ClassOfSymbol(char symbol) {
+    for (ComparisonClass c : kComparisonClasses)
         if (ClassSymbol(c) == symbol) return c;
-    return -1;
+    return std::nullopt;
 }
 
-TComparaison::TComparaison() : colours{0xFFFF0000, 0xFF00FF00, 0xFFFF0000, 0xFFFF0000} {}
+TComparaison::TComparaison() : colours{{0xFFFF0000, 0xFF00FF00, 0xFFFF0000, 0xFFFF0000}} {}
 
 void TComparaison::ClearComparison() {
     for (auto& list : runs)
@@ -41,7 +41,7 @@ void TComparaison::BuildComparison(std::string_view aligned, std::string_view cl
 
     std::int32_t p = 1;
     int currentSymbol = -1; // no class line holds it
-    int currentClass = 0;
+    ComparisonClass currentClass = ComparisonClass::Different;
     std::int32_t runStart = 1;
     auto closeRun = [&] {
         if (p > 1 && p - 1 >= runStart) runs[currentClass].push_back({runStart, p - 1});
@@ -52,8 +52,7 @@ void TComparaison::BuildComparison(std::string_view aligned, std::string_view cl
         if (symbol != currentSymbol && residue) {
             closeRun();
             currentSymbol = symbol;
-            const int found = ClassOfSymbol(classLine[i]);
-            if (found >= 0) currentClass = found;
+            if (const auto found = ClassOfSymbol(classLine[i])) currentClass = *found;
             runStart = p;
         }
         if (residue) ++p;

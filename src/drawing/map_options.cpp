@@ -63,8 +63,7 @@ void TMapOptions::SetAnnotationLimits(bool marked) {
 
 void TMapOptions::SetComparisonShown(bool shown) { snapshot_.comparison.displayed = shown && ComparisonPanelShown(); }
 
-void TMapOptions::SetComparisonStyles(const std::array<std::uint32_t, kClassCount>& colours,
-                                      const std::array<std::uint8_t, kClassCount>& styles) {
+void TMapOptions::SetComparisonStyles(const PerClass<std::uint32_t>& colours, const PerClass<ViewerStyle>& styles) {
     snapshot_.comparison.colours = colours;
     snapshot_.comparison.styles = styles;
 }

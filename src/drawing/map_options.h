@@ -50,8 +50,7 @@ public:
     void SetAnnotationLimits(bool marked); // "Marquer les limites"
     void SetComparisonShown(bool shown);   // "Représenter la comparaison"
     // "Choix de représentation": the class colours and viewer styles.
-    void SetComparisonStyles(const std::array<std::uint32_t, kClassCount>& colours,
-                             const std::array<std::uint8_t, kClassCount>& styles);
+    void SetComparisonStyles(const PerClass<std::uint32_t>& colours, const PerClass<ViewerStyle>& styles);
 
     // The item the swatch edits: its name ("LNom") and colour; empty and 0
     // before a list has been used.

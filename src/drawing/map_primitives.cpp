@@ -54,7 +54,7 @@ void AddLinear(const TInFoSequence& sequence, const TRectI& rect, std::vector<TM
     out.push_back(
         Line(MapRole::Molecule, {double(rect.left), f.middle}, {double(rect.right), f.middle}, sequence.colour));
     if (ComparisonShown(sequence))
-        for (int kind = 0; kind < kClassCount; ++kind)
+        for (ComparisonClass kind : kComparisonClasses)
             for (const TRun& run : sequence.comparison.runs[kind])
                 out.push_back(Line(MapRole::Comparison, {f.RunStart(run.first), f.middle},
                                    {f.RunEnd(run.last), f.middle}, sequence.comparison.colours[kind]));
@@ -101,7 +101,7 @@ void AddCircular(const TInFoSequence& sequence, const TRectI& rect, std::vector<
     out.push_back(Line(MapRole::Origin, PolarPoint(c, R - 3, 0), PolarPoint(c, R + 2 * d, 0), kOpaqueBlack));
 
     if (ComparisonShown(sequence))
-        for (int kind = 0; kind < kClassCount; ++kind)
+        for (ComparisonClass kind : kComparisonClasses)
             for (const TRun& run : sequence.comparison.runs[kind]) {
                 const double start = (run.first - 1) * alpha;
                 out.push_back(Arc(MapRole::Comparison, c, R, start, ArcEnd(start, run.last, alpha, R),

@@ -49,17 +49,16 @@ private:
 };
 
 void WriteClassBlock(std::ostream& out, const TSequenceGen& sequence, const ResidueNumbering& number,
-                     int comparisonClass) {
-    const std::vector<TRun>& runs = sequence.comparison.runs[static_cast<std::size_t>(comparisonClass)];
+                     ComparisonClass comparisonClass) {
+    const std::vector<TRun>& runs = sequence.comparison.runs[comparisonClass];
     if (runs.empty()) return;
     const std::string& chain = sequence.chainId;
     SelectionWriter selection(out, chain);
     for (std::size_t i = 0; i + 1 < runs.size(); ++i)
         selection.AddRun(number(runs[i].first), number(runs[i].last));
     selection.AddLastRun(number(runs.back().first), number(runs.back().last));
-    const auto index = static_cast<std::size_t>(comparisonClass);
-    out << RsmColourLine(sequence.comparison.colours[index]);
-    out << RsmStyleLines(sequence.comparison.styles[index]);
+    out << RsmColourLine(sequence.comparison.colours[comparisonClass]);
+    out << RsmStyleLines(sequence.comparison.styles[comparisonClass]);
     const std::string word = RsmClassWord(comparisonClass);
     out << "Define " << (chain.empty() ? word : chain + "_" + word) << " Selected" << kEol;
     out << kEol;
@@ -82,37 +81,37 @@ bool CopyLines(const std::string& path, std::ostream& out) {
 
 } // namespace
 
-std::string RsmClassWord(int comparisonClass) {
+std::string RsmClassWord(ComparisonClass comparisonClass) {
     switch (comparisonClass) {
-    case kDifferent:
+    case ComparisonClass::Different:
         return Fr("différentes");
-    case kIdentical:
+    case ComparisonClass::Identical:
         return Fr("identiques");
-    case kEquivalent:
+    case ComparisonClass::Equivalent:
         return Fr("équivalentes");
-    case kRelated:
+    case ComparisonClass::Related:
         return Fr("apparentées");
-    default:
-        return {};
     }
+    return {};
 }
 
-std::string RsmStyleLines(std::uint8_t style) {
+std::string RsmStyleLines(ViewerStyle style) {
     const std::string eol(kEol);
     switch (style) {
-    case 0:
+    case ViewerStyle::Spheres:
         return "spacefill on" + eol;
-    case 1:
+    case ViewerStyle::Ribbons:
         return "ribbon on" + eol;
-    case 2:
+    case ViewerStyle::Backbone:
         return "backbone 0.4" + eol;
-    case 3:
+    case ViewerStyle::Strands:
         return "strands on" + eol;
-    case 4:
+    case ViewerStyle::BallAndStick:
         return "wireframe 0.1" + eol + "spacefill 0.4" + eol;
-    default:
-        return eol; // "fil de fer": the viewer's default drawing
+    case ViewerStyle::Wireframe:
+        break;
     }
+    return eol; // "fil de fer": the viewer's default drawing
 }
 
 std::string RsmColourLine(std::uint32_t argb) {
@@ -125,12 +124,12 @@ void WriteRsmCommands(std::ostream& out, const TRefMoleculePDB& molecule) {
         const TSequenceGen* sequence = molecule.Sequence(i);
         if (sequence == nullptr) continue;
         const ResidueNumbering numbering = molecule.Numbering(i);
-        for (int k = 0; k < kClassCount; ++k)
+        for (ComparisonClass k : kComparisonClasses)
             WriteClassBlock(out, *sequence, numbering, k);
     }
     if (!molecule.hideHetero) {
         out << "Select(hetero) and (not water)" << kEol;
-        out << RsmStyleLines(static_cast<std::uint8_t>(molecule.heteroStyle)); // its script number
+        out << RsmStyleLines(static_cast<ViewerStyle>(molecule.heteroStyle)); // same numbers
         out << RsmColourLine(molecule.heteroColour);
         out << kEol;
     }

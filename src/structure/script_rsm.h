@@ -21,9 +21,9 @@ inline constexpr std::size_t kRsmLineLimit = 80;
 
 // The class word of a comparison class in the script's definitions
 // ("différentes", "identiques", "équivalentes", "apparentées"), Windows-1252.
-std::string RsmClassWord(int comparisonClass);
-// The command lines of a representation code 0 to 5, each with its line end.
-std::string RsmStyleLines(std::uint8_t style);
+std::string RsmClassWord(ComparisonClass comparisonClass);
+// The command lines of a viewer style, each with its line end.
+std::string RsmStyleLines(ViewerStyle style);
 // "Colour [r,g,b]" for an ARGB colour, with its line end.
 std::string RsmColourLine(std::uint32_t argb);
 

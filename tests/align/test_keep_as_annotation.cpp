@@ -34,8 +34,8 @@ TEST(KeepAsAnnotation, MatchesNamesExactlyAndBuildsTheRuns) {
     EXPECT_EQ(filled, 2);
     EXPECT_EQ(f.alignment.comparisonLine, "  *** ");
     const TComparaison& s1 = f.set.Sequence(1).comparison;
-    EXPECT_EQ(s1.runs[kIdentical], (std::vector<TRun>{{1, 2}}));
-    EXPECT_EQ(s1.runs[kDifferent], (std::vector<TRun>{{3, 3}}));
+    EXPECT_EQ(s1.runs[ComparisonClass::Identical], (std::vector<TRun>{{1, 2}}));
+    EXPECT_EQ(s1.runs[ComparisonClass::Different], (std::vector<TRun>{{3, 3}}));
     EXPECT_FALSE(f.set.Sequence(2).HasComparison());
 }
 
@@ -72,22 +72,22 @@ TEST(KeepAsAnnotation, ASingleCheckedRowEmptiesTheLineAndTheRuns) {
 TEST(KeepAsAnnotation, FirstSequenceChoosesTheDisplayForTheOthers) {
     for (bool confirm : {true, false}) {
         Fixture f;
-        f.set.Sequence(1).comparison.colours[kIdentical] = 0xFF0000FF;
+        f.set.Sequence(1).comparison.colours[ComparisonClass::Identical] = 0xFF0000FF;
         ComparisonDisplay values;
         int asked = 0;
         auto ask = [&](ComparisonDisplay& v) {
             ++asked;
-            EXPECT_EQ(v.colours[kIdentical], 0xFF0000FFu); // loaded from the first row's sequence
-            v.styles[kDifferent] = 1;
+            EXPECT_EQ(v.colours[ComparisonClass::Identical], 0xFF0000FFu); // loaded from the first row's sequence
+            v.styles[ComparisonClass::Different] = ViewerStyle::Ribbons;
             return confirm;
         };
         ConserverCommeAnnotation(f.alignment, f.set, values, ask);
         EXPECT_EQ(asked, 1);
         const TComparaison& first = f.set.Sequence(1).comparison;
         const TComparaison& second = f.set.Sequence(0).comparison;
-        EXPECT_EQ(first.styles[kDifferent], confirm ? 1 : 0);
-        EXPECT_EQ(second.styles[kDifferent], confirm ? 1 : 0);
-        EXPECT_EQ(second.colours[kIdentical], 0xFF0000FFu);
+        EXPECT_EQ(first.styles[ComparisonClass::Different], confirm ? ViewerStyle::Ribbons : ViewerStyle::Spheres);
+        EXPECT_EQ(second.styles[ComparisonClass::Different], confirm ? ViewerStyle::Ribbons : ViewerStyle::Spheres);
+        EXPECT_EQ(second.colours[ComparisonClass::Identical], 0xFF0000FFu);
     }
 }
 

@@ -91,8 +91,8 @@ TEST(Sequence, FindEnzymeOnlyOnDna5to3) {
 TEST(Sequence, BuildComparisonCountsResiduesWithoutGaps) {
     TSequenceGen s;
     s.BuildComparison("--AC-G", "  ** .");
-    EXPECT_EQ(s.comparison.runs[1], (std::vector<TRun>{{1, 2}}));
-    EXPECT_EQ(s.comparison.runs[3], (std::vector<TRun>{{3, 3}}));
+    EXPECT_EQ(s.comparison.runs[ComparisonClass::Identical], (std::vector<TRun>{{1, 2}}));
+    EXPECT_EQ(s.comparison.runs[ComparisonClass::Related], (std::vector<TRun>{{3, 3}}));
     EXPECT_TRUE(s.HasComparison());
 }
 

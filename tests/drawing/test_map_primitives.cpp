@@ -67,8 +67,8 @@ TEST(MapPrimitives, AnEnzymeNotShownIsNotDrawn) {
 TEST(MapPrimitives, ComparisonRunsOnlyWhenThereIsAComparisonToShow) {
     TInFoSequence info = Linear(100);
     EXPECT_TRUE(OfRole(BuildMapPrimitives(info, {0, 0, 200, 50}), MapRole::Comparison).empty());
-    info.comparison.runs[kIdentical].push_back({11, 20});
-    info.comparison.colours[kIdentical] = 0xFF00AA00;
+    info.comparison.runs[ComparisonClass::Identical].push_back({11, 20});
+    info.comparison.colours[ComparisonClass::Identical] = 0xFF00AA00;
     auto runs = OfRole(BuildMapPrimitives(info, {0, 0, 200, 50}), MapRole::Comparison);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].from, (TPointF{20, 25}));

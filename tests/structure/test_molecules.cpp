@@ -32,7 +32,7 @@ TEST(RefMoleculePDB, SlotsFollowTheRows) {
     ASSERT_EQ(molecule.SequenceCount(), 2);
     EXPECT_EQ(molecule.Sequence(0), &a);
     EXPECT_EQ(molecule.Sequence(1), &c);
-    c.comparison.runs[kRelated] = {{1, 4}};
+    c.comparison.runs[ComparisonClass::Related] = {{1, 4}};
     EXPECT_TRUE(molecule.HasComparisons());
     molecule.Clear();
     EXPECT_EQ(molecule.SequenceCount(), 0);
@@ -69,14 +69,14 @@ TEST_F(MoleculeListTest, ExportListHoldsTheMoleculesWithComparisons) {
     EXPECT_EQ(molecules_.Current(), nullptr);
     EXPECT_EQ(molecules_.Count(), 2);
 
-    rows_.Sequence(3).comparison.runs[kIdentical] = {{1, 2}};
+    rows_.Sequence(3).comparison.runs[ComparisonClass::Identical] = {{1, 2}};
     auto exportable = molecules_.RebuildExportList(rows_);
     ASSERT_EQ(exportable.size(), 1u);
     EXPECT_EQ(exportable[0]->pdbFile, "m1.pdb");
     EXPECT_EQ(molecules_.Current(), exportable[0]);
 
     // The first molecule, not compared so far, is still there to compare later.
-    rows_.Sequence(0).comparison.runs[kIdentical] = {{1, 2}};
+    rows_.Sequence(0).comparison.runs[ComparisonClass::Identical] = {{1, 2}};
     exportable = molecules_.RebuildExportList(rows_);
     ASSERT_EQ(exportable.size(), 2u);
     EXPECT_EQ(molecules_.Current()->pdbFile, "m0.pdb");
@@ -90,7 +90,7 @@ TEST_F(MoleculeListTest, ExportListHoldsTheMoleculesWithComparisons) {
 TEST_F(MoleculeListTest, MoleculesWhoseRowsAllWentAwayAreDropped) {
     molecules_.ForgetSequence(&rows_.Sequence(0));
     molecules_.ForgetSequence(&rows_.Sequence(1));
-    rows_.Sequence(2).comparison.runs[kIdentical] = {{1, 2}};
+    rows_.Sequence(2).comparison.runs[ComparisonClass::Identical] = {{1, 2}};
     molecules_.RebuildExportList(rows_);
     ASSERT_EQ(molecules_.Count(), 1);
     EXPECT_EQ(molecules_.At(0).pdbFile, "m1.pdb");
@@ -101,8 +101,8 @@ TEST_F(MoleculeListTest, MoleculesWhoseRowsAllWentAwayAreDropped) {
 }
 
 TEST_F(MoleculeListTest, RowsReleasedWithoutNoticeAreForgotten) {
-    rows_.Sequence(0).comparison.runs[kIdentical] = {{1, 2}};
-    rows_.Sequence(2).comparison.runs[kIdentical] = {{1, 2}};
+    rows_.Sequence(0).comparison.runs[ComparisonClass::Identical] = {{1, 2}};
+    rows_.Sequence(2).comparison.runs[ComparisonClass::Identical] = {{1, 2}};
     rows_.RemoveRow(3);
     rows_.RemoveRow(2);
     ASSERT_EQ(molecules_.RebuildExportList(rows_).size(), 1u);

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(RsmExportTest, WritesOpensAndTellsTheStatus) {
-    chain_.comparison.runs[kIdentical] = {{1, 4}};
+    chain_.comparison.runs[ComparisonClass::Identical] = {{1, 4}};
     FakeOpener opener(42);
     const std::string script = (dir_ / "vue.rsm").string();
     const RsmExportResult result = ExporterScriptRsm(molecule_, script, opener);
@@ -62,7 +62,7 @@ TEST_F(RsmExportTest, WritesOpensAndTellsTheStatus) {
 }
 
 TEST_F(RsmExportTest, NoViewerWarnsFileNotFound) {
-    chain_.comparison.runs[kIdentical] = {{1, 4}};
+    chain_.comparison.runs[ComparisonClass::Identical] = {{1, 4}};
     FakeOpener opener(kOpenNoAssociation);
     const RsmExportResult result = ExporterScriptRsm(molecule_, (dir_ / "vue.rsm").string(), opener);
     EXPECT_EQ(result.reason, RsmExportReason::NotOpened);
@@ -83,7 +83,7 @@ TEST_F(RsmExportTest, NothingHappensWithoutComparison) {
 }
 
 TEST_F(RsmExportTest, ScriptNotWrittenIsNotOpened) {
-    chain_.comparison.runs[kIdentical] = {{1, 4}};
+    chain_.comparison.runs[ComparisonClass::Identical] = {{1, 4}};
     FakeOpener opener(42);
     const RsmExportResult result = ExporterScriptRsm(molecule_, (dir_ / "absent" / "vue.rsm").string(), opener);
     EXPECT_EQ(result.reason, RsmExportReason::NotWritten);

@@ -40,9 +40,9 @@ const std::string kEnd = "Select all\r\n\r\nexit\r\n";
 
 TEST(ScriptRsm, ChainRunsInOneClassGiveSelectionColourStyleAndDefinition) {
     TSequenceGen chain = Chain("A");
-    chain.comparison.runs[kIdentical] = {{3, 10}, {20, 25}};
-    chain.comparison.colours[kIdentical] = 0xFF00FF00;
-    chain.comparison.styles[kIdentical] = 1;
+    chain.comparison.runs[ComparisonClass::Identical] = {{3, 10}, {20, 25}};
+    chain.comparison.colours[ComparisonClass::Identical] = 0xFF00FF00;
+    chain.comparison.styles[ComparisonClass::Identical] = ViewerStyle::Ribbons;
     EXPECT_EQ(Commands(Molecule(chain)), "Select (*A and (3-10,20-25))\r\n"
                                          "Colour [0,255,0]\r\n"
                                          "ribbon on\r\n"
@@ -53,7 +53,7 @@ TEST(ScriptRsm, ChainRunsInOneClassGiveSelectionColourStyleAndDefinition) {
 
 TEST(ScriptRsm, BlankChainSelectsWithoutChainPrefix) {
     TSequenceGen chain = Chain("");
-    chain.comparison.runs[kIdentical] = {{3, 10}, {20, 25}};
+    chain.comparison.runs[ComparisonClass::Identical] = {{3, 10}, {20, 25}};
     EXPECT_EQ(Commands(Molecule(chain)), "Select(3-10,20-25)\r\n"
                                          "Colour [0,255,0]\r\n"
                                          "spacefill on\r\n"
@@ -71,14 +71,14 @@ std::vector<TRun> TwelveRuns() {
 
 TEST(ScriptRsm, LongSelectionsAreSplitPastEightyCharacters) {
     TSequenceGen chain = Chain("B", 300);
-    chain.comparison.runs[kDifferent] = TwelveRuns();
+    chain.comparison.runs[ComparisonClass::Different] = TwelveRuns();
     const std::string text = Commands(Molecule(chain));
     EXPECT_EQ(text.substr(0, text.find("Colour")),
               "Select (*B and (110-115,120-125,130-135,140-145,150-155,160-165,170-175,180-185,190-195))\r\n"
               "Select Selected or(*B and (200-205,210-215,220-225))\r\n");
 
     TSequenceGen blank = Chain("", 300);
-    blank.comparison.runs[kDifferent] = TwelveRuns();
+    blank.comparison.runs[ComparisonClass::Different] = TwelveRuns();
     const std::string blankText = Commands(Molecule(blank));
     EXPECT_EQ(blankText.substr(0, blankText.find("Colour")),
               "Select(110-115,120-125,130-135,140-145,150-155,160-165,170-175,180-185,190-195,200-205)\r\n"
@@ -87,8 +87,10 @@ TEST(ScriptRsm, LongSelectionsAreSplitPastEightyCharacters) {
 
 TEST(ScriptRsm, DefaultColoursStylesHeteroAndWater) {
     TSequenceGen chain = Chain("A");
-    for (int k = 0; k < kClassCount; ++k)
-        chain.comparison.runs[static_cast<std::size_t>(k)] = {{k + 1, k + 1}};
+    for (ComparisonClass k : kComparisonClasses) {
+        const int position = static_cast<int>(k) + 1;
+        chain.comparison.runs[k] = {{position, position}};
+    }
     const std::string text = Commands(Molecule(chain, false));
     const std::string expected =
         "Select (*A and (1-1))\r\nColour [255,0,0]\r\nspacefill on\r\n" + Fr("Define A_différentes Selected\r\n\r\n") +
@@ -104,7 +106,7 @@ TEST(ScriptRsm, DefaultColoursStylesHeteroAndWater) {
 }
 
 struct StyleCase {
-    std::uint8_t style;
+    ViewerStyle style;
     std::string lines;
 };
 
@@ -115,14 +117,17 @@ TEST_P(ScriptRsmStyle, EachRepresentationWritesItsCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ScriptRsmStyle,
-                         testing::Values(StyleCase{0, "spacefill on\r\n"}, StyleCase{1, "ribbon on\r\n"},
-                                         StyleCase{2, "backbone 0.4\r\n"}, StyleCase{3, "strands on\r\n"},
-                                         StyleCase{4, "wireframe 0.1\r\nspacefill 0.4\r\n"}, StyleCase{5, "\r\n"},
-                                         StyleCase{200, "\r\n"}));
+                         testing::Values(StyleCase{ViewerStyle::Spheres, "spacefill on\r\n"},
+                                         StyleCase{ViewerStyle::Ribbons, "ribbon on\r\n"},
+                                         StyleCase{ViewerStyle::Backbone, "backbone 0.4\r\n"},
+                                         StyleCase{ViewerStyle::Strands, "strands on\r\n"},
+                                         StyleCase{ViewerStyle::BallAndStick, "wireframe 0.1\r\nspacefill 0.4\r\n"},
+                                         StyleCase{ViewerStyle::Wireframe, "\r\n"},
+                                         StyleCase{static_cast<ViewerStyle>(200), "\r\n"}));
 
 TEST(ScriptRsm, HeteroStyleAndColoursFollowTheMolecule) {
     TSequenceGen chain = Chain("A");
-    chain.comparison.runs[kIdentical] = {{1, 2}};
+    chain.comparison.runs[ComparisonClass::Identical] = {{1, 2}};
     TRefMoleculePDB molecule = Molecule(chain, false);
     molecule.heteroStyle = HeteroStyle::BallAndStick;
     molecule.heteroColour = 0xFF102030;
@@ -139,7 +144,7 @@ TEST(ScriptRsm, ResidueNumbersOfTheEntryNameTheResidues) {
     // the entry skips two numbers.
     TSequenceGen chain = Chain("A", 5);
     chain.residueOffset = 4;
-    chain.comparison.runs[kIdentical] = {{1, 3}, {4, 5}};
+    chain.comparison.runs[ComparisonClass::Identical] = {{1, 3}, {4, 5}};
     TRefMoleculePDB molecule;
     molecule.pdbFile = "entry.pdb";
     molecule.AddSequence(&chain, {5, 6, 7, 10, 11});
@@ -155,7 +160,7 @@ TEST(ScriptRsm, ResidueNumbersOfTheEntryNameTheResidues) {
 TEST(ScriptRsm, ClassesWithoutRunsAndEmptySlotsWriteNothing) {
     TSequenceGen first = Chain("A");
     TSequenceGen gone = Chain("B");
-    gone.comparison.runs[kIdentical] = {{1, 1}};
+    gone.comparison.runs[ComparisonClass::Identical] = {{1, 1}};
     TRefMoleculePDB molecule = Molecule(first);
     molecule.AddSequence(&gone);
     molecule.ForgetSequence(&gone);
@@ -168,7 +173,7 @@ protected:
     void SetUp() override {
         ::setenv("TAVORIX_DATA", dataDir_.path().c_str(), 1);
         test::WriteFile(dir_ / "entry.pdb", "HEADER    TEST\nATOM      1  CA  ALA A   1\n");
-        chain_.comparison.runs[kIdentical] = {{1, 1}};
+        chain_.comparison.runs[ComparisonClass::Identical] = {{1, 1}};
         molecule_.pdbFile = (dir_ / "entry.pdb").string();
         molecule_.AddSequence(&chain_);
     }

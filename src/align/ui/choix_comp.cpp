@@ -14,11 +14,12 @@ namespace tavorix {
 namespace {
 
 // Rows in the dialog's order: identical first, then different, equivalent, related.
-constexpr std::array<int, kClassCount> kRowClasses = {1, 0, 2, 3};
-constexpr std::array<Msg, kClassCount> kClassWords = {Msg::kDifferentes, Msg::kIdentiques, Msg::kEquivalentes,
-                                                      Msg::kApparentees};
-constexpr std::array<Msg, 6> kStyleWords = {Msg::kSpheres,           Msg::kRubans,  Msg::kSquelette, Msg::kBrins,
-                                            Msg::kBoulesEtBatonnets, Msg::kFilDeFer};
+constexpr std::array<ComparisonClass, kClassCount> kRowClasses = {
+    ComparisonClass::Identical, ComparisonClass::Different, ComparisonClass::Equivalent, ComparisonClass::Related};
+constexpr PerClass<Msg> kClassWords{{Msg::kDifferentes, Msg::kIdentiques, Msg::kEquivalentes, Msg::kApparentees}};
+// In the order of the style numbers, so that an entry's index is its style.
+constexpr std::array<Msg, kViewerStyleCount> kStyleWords = {
+    Msg::kSpheres, Msg::kRubans, Msg::kSquelette, Msg::kBrins, Msg::kBoulesEtBatonnets, Msg::kFilDeFer};
 
 } // namespace
 
@@ -41,25 +42,26 @@ TChoixComp::TChoixComp(QWidget* parent) : QDialog(parent) {
     grid->addWidget(representationHeading_, 0, 2, Qt::AlignHCenter);
     grid->addWidget(rastopHeading_, 1, 2, Qt::AlignHCenter);
     for (int row = 0; row < kClassCount; ++row) {
-        const int comparisonClass = kRowClasses[static_cast<std::size_t>(row)];
-        const QString word = TrQ(kClassWords[static_cast<std::size_t>(comparisonClass)]);
+        const ComparisonClass comparisonClass = kRowClasses[static_cast<std::size_t>(row)];
+        const int classNumber = static_cast<int>(comparisonClass); // names the widgets
+        const QString word = TrQ(kClassWords[comparisonClass]);
         grid->addWidget(new QLabel(word, this), row + 2, 0);
         auto* square = new QPushButton(this);
-        square->setObjectName(QStringLiteral("Couleur%1").arg(comparisonClass));
+        square->setObjectName(QStringLiteral("Couleur%1").arg(classNumber));
         square->setAccessibleName(TrQ(Msg::kCouleurs) + QStringLiteral(" : ") + word);
         square->setFixedSize(40, 20);
         connect(square, &QPushButton::clicked, this, [this, comparisonClass] { ChooseColour(comparisonClass); });
-        squares_[static_cast<std::size_t>(comparisonClass)] = square;
+        squares_[comparisonClass] = square;
         grid->addWidget(square, row + 2, 1, Qt::AlignHCenter);
         auto* list = new QComboBox(this);
-        list->setObjectName(QStringLiteral("Representation%1").arg(comparisonClass));
+        list->setObjectName(QStringLiteral("Representation%1").arg(classNumber));
         list->setAccessibleName(TrQ(Msg::kRepresentation) + QStringLiteral(" : ") + word);
         for (Msg style : kStyleWords)
             list->addItem(TrQ(style));
         connect(list, &QComboBox::activated, this, [this, comparisonClass](int index) {
-            values_.styles[static_cast<std::size_t>(comparisonClass)] = static_cast<std::uint8_t>(index);
+            values_.styles[comparisonClass] = static_cast<ViewerStyle>(index);
         });
-        lists_[static_cast<std::size_t>(comparisonClass)] = list;
+        lists_[comparisonClass] = list;
         grid->addWidget(list, row + 2, 2);
     }
     layout->addLayout(grid);
@@ -74,22 +76,21 @@ TChoixComp::TChoixComp(QWidget* parent) : QDialog(parent) {
 
 void TChoixComp::Load(const ComparisonDisplay& values) {
     values_ = values;
-    for (int c = 0; c < kClassCount; ++c) {
+    for (ComparisonClass c : kComparisonClasses) {
         PaintSquare(c);
-        lists_[static_cast<std::size_t>(c)]->setCurrentIndex(
-            std::min<int>(values_.styles[static_cast<std::size_t>(c)], 5));
+        lists_[c]->setCurrentIndex(std::min(static_cast<int>(values_.styles[c]), kViewerStyleCount - 1));
     }
 }
 
-void TChoixComp::PaintSquare(int comparisonClass) {
-    const QColor colour = QColor::fromRgba(values_.colours[static_cast<std::size_t>(comparisonClass)]);
-    squares_[static_cast<std::size_t>(comparisonClass)]->setStyleSheet(
+void TChoixComp::PaintSquare(ComparisonClass comparisonClass) {
+    const QColor colour = QColor::fromRgba(values_.colours[comparisonClass]);
+    squares_[comparisonClass]->setStyleSheet(
         QStringLiteral("background-color: %1; border: 1px solid black;").arg(colour.name()));
 }
 
-void TChoixComp::ChooseColour(int comparisonClass) {
+void TChoixComp::ChooseColour(ComparisonClass comparisonClass) {
     if (!colourChooser_) return;
-    std::uint32_t& stored = values_.colours[static_cast<std::size_t>(comparisonClass)];
+    std::uint32_t& stored = values_.colours[comparisonClass];
     if (const auto chosen = colourChooser_(stored)) {
         stored = *chosen | 0xFF000000u;
         PaintSquare(comparisonClass);

@@ -34,13 +34,13 @@ public:
     void SetColourChooser(ColourChooser chooser) { colourChooser_ = std::move(chooser); }
 
 private:
-    void ChooseColour(int comparisonClass);
-    void PaintSquare(int comparisonClass);
+    void ChooseColour(ComparisonClass comparisonClass);
+    void PaintSquare(ComparisonClass comparisonClass);
 
     ComparisonDisplay values_;
     ColourChooser colourChooser_;
-    std::array<QPushButton*, kClassCount> squares_{};
-    std::array<QComboBox*, kClassCount> lists_{};
+    PerClass<QPushButton*> squares_{};
+    PerClass<QComboBox*> lists_{};
     QLabel* representationHeading_ = nullptr;
     QLabel* rastopHeading_ = nullptr;
 };

@@ -176,12 +176,12 @@ private slots:
         dialog.SetColourChooser([](std::uint32_t) { return std::optional<std::uint32_t>(0x000000FF); });
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Choix des représentations"));
         dialog.findChild<QPushButton*>(QStringLiteral("Couleur1"))->click();
-        QCOMPARE(dialog.Values().colours[1], 0xFF0000FFu);
+        QCOMPARE(dialog.Values().colours[ComparisonClass::Identical], 0xFF0000FFu);
         auto* different = dialog.findChild<QComboBox*>(QStringLiteral("Representation0"));
         QCOMPARE(different->itemText(4), QStringLiteral("boules et bâtonnets"));
         different->setCurrentIndex(1);
         emit different->activated(1);
-        QCOMPARE(int{dialog.Values().styles[0]}, 1);
+        QCOMPARE(dialog.Values().styles[ComparisonClass::Different], ViewerStyle::Ribbons);
         dialog.ShowRepresentations(false);
         QVERIFY(different->isHidden());
         dialog.ShowRepresentations(true);
@@ -190,13 +190,13 @@ private slots:
         TComparaison record;
         QTimer::singleShot(0, [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("Annule"))->click(); });
         QVERIFY(!dialog.AskFor(record));
-        QCOMPARE(record.colours[1], 0xFF00FF00u);
+        QCOMPARE(record.colours[ComparisonClass::Identical], 0xFF00FF00u);
         QTimer::singleShot(0, [&dialog] {
             dialog.findChild<QPushButton*>(QStringLiteral("Couleur1"))->click();
             dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
         });
         QVERIFY(dialog.AskFor(record));
-        QCOMPARE(record.colours[1], 0xFF0000FFu);
+        QCOMPARE(record.colours[ComparisonClass::Identical], 0xFF0000FFu);
     }
 };
 

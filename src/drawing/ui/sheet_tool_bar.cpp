@@ -14,15 +14,15 @@
 namespace tavorix {
 namespace {
 
-struct ToolSpec {
+struct ToolEntry {
     SheetTool tool;
     const char* hint;
     const char* objectName;
 };
-constexpr std::array<ToolSpec, 4> kTools = {{{SheetTool::Line, "ligne", "OutilLigne"},
-                                             {SheetTool::Shape, "forme", "OutilForme"},
-                                             {SheetTool::Text, "texte", "OutilTexte"},
-                                             {SheetTool::Move, "Déplacement", "OutilDeplacement"}}};
+constexpr std::array<ToolEntry, 4> kTools = {{{SheetTool::Line, "ligne", "OutilLigne"},
+                                              {SheetTool::Shape, "forme", "OutilForme"},
+                                              {SheetTool::Text, "texte", "OutilTexte"},
+                                              {SheetTool::Move, "Déplacement", "OutilDeplacement"}}};
 
 QPixmap Swatch(QColor colour, int penWidth = -1) {
     QPixmap pixmap(24, 16);
@@ -64,14 +64,14 @@ TSheetToolBar::TSheetToolBar(QWidget* parent) : QToolBar(QStringLiteral("Outils 
 void TSheetToolBar::AddTools() {
     tools_ = new QActionGroup(this);
     tools_->setExclusive(true);
-    for (const ToolSpec& spec : kTools) {
-        QAction* action = addAction(QString::fromUtf8(spec.hint));
-        action->setObjectName(QString::fromLatin1(spec.objectName));
-        action->setToolTip(QString::fromUtf8(spec.hint));
+    for (const ToolEntry& entry : kTools) {
+        QAction* action = addAction(QString::fromUtf8(entry.hint));
+        action->setObjectName(QString::fromLatin1(entry.objectName));
+        action->setToolTip(QString::fromUtf8(entry.hint));
         action->setCheckable(true);
-        action->setData(static_cast<int>(spec.tool));
+        action->setData(static_cast<int>(entry.tool));
         tools_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, tool = spec.tool] { emit toolChosen(tool); });
+        connect(action, &QAction::triggered, this, [this, tool = entry.tool] { emit toolChosen(tool); });
     }
 }
 

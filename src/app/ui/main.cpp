@@ -1,9 +1,11 @@
 // The workbench: the main window, started on the files named on the command line.
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -25,10 +27,18 @@ bool DisplayAvailable() {
     return false;
 }
 
+// The command-line tool, installed or built beside this program.
+std::string CommandLineTool() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("tavorix-cli") : (self.parent_path() / "tavorix-cli").string();
+}
+
 [[noreturn]] void NoDisplay(const std::string& why) {
     std::cerr << "tavorix : aucun écran graphique (" << why
               << ") ; lancez le programme depuis une session graphique, sous xvfb-run, ou utilisez l'outil en ligne "
-                 "de commande (build/bin/tavorix-cli --help).\n";
+                 "de commande ("
+              << CommandLineTool() << " --help).\n";
     std::_Exit(1);
 }
 
@@ -54,6 +64,9 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(nullptr);
     QApplication::setApplicationName(QStringLiteral("Tavorix"));
     QApplication::setOrganizationName(QStringLiteral("Tavorix"));
+    // The desktop entry and the icon the package installs.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavorix.Tavorix"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tavorix")));
     tavorix::InstallFrenchTranslations(app);
     tavorix::SetProgramPath(argv[0]);
     tavorix::InstallFontSubstitutions();

@@ -102,7 +102,7 @@ def check_validators(root):
         packages.mkdir()
         shutil.copy("/usr/share/mime/packages/freedesktop.org.xml", packages)
         shutil.copy(root / "usr/share/mime/packages/tavorix.xml", packages)
-        result = run("update-mime-database", "-V", mime)
+        result = run("update-mime-database", mime)
         if result.returncode != 0 or re.search(r"(?i)warning|error|unknown", result.stderr + result.stdout):
             fail("update-mime-database:\n" + result.stdout + result.stderr)
         globs = (Path(mime) / "globs2").read_text(encoding="utf-8")

@@ -83,3 +83,11 @@ if(RSVG_CONVERT)
   install(DIRECTORY ${TAVORIX_SHARE_BUILD_DIR}/icons/ DESTINATION share/icons)
 endif()
 install(FILES ${TAVORIX_SHARE_BUILD_DIR}/metainfo/${TAVORIX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# Symbols bound at start and a read-only relocation table, as Debian builds
+# programs.
+foreach(program tavorix tavorix-cli)
+  if(TARGET ${program})
+    target_link_options(${program} PRIVATE LINKER:-z,relro,-z,now)
+  endif()
+endforeach()

@@ -46,8 +46,10 @@ deb="$build_dir/tavorix_${version}_${architecture}.deb"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-root="$work/root"
+# Laid out as Debian's helpers do (debian/<package>/), where dpkg-shlibdeps expects it.
+root="$work/debian/tavorix"
 DESTDIR="$root" cmake --install "$build_dir" --prefix /usr >/dev/null
+mkdir -p "$root/DEBIAN"
 
 # What Debian's helpers would do: stripped programs, compressed manual pages
 # and documentation, the machine-readable copyright instead of the licence text.
@@ -60,19 +62,18 @@ gzip -9n "$doc/README.md"
 for page in "$root"/usr/share/man/man1/*.1; do
   gzip -9n "$page"
 done
+install -D -m 0644 packaging/lintian-overrides "$root/usr/share/lintian/overrides/tavorix"
 find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -exec chmod 0644 {} +
 chmod 0755 "$root/usr/bin/"*
 
 # The libraries the programs link, as Debian package dependencies.
-mkdir -p "$work/source/debian"
-printf 'Source: tavorix\n\nPackage: tavorix\nArchitecture: any\n' >"$work/source/debian/control"
-shlibs="$(cd "$work/source" && dpkg-shlibdeps -O --warnings=0 "-e$root/usr/bin/tavorix" "-e$root/usr/bin/tavorix-cli" |
+printf 'Source: tavorix\n\nPackage: tavorix\nArchitecture: any\n' >"$work/debian/control"
+shlibs="$(cd "$work" && dpkg-shlibdeps -O --warnings=0 -edebian/tavorix/usr/bin/tavorix -edebian/tavorix/usr/bin/tavorix-cli |
   sed -n 's/^shlibs:Depends=//p')"
 [[ -n "$shlibs" ]] || die "dpkg-shlibdeps found no library"
 
 installed_size="$(du -sk --apparent-size "$root" | cut -f1)"
-mkdir -p "$root/DEBIAN"
 cat >"$root/DEBIAN/control" <<EOF
 Package: tavorix
 Version: $version

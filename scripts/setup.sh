@@ -12,6 +12,7 @@ packages=(
   clustalw clustalo muscle rasmol python3-biopython fonts-liberation fontconfig
   xvfb xauth clang-format
   poppler-utils librsvg2-bin
+  lintian desktop-file-utils appstream man-db
   python3-biopython
   primer3 emboss
   qt6-translations-l10n

@@ -30,6 +30,7 @@
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "enzymes/ui/enzyme_windows.h"
+#include "enzymes/ui/pcr_virtuelle.h"
 #include "enzymes/ui/rech_enzyme.h"
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
@@ -265,6 +266,7 @@ void TTavorixMain::CreateToolWindows() {
         this, [this]() -> FileDialogs& { return *dialogs_; }, [this]() -> UserMessages& { return *messages_; });
     RegisterToolWindow(enzymeWindows_->Choice(), KeyPolicy::BlocksWhenVisible);
     RegisterToolWindow(enzymeWindows_->Choice()->Recherche(), KeyPolicy::BlocksWhenVisible);
+    RegisterToolWindow(enzymeWindows_->Pcr(), KeyPolicy::BlocksWhenActive);
     SetDigestionWindow(enzymeWindows_->Digestion(), enzymeWindows_->Digestion());
     // "Fenêtre d'action enzymatique" shows a digestion: disabled until one is prepared.
     if (QAction* digestion = findChild<QAction*>(QStringLiteral("FenetreDActionEnzymatique"))) {

@@ -212,6 +212,13 @@ void TCoupureRest::Vider() {
     hide();
 }
 
+void TCoupureRest::AjouterAuGel(const std::vector<PisteDemandee>& pistes) {
+    gel_->AjouterPistes(pistes);
+    tabs_->setCurrentWidget(gel_);
+    show();
+    raise();
+}
+
 void TCoupureRest::Actualiser() {
     if (!view_.Prete()) return;
     view_.Actualiser();

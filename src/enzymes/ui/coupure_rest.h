@@ -38,6 +38,8 @@ public:
     void Vider();
     // The sequences may have changed (an edit in their window).
     void Actualiser();
+    // Adds lanes to the "Gel" tab (the products of a virtual PCR) and shows it.
+    void AjouterAuGel(const std::vector<PisteDemandee>& pistes);
 
     // "Revenir au choix des enzymes" runs the opening again.
     std::function<void()> revenirAuChoix;

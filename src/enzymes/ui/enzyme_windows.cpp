@@ -13,6 +13,7 @@
 #include "enzymes/enzyme_list_files.h"
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
+#include "enzymes/ui/pcr_virtuelle.h"
 #include "enzymes/ui/rech_enzyme.h"
 #include "seqwindow/ui/child_seq_gen.h"
 
@@ -50,6 +51,10 @@ TEnzymeWindows::TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSo
     setObjectName(QStringLiteral("FenetresEnzymes"));
     choice_ = new TCHoixEnz(DefaultList(), std::move(dialogs), std::move(messages), owner);
     digestion_ = new TCoupureRest(owner);
+    pcr_ = new TPcrVirtuelle(owner);
+    pcr_->ajouterAuGel = [this](const std::vector<PisteDemandee>& lanes) {
+        if (digestion_) digestion_->AjouterAuGel(lanes);
+    };
 }
 
 void TEnzymeWindows::SetDrawingSheet(PictureSink pictures, MapSink maps) {
@@ -62,6 +67,11 @@ void TEnzymeWindows::WireSequenceWindow(TChildSeqGen& window) {
     QAction* command = window.Command(SeqCommand::RestrictionEnzymes);
     command->setEnabled(true);
     connect(command, &QAction::triggered, &window, [this, &window] { OuvrirDigestion(window); });
+    QAction* pcr = window.Command(SeqCommand::VirtualPcr);
+    connect(pcr, &QAction::triggered, &window, [this, &window] {
+        if (pcr_) pcr_->Ouvrir(window);
+    });
+    window.SetAvailability(SeqCommand::VirtualPcr, [&window] { return !SequencesADNCochees(window).empty(); });
 }
 
 void TEnzymeWindows::OuvrirDigestion(TChildSeqGen& window) {

@@ -21,6 +21,7 @@ namespace tavorix {
 class TChildSeqGen;
 class TCHoixEnz;
 class TCoupureRest;
+class TPcrVirtuelle;
 class FileDialogs;
 
 class TEnzymeWindows : public QObject {
@@ -30,7 +31,8 @@ public:
     using MessagesSource = std::function<UserMessages&()>;
     // Creates the windows under the main window (owner), hidden.
     TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSource messages);
-    // Enables and connects a new sequence window's "Enzymes de restriction".
+    // Enables and connects a new sequence window's "Enzymes de restriction"
+    // and "PCR virtuelle...".
     void WireSequenceWindow(TChildSeqGen& window);
 
     // Where "Envoyer l'image à la feuille de dessin" and "Envoyer le schéma
@@ -41,6 +43,7 @@ public:
 
     TCHoixEnz* Choice() const { return choice_; }
     TCoupureRest* Digestion() const { return digestion_; }
+    TPcrVirtuelle* Pcr() const { return pcr_; }
 
     // "Enzymes de restriction" of a sequence window: the choice dialog, then
     // the digestion window on the checked DNA rows.
@@ -65,6 +68,7 @@ private:
     MessagesSource messages_;
     QPointer<TCHoixEnz> choice_;
     QPointer<TCoupureRest> digestion_;
+    QPointer<TPcrVirtuelle> pcr_;
     QPointer<TChildSeqGen> source_;
     std::vector<QMetaObject::Connection> sourceConnections_;
 };

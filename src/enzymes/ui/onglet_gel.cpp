@@ -1,5 +1,7 @@
 #include "enzymes/ui/onglet_gel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -70,6 +72,18 @@ void TOngletGel::Montrer(std::vector<PisteDemandee> pistes) {
     Redessiner();
 }
 
+void TOngletGel::AjouterPistes(const std::vector<PisteDemandee>& pistes) {
+    for (const PisteDemandee& piste : pistes) {
+        const auto same = std::find_if(ajoutees_.begin(), ajoutees_.end(),
+                                       [&](const PisteDemandee& added) { return added.nom == piste.nom; });
+        if (same != ajoutees_.end())
+            *same = piste;
+        else
+            ajoutees_.push_back(piste);
+    }
+    Redessiner();
+}
+
 void TOngletGel::LadderChosen(int index) {
     if (index < 0 || index >= static_cast<int>(EchellesIntegrees().size())) return;
     echelle_ = EchellesIntegrees()[static_cast<std::size_t>(index)];
@@ -90,7 +104,9 @@ void TOngletGel::SizesEdited() {
 }
 
 void TOngletGel::Redessiner() {
-    gel_ = ConstruireGel(echelle_, pistes_);
+    std::vector<PisteDemandee> pistes = pistes_;
+    pistes.insert(pistes.end(), ajoutees_.begin(), ajoutees_.end());
+    gel_ = ConstruireGel(echelle_, pistes);
     image_ = RenderGelPicture(gel_, {.deviner = guess_->isChecked()});
     picture_->setPixmap(QPixmap::fromImage(image_));
     picture_->resize(image_.size());

@@ -21,6 +21,10 @@ class TOngletGel : public QWidget {
 public:
     explicit TOngletGel(QWidget* parent = nullptr);
     void Montrer(std::vector<PisteDemandee> pistes);
+    // Lanes brought from elsewhere (the products of a virtual PCR), shown
+    // after the digestion's lanes; a lane of the same name as one added
+    // before takes its place.
+    void AjouterPistes(const std::vector<PisteDemandee>& pistes);
 
     // "Envoyer le gel dans la feuille de dessin".
     std::function<void(const QImage&, const QString&)> envoyerImage;
@@ -40,6 +44,7 @@ private:
     void Redessiner();
 
     std::vector<PisteDemandee> pistes_;
+    std::vector<PisteDemandee> ajoutees_;
     Echelle echelle_;
     Gel gel_;
     QImage image_;

@@ -99,7 +99,9 @@ constexpr std::array<const char*, static_cast<std::size_t>(SeqCommand::Count)> k
     "Alignement",
     "EnzymesRestriction",
     "Recherche",
-    "Informations"};
+    "Informations",
+    "PcrVirtuelle",
+    "CadresOuvertsDeLecture"};
 
 QAction* TChildSeqGen::AddCommand(QMenu* menu, SeqCommand id, const QString& caption, bool checkable) {
     QAction* action = menu->addAction(caption);
@@ -195,17 +197,19 @@ void TChildSeqGen::BuildMenus() {
     AddCommand(actionMenu_, SeqCommand::Alignment, TrQ(Msg::kAlignement));
     AddCommand(actionMenu_, SeqCommand::RestrictionEnzymes, TrQ(Msg::kEnzymesDeRestriction));
     AddCommand(actionMenu_, SeqCommand::Search, TrQ(Msg::kRecherche));
+    AddCommand(actionMenu_, SeqCommand::VirtualPcr, QStringLiteral("PCR virtuelle..."));
+    AddCommand(actionMenu_, SeqCommand::OpenReadingFrames, QStringLiteral("Cadres ouverts de lecture..."));
 
     infoMenu_ = new QMenu(TrQ(Msg::kInformations), this);
     AddCommand(infoMenu_, SeqCommand::Information, TrQ(Msg::kInformations));
 
     // Commands that other parts of the program build: present, disabled
     // until an extension wires them.
-    for (SeqCommand later :
-         {SeqCommand::Copy, SeqCommand::AnnotationNew, SeqCommand::AnnotationModify, SeqCommand::AnnotationDelete,
-          SeqCommand::DrawSequence, SeqCommand::MutationSimulation, SeqCommand::MutationUndoAll,
-          SeqCommand::MutationUndoLast, SeqCommand::MutationEffects, SeqCommand::Alignment,
-          SeqCommand::RestrictionEnzymes, SeqCommand::Search, SeqCommand::Information})
+    for (SeqCommand later : {SeqCommand::Copy, SeqCommand::AnnotationNew, SeqCommand::AnnotationModify,
+                             SeqCommand::AnnotationDelete, SeqCommand::DrawSequence, SeqCommand::MutationSimulation,
+                             SeqCommand::MutationUndoAll, SeqCommand::MutationUndoLast, SeqCommand::MutationEffects,
+                             SeqCommand::Alignment, SeqCommand::RestrictionEnzymes, SeqCommand::Search,
+                             SeqCommand::Information, SeqCommand::VirtualPcr, SeqCommand::OpenReadingFrames})
         Command(later)->setEnabled(false);
     const std::array<std::pair<QMenu*, const char*>, 7> named = {{{displayMenu_, "Affichage"},
                                                                   {editMenu_, "Edition"},

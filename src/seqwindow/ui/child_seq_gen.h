@@ -66,6 +66,8 @@ enum class SeqCommand {
     RestrictionEnzymes,
     Search,
     Information,
+    VirtualPcr,
+    OpenReadingFrames,
     Count
 };
 

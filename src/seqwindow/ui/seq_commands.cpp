@@ -13,6 +13,7 @@
 #include "seqwindow/motif_search.h"
 #include "seqwindow/mutation_effects.h"
 #include "seqwindow/mutation_state.h"
+#include "seqwindow/ui/cadres_lecture.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/def_annot.h"
@@ -200,6 +201,7 @@ TSequenceCommands::TSequenceCommands(QWidget* owner, std::function<UserMessages&
     tools_->copy = new TChoixCopie(owner);
     tools_->information = new TInfoSeq(owner);
     tools_->search = new TSeqRech(owner);
+    tools_->orfs = new TCadresLecture(owner);
     tools_->messages = std::move(messages);
 }
 
@@ -220,6 +222,9 @@ void TSequenceCommands::Wire(TChildSeqGen& window) const {
     on(SeqCommand::MutationEffects, [&window] { EffectsClick(window); });
     on(SeqCommand::Search, [tools, &window] { SearchClick(tools, window); });
     on(SeqCommand::Information, [tools, &window] { InformationClick(tools, window); });
+    on(SeqCommand::OpenReadingFrames, [tools, &window] {
+        if (tools->orfs) tools->orfs->Ouvrir(window);
+    });
     // What each command needs to act on; without it the item shows disabled.
     TSeqView& view = window.View();
     window.SetAvailability(SeqCommand::Copy, [&view] { return !view.Set().Empty(); });
@@ -228,6 +233,11 @@ void TSequenceCommands::Wire(TChildSeqGen& window) const {
     window.SetAvailability(SeqCommand::MutationUndoLast, [&view] { return view.LastMutationUndoable(); });
     window.SetAvailability(SeqCommand::MutationEffects,
                            [&view] { return view.Mutation().SelectedSequence() != nullptr; });
+    window.SetAvailability(SeqCommand::OpenReadingFrames, [&window] {
+        for (int i = 0; i < window.Set().Count(); ++i)
+            if (window.Set().Row(i).checked && IsNucleic(window.Set().Sequence(i).Type())) return true;
+        return false;
+    });
     window.SetAvailability(SeqCommand::Search, [&window] {
         std::vector<bool> checked;
         for (int i = 0; i < window.Set().Count(); ++i)
@@ -256,7 +266,7 @@ std::vector<QWidget*> TSequenceCommands::ModalDialogs() const {
 }
 
 std::vector<QWidget*> TSequenceCommands::ToolWindows() const {
-    return {tools_->information.data(), tools_->search.data()};
+    return {tools_->information.data(), tools_->search.data(), tools_->orfs.data()};
 }
 
 } // namespace tavorix

@@ -1,7 +1,7 @@
 #pragma once
 // The sequence window's commands built on its dialogs: "Copier", the
-// "Annotation" sub-menus, the "Mutation" sub-menu, "Recherche" and
-// "Informations". TSequenceCommands creates the dialogs once and wires the
+// "Annotation" sub-menus, the "Mutation" sub-menu, "Recherche",
+// "Cadres ouverts de lecture..." and "Informations". TSequenceCommands creates the dialogs once and wires the
 // windows it is given: the main window owns one and hands it every sequence
 // window it creates; a test builds its own for a window of its own.
 #include <QPointer>
@@ -14,6 +14,7 @@
 
 namespace tavorix {
 
+class TCadresLecture;
 class TChildSeqGen;
 class TChoixCopie;
 class TDefAnnot;
@@ -25,13 +26,14 @@ struct TSequenceCommandTools {
     QPointer<TChoixCopie> copy;
     QPointer<TInfoSeq> information;
     QPointer<TSeqRech> search;
+    QPointer<TCadresLecture> orfs;
     // Where the copy reports wrong portions.
     std::function<UserMessages&()> messages;
 };
 
 class TSequenceCommands {
 public:
-    // Creates the four dialogs under the owner, hidden. Copies share them.
+    // Creates the dialogs under the owner, hidden. Copies share them.
     TSequenceCommands(QWidget* owner, std::function<UserMessages&()> messages);
 
     // Enables and connects the window's menu items and paints its annotations.

@@ -57,6 +57,8 @@ TEnzymeWindows::TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSo
     };
 }
 
+TPcrVirtuelle* TEnzymeWindows::Pcr() const { return pcr_; }
+
 void TEnzymeWindows::SetDrawingSheet(PictureSink pictures, MapSink maps) {
     digestion_->envoyerImage = pictures;
     choice_->envoyerImage = std::move(pictures);

@@ -43,7 +43,7 @@ public:
 
     TCHoixEnz* Choice() const { return choice_; }
     TCoupureRest* Digestion() const { return digestion_; }
-    TPcrVirtuelle* Pcr() const { return pcr_; }
+    TPcrVirtuelle* Pcr() const;
 
     // "Enzymes de restriction" of a sequence window: the choice dialog, then
     // the digestion window on the checked DNA rows.

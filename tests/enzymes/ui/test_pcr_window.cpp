@@ -3,6 +3,7 @@
 // products as gel lanes in the digestion window, the primer sites kept as
 // annotations, and the keys typed in its fields kept there.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -137,8 +138,8 @@ private slots:
 
     void keysTypedInItsFieldsStayThere() {
         Open().Command(SeqCommand::VirtualPcr)->trigger();
-        Pcr().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&Pcr()));
+        QApplication::setActiveWindow(&Pcr());
+        QVERIFY(QTest::qWaitFor([this] { return Pcr().isActiveWindow(); }));
         QCOMPARE(main->KeyTarget(), static_cast<TKeyReceiver*>(nullptr));
     }
 };

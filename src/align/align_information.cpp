@@ -14,9 +14,10 @@ bool TAlignInformation::Compute(const TAlignment& alignment) {
     return true;
 }
 
-void TAlignInformation::RefillTable(const TAlignment& alignment) {
+void TAlignInformation::Refill(const TAlignment& alignment) {
     if (result_.Count() < 2) return;
     cells_ = BuildComparisonTable(alignment, result_, options);
+    text_ = BuildInformationText(templateLines, alignment, result_, options);
 }
 
 } // namespace tavorix

@@ -24,8 +24,9 @@ public:
     // for the chosen length basis falls back to the whole reference row and
     // the choice becomes "totale".
     bool Compute(const TAlignment& alignment);
-    // Only the table is filled again (the Kimura correction changed).
-    void RefillTable(const TAlignment& alignment);
+    // The correction changed: the table and the text (which names the
+    // correction) are filled again from the same comparison.
+    void Refill(const TAlignment& alignment);
 
     const ComparisonResult& Result() const { return result_; }
     const TableCells& Cells() const { return cells_; }

@@ -12,24 +12,42 @@ char LocaleDecimalSeparator() {
     return conventions->decimal_point[0];
 }
 
-int CountIdentities(std::string_view a, std::string_view b) {
+PairCounts ComparePair(std::string_view a, std::string_view b, bool countGaps) {
     const std::size_t columns = std::min(a.size(), b.size());
     const char* pa = a.data();
     const char* pb = b.data();
+    const unsigned gapFacingResidue = countGaps ? 1U : 0U;
     // Fixed-length chunks without branches, which the compiler turns into
     // vector code: the comparison table compares every pair of long rows.
     constexpr std::size_t kChunk = 64;
-    int identities = 0;
+    unsigned compared = 0;
+    unsigned identities = 0;
+    auto column = [&](char x, char y, unsigned& n, unsigned& same) {
+        const unsigned gapX = x == '-';
+        const unsigned gapY = y == '-';
+        n += ((gapX | gapY) ^ 1U) + ((gapX ^ gapY) & gapFacingResidue);
+        same += (x == y) & (gapX ^ 1U);
+    };
     std::size_t c = 0;
     for (; c + kChunk <= columns; c += kChunk) {
-        unsigned chunk = 0;
+        unsigned n = 0, same = 0;
         for (std::size_t i = 0; i < kChunk; ++i)
-            chunk += static_cast<unsigned>((pa[c + i] == pb[c + i]) & (pa[c + i] != '-'));
-        identities += static_cast<int>(chunk);
+            column(pa[c + i], pb[c + i], n, same);
+        compared += n;
+        identities += same;
     }
     for (; c < columns; ++c)
-        if (pa[c] != '-' && pa[c] == pb[c]) ++identities;
-    return identities;
+        column(pa[c], pb[c], compared, identities);
+    // Past the end of the shorter row its columns read as gaps.
+    if (countGaps) {
+        const std::string_view longer = a.size() > b.size() ? a : b;
+        for (std::size_t t = columns; t < longer.size(); ++t)
+            compared += longer[t] != '-';
+    }
+    PairCounts pair;
+    pair.compared = static_cast<int>(compared);
+    pair.differences = static_cast<int>(compared - identities);
+    return pair;
 }
 
 RowSpan SpanOf(std::string_view row) {
@@ -127,24 +145,17 @@ bool CompareAlignment(const TAlignment& alignment, const ComparisonOptions& opti
     result.allIdentical = CountAllIdentical(alignment, result.selection);
 
     const int n = result.Count();
-    const int zoneLength = result.zone.Length();
-    result.matrix.assign(static_cast<std::size_t>(n * n), 0);
+    result.pairs.assign(static_cast<std::size_t>(n * n), PairCounts{});
     for (int i = 0; i < n; ++i) {
         const std::string_view a = InZone(alignment.rows[result.selection[i]].residues, result.zone);
-        for (int j = i + 1; j < n; ++j) {
+        for (int j = i; j < n; ++j) {
             const std::string_view b = InZone(alignment.rows[result.selection[j]].residues, result.zone);
-            // Facing gaps are no identity, so the count is the same either way round.
-            const std::int32_t difference = zoneLength - CountIdentities(a, b);
-            result.matrix[static_cast<std::size_t>(i * n + j)] = difference;
-            result.matrix[static_cast<std::size_t>(j * n + i)] = difference;
+            const PairCounts pair = ComparePair(a, b, options.countGaps);
+            result.pairs[static_cast<std::size_t>(i * n + j)] = pair;
+            result.pairs[static_cast<std::size_t>(j * n + i)] = pair;
         }
     }
     return true;
-}
-
-int IdentitiesInZone(const TAlignment& alignment, const ComparisonResult& result, int selected) {
-    return CountIdentities(InZone(alignment.rows[result.selection.front()].residues, result.zone),
-                           InZone(alignment.rows[result.selection[selected]].residues, result.zone));
 }
 
 } // namespace tavorix

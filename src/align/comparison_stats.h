@@ -1,8 +1,17 @@
 #pragma once
 // The comparison of the checked rows of an alignment: spans, the zone over
-// which pairs are compared, identities and the difference matrix. The table
-// and the information text are built from the result.
-#include <cstdint>
+// which pairs are compared and, for every pair of rows, the columns it
+// compares and the differences among them. The table and the information
+// text are built from the result (comparison_table.h turns a pair into the
+// value of its cell, or into "NC").
+//
+// The rule for one column of the zone, for one pair of rows:
+//   - both rows have a gap: no comparison (neither identity nor difference,
+//     and not counted in the pair's compared columns);
+//   - both have a residue: compared; an identity when they are the same;
+//   - a gap faces a residue: with "Tenir compte des trous" "Oui" compared, as
+//     a difference; with "Non" left out of the pair's comparison.
+// A row shorter than the zone reads as gaps past its end.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +31,10 @@ struct ComparisonOptions {
     bool kimura = false;       // "Correction": "de Kimura"
     LengthBasis length = LengthBasis::Common;
     char decimalSeparator = '.'; // the locale's, for percentages
+
+    // The correction applies to differences only: with "ressemblances" it is
+    // not offered, and a kimura flag left on is ignored.
+    bool KimuraApplies() const { return kimura && !resemblances; }
 };
 
 // The decimal separator of the C library's current locale.
@@ -40,23 +53,32 @@ struct ComparisonZone {
     int Length() const { return last - first + 1; }
 };
 
+// One pair of rows compared within the zone, by the rule above.
+struct PairCounts {
+    int compared = 0;    // n: the columns the pair compares
+    int differences = 0; // d: compared columns that are no identity
+    int Identities() const { return compared - differences; }
+    bool operator==(const PairCounts&) const = default;
+};
+
+// Compares two rows cut to the zone. Symmetric in a and b.
+PairCounts ComparePair(std::string_view a, std::string_view b, bool countGaps);
+
 struct ComparisonResult {
     std::vector<int> selection; // checked rows; the first is the reference
     std::vector<RowSpan> spans; // one per selected row
     ComparisonZone zone;
-    int allIdentical = 0;             // columns where every selected row repeats the reference
-    int gapColumns = 0;               // kept at 0: the arithmetic below leaves gap columns in
-    std::vector<std::int32_t> matrix; // selection² differences, row-major
+    int allIdentical = 0;          // columns where every selected row repeats the reference
+    std::vector<PairCounts> pairs; // selection², row-major and symmetric; the diagonal compares a row with itself
     // The length basis after the fall-back: a zone shorter than five columns
     // becomes the whole reference row and the basis becomes Total.
     LengthBasis lengthUsed = LengthBasis::Common;
 
     int Count() const { return static_cast<int>(selection.size()); }
-    std::int32_t Difference(int i, int j) const { return matrix[static_cast<std::size_t>(i * Count() + j)]; }
+    // Selected rows i and j (indices into selection), 0 <= i, j < Count().
+    const PairCounts& Pair(int i, int j) const { return pairs[static_cast<std::size_t>(i * Count() + j)]; }
 };
 
-// Columns (of the first min(length) ones) where a has a residue that b repeats.
-int CountIdentities(std::string_view a, std::string_view b);
 RowSpan SpanOf(std::string_view row);
 // Runs of gaps strictly between the span's ends.
 int GapRunsInside(std::string_view row, const RowSpan& span);
@@ -65,8 +87,5 @@ int GapRunsInside(std::string_view row, const RowSpan& span);
 // than two checked rows ("Il faut sélectionner au moins 2 Séquences pour les
 // comparer").
 bool CompareAlignment(const TAlignment& alignment, const ComparisonOptions& options, ComparisonResult& result);
-
-// Identities between the reference row and another row within the zone.
-int IdentitiesInZone(const TAlignment& alignment, const ComparisonResult& result, int selected);
 
 } // namespace tavorix

@@ -20,20 +20,36 @@ std::string FormatPercentage(double value, char decimalSeparator) {
     return text;
 }
 
-std::string TableCellText(int differences, int zoneLength, const ComparisonOptions& options) {
-    const double n = zoneLength;
-    double d = differences;
-    if (options.kimura && zoneLength > 0) {
-        const double p = d / n;
-        const double w = 1.0 - p - 0.2 * p * p;
-        if (w > 0) d = -n * std::log(w);
-    }
-    if (options.percentages) {
-        const double share = zoneLength > 0 ? (options.resemblances ? (n - d) : d) / n * 100.0 : 0.0;
-        return FormatPercentage(share, options.decimalSeparator) + " %";
-    }
-    const long whole = std::lrint(d); // halves to even
-    return std::to_string(options.resemblances ? zoneLength - whole : whole);
+std::optional<double> PairDifferences(const PairCounts& pair, bool kimura) {
+    if (pair.compared <= 0) return std::nullopt;
+    const double n = pair.compared;
+    const double d = pair.differences;
+    if (!kimura) return d;
+    const double p = d / n;
+    const double w = 1.0 - p - 0.2 * p * p;
+    if (w <= 0) return std::nullopt;
+    return -n * std::log(w);
+}
+
+std::optional<double> TableCellValue(const PairCounts& pair, const ComparisonOptions& options) {
+    const std::optional<double> d = PairDifferences(pair, options.KimuraApplies());
+    if (!d) return std::nullopt;
+    const double n = pair.compared;
+    const double value = options.resemblances ? n - *d : *d;
+    return options.percentages ? value / n * 100.0 : value;
+}
+
+std::string TableCellText(const PairCounts& pair, const ComparisonOptions& options) {
+    const std::optional<double> value = TableCellValue(pair, options);
+    if (!value) return kNotComputable;
+    if (options.percentages) return FormatPercentage(*value, options.decimalSeparator) + " %";
+    return std::to_string(std::lrint(*value)); // halves to even
+}
+
+bool TableHasNotComputable(const ComparisonResult& result, const ComparisonOptions& options) {
+    for (const PairCounts& pair : result.pairs)
+        if (!TableCellValue(pair, options)) return true;
+    return false;
 }
 
 TableCells BuildComparisonTable(const TAlignment& alignment, const ComparisonResult& result,
@@ -48,7 +64,7 @@ TableCells BuildComparisonTable(const TAlignment& alignment, const ComparisonRes
     }
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= r; ++c)
-            cells[c][r] = TableCellText(result.Difference(r - 1, c - 1), result.zone.Length(), options);
+            cells[c][r] = TableCellText(result.Pair(r - 1, c - 1), options);
     return cells;
 }
 

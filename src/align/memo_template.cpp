@@ -10,9 +10,9 @@
 
 namespace tavorix {
 
-const std::array<TemplateVariable, 26>& TemplateVariables() {
+const std::array<TemplateVariable, 27>& TemplateVariables() {
     using K = VariableKind;
-    static const std::array<TemplateVariable, 26> variables = {{
+    static const std::array<TemplateVariable, 27> variables = {{
         {"$LongTot", K::Number},        {"$LongCom", K::Number},        {"$LongPrem", K::Number},
         {"$LongRef", K::Number},        {"$NbDiffTous", K::Number},     {"$NbIdTous", K::Number},
         {"$PcDiffTous", K::Percentage}, {"$PcIdTous", K::Percentage},   {"$NomRefSeq", K::Name},
@@ -21,15 +21,15 @@ const std::array<TemplateVariable, 26>& TemplateVariables() {
         {"$NbIdVsVasTous", K::Number},  {"$PcIdVsVasTous", K::Number},  {"$NomSeqi", K::Name},
         {"$NbDiffSeqi", K::Number},     {"$PcDiffSeqi", K::Percentage}, {"$NbIdSeqi", K::Number},
         {"$PcIdSeqi", K::Percentage},   {"$LongSeqi", K::Number},       {"$DebSeqi", K::Number},
-        {"$FinSeqi", K::Number},        {"$NbTrous", K::Number},
+        {"$FinSeqi", K::Number},        {"$NbTrous", K::Number},        {"$NbCompSeqi", K::Number},
     }};
     return variables;
 }
 
-const std::array<const char*, 9>& TemplateTags() {
-    static const std::array<const char*, 9> tags = {"<ReptSeq>",    "<IfProteic>", "<IfNucleic>",
-                                                    "<IfAlDR>",     "<IfAlDRP>",   "<IfNombre>",
-                                                    "<IfPourcent>", "<IfDiff>",    "<IfIdent>"};
+const std::array<const char*, 13>& TemplateTags() {
+    static const std::array<const char*, 13> tags = {
+        "<ReptSeq>", "<IfProteic>", "<IfNucleic>", "<IfAlDR>",  "<IfAlDRP>",     "<IfNombre>", "<IfPourcent>",
+        "<IfDiff>",  "<IfIdent>",   "<IfKimura>",  "<IfTrous>", "<IfSansTrous>", "<IfNC>"};
     return tags;
 }
 
@@ -42,6 +42,11 @@ constexpr std::size_t kValueLength = 40;
 std::string Percent(int count, int zoneLength, const ComparisonOptions& options) {
     const double share = zoneLength > 0 ? 100.0 * count / zoneLength : 0.0;
     return FormatPercentage(share, options.decimalSeparator);
+}
+
+// A share of a pair's compared columns; "NC" when it compares none.
+std::string PairPercent(int count, const PairCounts& pair, const ComparisonOptions& options) {
+    return pair.compared > 0 ? Percent(count, pair.compared, options) : kNotComputable;
 }
 
 std::string Cut(std::string value) {
@@ -69,7 +74,8 @@ bool AllRowsOfType(const TAlignment& alignment, SequenceType type) {
 }
 
 // Whether the block of a condition tag stays in the text.
-bool ConditionHolds(const std::string& tag, const TAlignment& alignment, const ComparisonOptions& options) {
+bool ConditionHolds(const std::string& tag, const TAlignment& alignment, const ComparisonResult& result,
+                    const ComparisonOptions& options) {
     const auto& rows = alignment.rows;
     auto typeOf = [&](std::size_t i) { return rows.size() > i ? std::optional(rows[i].type) : std::nullopt; };
     if (tag == "<IfProteic>") return !rows.empty() && AllRowsOfType(alignment, SequenceType::Protein);
@@ -85,6 +91,10 @@ bool ConditionHolds(const std::string& tag, const TAlignment& alignment, const C
     if (tag == "<IfPourcent>") return options.percentages;
     if (tag == "<IfDiff>") return !options.resemblances;
     if (tag == "<IfIdent>") return options.resemblances;
+    if (tag == "<IfKimura>") return options.KimuraApplies();
+    if (tag == "<IfTrous>") return options.countGaps;
+    if (tag == "<IfSansTrous>") return !options.countGaps;
+    if (tag == "<IfNC>") return TableHasNotComputable(result, options);
     return true;
 }
 
@@ -169,17 +179,17 @@ std::vector<std::string> SequenceVariableValues(const TAlignment& alignment, con
                                                 const ComparisonOptions& options, int selected) {
     const TAlignmentRow& row = alignment.rows[result.selection[selected]];
     const RowSpan& span = result.spans[selected];
-    const int zone = result.zone.Length();
-    const int identities = IdentitiesInZone(alignment, result, selected);
+    const PairCounts& pair = result.Pair(0, selected);
     return {Cut(row.label.substr(0, 20)),
-            std::to_string(zone - identities),
-            Percent(zone - identities, zone, options),
-            std::to_string(identities),
-            Percent(identities, zone, options),
+            std::to_string(pair.differences),
+            PairPercent(pair.differences, pair, options),
+            std::to_string(pair.Identities()),
+            PairPercent(pair.Identities(), pair, options),
             std::to_string(span.Length()),
             std::to_string(span.first),
             std::to_string(span.last),
-            std::to_string(GapRunsInside(row.residues, span))};
+            std::to_string(GapRunsInside(row.residues, span)),
+            std::to_string(pair.compared)};
 }
 
 std::vector<std::string> BuildInformationText(const std::vector<std::string>& templateLines,
@@ -203,7 +213,7 @@ std::vector<std::string> BuildInformationText(const std::vector<std::string>& te
                     copies.insert(copies.end(), copy.begin(), copy.end());
                 }
                 RemoveBlock(lines, block);
-            } else if (!ConditionHolds(tag, alignment, options)) {
+            } else if (!ConditionHolds(tag, alignment, result, options)) {
                 RemoveBlock(lines, block);
             }
             from = std::min(block.startLine, lines.size());

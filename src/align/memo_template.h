@@ -19,16 +19,23 @@ struct TemplateVariable {
     VariableKind kind;
 };
 
-// The 26 variables in order: 0-8 describe the alignment, 9-16 are reserved
-// (they have no value and stay as written), 17-25 describe one compared row.
-const std::array<TemplateVariable, 26>& TemplateVariables();
-// The 9 tags in the order they are processed.
-const std::array<const char*, 9>& TemplateTags();
+// The 27 variables in order: 0-8 describe the alignment, 9-16 are reserved
+// (they have no value and stay as written), 17-26 describe one compared row
+// against the reference: its differences and identities are those of the
+// pair over the columns it compares ("$NbCompSeqi"), the percentages shares
+// of those columns ("NC" when there is none).
+const std::array<TemplateVariable, 27>& TemplateVariables();
+// The 13 tags in the order they are processed. Besides the choices of the
+// window and the types of the rows, "<IfKimura>" keeps its block when the
+// table shows corrected differences, "<IfTrous>" and "<IfSansTrous>" follow
+// "Tenir compte des trous", and "<IfNC>" keeps its block when a cell of the
+// table reads "NC".
+const std::array<const char*, 13>& TemplateTags();
 
 // Values of variables 0 to 8 (index i holds variable i).
 std::vector<std::string> AlignmentVariableValues(const TAlignment& alignment, const ComparisonResult& result,
                                                  const ComparisonOptions& options);
-// Values of variables 17 to 25 for selected row `selected` (index 0 holds
+// Values of variables 17 to 26 for selected row `selected` (index 0 holds
 // variable 17) compared with the reference row.
 std::vector<std::string> SequenceVariableValues(const TAlignment& alignment, const ComparisonResult& result,
                                                 const ComparisonOptions& options, int selected);

@@ -1,7 +1,9 @@
-// `tavorix-cli compare ALIGNMENT [--similarity] [--percent] [--kimura]
-// [--gaps] [--length reference|common|total] [--text] [-o OUT]`: the table
+// `tavorix-cli compare ALIGNMENT [--similarity | --kimura] [--percent]
+// [--gaps [--length reference|common|total]] [--text] [-o OUT]`: the table
 // of differences (or resemblances) between every row of an alignment file,
-// as "le tableau" copies it, or the information text.
+// as "le tableau" copies it ("NC" where a pair has no value), or the
+// information text. As in the window, the correction is offered for
+// differences only and the length choice only when gaps are counted.
 #include <iostream>
 
 #include "align/alignment_by_extension.h"
@@ -74,12 +76,16 @@ RunFunction Setup(CLI::App& app) {
     app.add_option("ALIGNEMENT", options->alignment,
                    "Fichier d'alignement (.aln ou .alg) ; toutes ses lignes sont comparées")
         ->required();
-    app.add_flag("--similarity", options->similarity, "Compter les ressemblances au lieu des différences");
-    app.add_flag("--percent", options->percent, "Pourcentages de la longueur comparée au lieu de nombres");
-    app.add_flag("--kimura", options->kimura, "Appliquer la correction de Kimura aux différences");
-    app.add_flag("--gaps", options->gaps, "Tenir compte des trous (--length choisit alors la zone comparée)");
-    app.add_option("--length", options->length, "Longueur à laquelle les valeurs se rapportent (avec --gaps)")
-        ->check(OneOfWords({"reference", "common", "total"}));
+    CLI::Option* similarity =
+        app.add_flag("--similarity", options->similarity, "Compter les ressemblances au lieu des différences");
+    app.add_flag("--percent", options->percent, "Pourcentages des positions comparées au lieu de nombres");
+    app.add_flag("--kimura", options->kimura, "Appliquer la correction de Kimura aux différences")
+        ->excludes(similarity);
+    CLI::Option* gaps = app.add_flag(
+        "--gaps", options->gaps, "Tenir compte des trous : un trou face à un résidu est une différence");
+    app.add_option("--length", options->length, "Zone comparée : de la référence, commune ou totale (avec --gaps)")
+        ->check(OneOfWords({"reference", "common", "total"}))
+        ->needs(gaps);
     app.add_flag("--text", options->text, "Écrire plutôt le texte d'information (d'après Modele_Memo_Align.txt)");
     app.add_option("-o,--output", options->output,
                    "Écrire dans ce fichier (Windows-1252) au lieu de la sortie standard");

@@ -30,8 +30,16 @@ TEST(MemoTemplate, AlignmentAndSequenceVariables) {
     // Zone: columns 3 to 10 (common to all three spans).
     EXPECT_EQ(AlignmentVariableValues(s.alignment, s.result, s.options),
               (std::vector<std::string>{"12", "8", "8", "8", "1", "7", "12.50", "87.50", "reference"}));
+    // Against the reference, "second" compares 7 columns (its gap facing G is
+    // left out), "third" 8 with 2 differences.
     EXPECT_EQ(SequenceVariableValues(s.alignment, s.result, s.options, 1),
-              (std::vector<std::string>{"second", "1", "12.50", "7", "87.50", "12", "1", "12", "2"}));
+              (std::vector<std::string>{"second", "0", "0.00", "7", "100.00", "12", "1", "12", "2", "7"}));
+    EXPECT_EQ(SequenceVariableValues(s.alignment, s.result, s.options, 2),
+              (std::vector<std::string>{"third", "2", "25.00", "6", "75.00", "8", "3", "10", "0", "8"}));
+    s.options.countGaps = true;
+    s.Compute();
+    EXPECT_EQ(SequenceVariableValues(s.alignment, s.result, s.options, 1),
+              (std::vector<std::string>{"second", "1", "12.50", "7", "87.50", "12", "1", "12", "2", "8"}));
 }
 
 struct TagCase {
@@ -66,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"repeated",
                 {"Ref $NomRefSeq", "<ReptSeq>", "- $NomSeqi : $NbIdSeqi ($PcIdSeqi) $NbVsTous", "</ReptSeq>", "fin"},
                 false,
-                {"Ref reference", "fin", "- second : 7 (87.50) $NbVsTous", "- third : 6 (75.00) $NbVsTous"}},
+                {"Ref reference", "fin", "- second : 7 (100.00) $NbVsTous", "- third : 6 (75.00) $NbVsTous"}},
         TagCase{"repeatedWithConditions",
                 {"<ReptSeq>", "$NomSeqi<IfDiff> d=$NbDiffSeqi</IfDiff><IfIdent> i=$NbIdSeqi</IfIdent>", "</ReptSeq>"},
                 true,
@@ -76,6 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 {"<ReptSeq>", "x", "<ReptSeq>", "x"}}),
     [](const auto& info) { return info.param.name; });
+
+// "<IfKimura>" follows the correction where it applies (differences only),
+// "<IfTrous>"/"<IfSansTrous>" the gap choice, "<IfNC>" a cell reading "NC".
+TEST(MemoTemplate, TableConditions) {
+    const std::vector<std::string> lines{"<IfKimura>K</IfKimura><IfTrous>T</IfTrous><IfSansTrous>S</IfSansTrous>"
+                                         "<IfNC>N</IfNC>"};
+    Scene s;
+    EXPECT_EQ(s.Text(lines), std::vector<std::string>{"S"});
+    s.options.kimura = true;
+    s.options.countGaps = true;
+    EXPECT_EQ(s.Text(lines), std::vector<std::string>{"KT"});
+    s.options.resemblances = true; // no correction of resemblances
+    EXPECT_EQ(s.Text(lines), std::vector<std::string>{"T"});
+    // Kimura undefined for a pair: p = 7/8, 1 - p - 0.2 p² < 0.
+    s.alignment.rows[2].residues = "--TTTTTTTA--";
+    s.options.resemblances = false;
+    EXPECT_EQ(s.Text(lines), std::vector<std::string>{"KTN"});
+}
 
 TEST(MemoTemplate, TypeConditions) {
     Scene s;

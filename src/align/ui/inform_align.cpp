@@ -193,13 +193,20 @@ void TInformAlign::ChoiceChanged() {
 void TInformAlign::CorrectionChanged() {
     if (syncing_ || alignment_ == nullptr) return;
     information_.options.kimura = correction_->checkedId() == 1;
-    information_.RefillTable(*alignment_);
+    information_.Refill(*alignment_);
     FillTable();
+    FillText();
 }
 
 void TInformAlign::SyncChoices() {
     syncing_ = true;
-    lengthOf_->button(static_cast<int>(information_.options.length))->setChecked(true);
+    const ComparisonOptions& options = information_.options;
+    lengthOf_->button(static_cast<int>(options.length))->setChecked(true);
+    // The length choices matter only when gaps are taken into account (the
+    // common zone is used otherwise), and the correction applies only to
+    // differences: what would change nothing is shown disabled.
+    lengthOf_->buttons().front()->parentWidget()->setEnabled(options.countGaps);
+    correction_->buttons().front()->parentWidget()->setEnabled(!options.resemblances);
     syncing_ = false;
 }
 

@@ -1,8 +1,8 @@
 // The alignment information window and the comparison options dialog:
 // the warning under two checked rows, the table, the recomputation rules,
-// Kimura left out where it is undefined, the template's tags, the length
-// fall-back shown in the radio group, the copies; the dialog's colours,
-// styles and hidden lists.
+// "NC" where Kimura is undefined, the choices shown disabled, the template's
+// tags, the length fall-back shown in the radio group, the copies; the
+// dialog's colours, styles and hidden lists.
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -68,11 +68,13 @@ private slots:
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Séquences"));
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("3")); // alpha against beta
         QCOMPARE(table->item(2, 2)->text(), QStringLiteral("0"));
-        QVERIFY(window.TextBox()->toPlainText().contains(QStringLiteral("nombre de positions qui diffèrent")));
+        QVERIFY(window.TextBox()->toPlainText().contains(
+            QStringLiteral("le nombre des positions comparées où les deux séquences diffèrent.")));
         Radio(window, "CalculDes", 1)->click(); // "ressemblances"
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("17"));
-        QVERIFY(window.TextBox()->toPlainText().contains(QStringLiteral("nombre de positions identiques")));
-        QVERIFY(!window.TextBox()->toPlainText().contains(QStringLiteral("positions qui diffèrent")));
+        QVERIFY(window.TextBox()->toPlainText().contains(
+            QStringLiteral("le nombre des positions comparées où les deux séquences sont identiques")));
+        QVERIFY(!window.TextBox()->toPlainText().contains(QStringLiteral("diffèrent")));
         Radio(window, "En", 1)->click(); // "pourcentages"
         QVERIFY(table->item(1, 2)->text().endsWith(QStringLiteral(" %")));
         QVERIFY(table->item(1, 2)->text().startsWith(QStringLiteral("85")));
@@ -151,16 +153,47 @@ private slots:
         QCOMPARE(messages.shown[0].icon, MessageIcon::Error);
     }
 
-    void kimuraIsLeftOutWhereItIsUndefined() {
+    // Where the correction is undefined the cell reads "NC", never the raw
+    // count, and the text names the correction and says what "NC" means.
+    void kimuraIsNotComputableWhereItIsUndefined() {
         TInformAlign window;
-        // p = 0.9: w = 1 - 0.9 - 0.2 * 0.81 < 0, the raw count stays.
+        // p = 0.9: w = 1 - 0.9 - 0.2 * 0.81 < 0.
         TAlignment alignment = Rows({{"a", "AAAAAAAAAA"}, {"b", "ACCCCCCCCC"}, {"c", "AAAAACCCCC"}});
         QVERIFY(window.Prepare(alignment, messages));
+        QVERIFY(!window.TextBox()->toPlainText().contains(QStringLiteral("Kimura")));
         Radio(window, "Correction", 1)->click(); // "de Kimura"
-        QCOMPARE(window.Table()->item(1, 2)->text(), QStringLiteral("9"));
+        QCOMPARE(window.Table()->item(1, 2)->text(), QStringLiteral("NC"));
         // p = 0.5: -10 ln 0.45 = 7.985..., rounded to 8.
         QCOMPARE(window.Table()->item(1, 3)->text(), QStringLiteral("8"));
         QVERIFY(window.Information().options.kimura);
+        const QString text = window.TextBox()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("corrigé par la méthode de Kimura")));
+        QVERIFY(text.contains(QStringLiteral("\nNC (non calculable) : ")));
+        window.MenuItem("CopierTableau")->trigger();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\na\t0\tNC\t8")));
+    }
+
+    // What would change nothing is disabled: the correction with
+    // "ressemblances", the length choices while gaps are not counted.
+    void choicesThatChangeNothingAreDisabled() {
+        TInformAlign window;
+        TAlignment alignment = Rows({{"a", "ACGTACGTAC"}, {"b", "ACG-ACGTTC"}});
+        QVERIFY(window.Prepare(alignment, messages));
+        QWidget* length = window.findChild<QGroupBox*>(QStringLiteral("Longueur"));
+        QWidget* correction = window.findChild<QGroupBox*>(QStringLiteral("Correction"));
+        QVERIFY(!length->isEnabled());
+        QVERIFY(correction->isEnabled());
+        // "Non": the gap facing T is left out, 1 difference over 9.
+        Radio(window, "En", 1)->click(); // "pourcentages"
+        QCOMPARE(window.Table()->item(1, 2)->text(), QStringLiteral("11.11 %"));
+        Radio(window, "Trous", 1)->click(); // "Oui": it is a difference, 2 over 10
+        QCOMPARE(window.Table()->item(1, 2)->text(), QStringLiteral("20.00 %"));
+        QVERIFY(length->isEnabled());
+        Radio(window, "CalculDes", 1)->click(); // "ressemblances"
+        QVERIFY(!correction->isEnabled());
+        QCOMPARE(window.Table()->item(1, 2)->text(), QStringLiteral("80.00 %"));
+        Radio(window, "CalculDes", 0)->click();
+        QVERIFY(correction->isEnabled());
     }
 
     void aShortCommonZoneFallsBackToTheWholeRow() {

@@ -41,6 +41,38 @@ CheckedSummary SummariseChecked(const TSequenceSet& set) {
     return summary;
 }
 
+// While the aligner's input is written, the checked sequences bear the
+// names the aligner is given; their own names come back at the end of the
+// scope, whatever happens.
+class NamesForTheAligner {
+public:
+    NamesForTheAligner(TSequenceSet& set, std::vector<std::string> names) : set_(set), names_(std::move(names)) {
+        Swap();
+    }
+    ~NamesForTheAligner() { Swap(); }
+    NamesForTheAligner(const NamesForTheAligner&) = delete;
+    NamesForTheAligner& operator=(const NamesForTheAligner&) = delete;
+
+private:
+    void Swap() {
+        std::size_t k = 0;
+        for (int i = 0; i < set_.Count() && k < names_.size(); ++i)
+            if (set_.Row(i).checked) std::swap(set_.Sequence(i).name, names_[k++]);
+    }
+    TSequenceSet& set_;
+    std::vector<std::string> names_;
+};
+
+// The names each checked row is written under in FASTA, which the rows of
+// the alignment take.
+std::vector<std::string> CheckedWrittenNames(const TSequenceSet& set) {
+    std::vector<std::string> all = FastaWrittenNames(set);
+    std::vector<std::string> checked;
+    for (int i = 0; i < set.Count(); ++i)
+        if (set.Row(i).checked) checked.push_back(std::move(all[static_cast<std::size_t>(i)]));
+    return checked;
+}
+
 void Remove(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
@@ -101,9 +133,15 @@ void AlignerJob::Start(TSequenceSet& set) {
     fasta.onlyChecked = true;
     fasta.extendedHeader = false;
     fasta.residues = ResidueChoiceFor(checked.firstType);
-    SequenceWriteResult written = WriteFastaFile(files_.input, set, fasta);
+    std::vector<std::string> ownNames = CheckedWrittenNames(set);
+    sentNames_ = AlignerInputNames(ownNames.size());
+    SequenceWriteResult written;
+    {
+        const NamesForTheAligner renamed(set, sentNames_);
+        written = WriteFastaFile(files_.input, set, fasta);
+    }
     if (!written.Written()) return Finish(Said(AlignReason::InputNotWritten, written.text));
-    writtenNames_ = std::move(written.writtenNames);
+    writtenNames_ = std::move(ownNames);
     Launch(1);
 }
 
@@ -177,7 +215,7 @@ void AlignerJob::ResultReady() {
                                          ? ReadAlignedFasta(files_.result, alignment_)
                                          : LireAlignementAln(files_.result, alignment_);
     if (!read) return Finish(Said(AlignReason::ResultUnreadable, read.error));
-    if (!RowsAreTheWrittenOnes(alignment_, writtenNames_)) return Finish(Said(AlignReason::NotTheInputRows));
+    if (!MatchSentNames(alignment_, sentNames_)) return Finish(Said(AlignReason::NotTheInputRows));
     if (!allCircularDna_) return Finish(Said(AlignReason::Aligned));
     if (pass_ == 1) return RealignTurnedRows();
     Remove(files_.result);
@@ -209,6 +247,9 @@ void AlignerJob::FinishCircular() {
 void AlignerJob::Finish(AlignResult result) {
     stage_ = Stage::Finished;
     result_ = std::move(result);
+    // The rows were checked against the names sent on every pass.
+    if (result_.Ok() && !GiveRowsTheirNames(alignment_, sentNames_, writtenNames_))
+        result_ = Said(AlignReason::NotTheInputRows);
     result_.writtenNames = writtenNames_;
     if (!result_.Ok()) alignment_ = TAlignment();
 }

@@ -14,8 +14,11 @@
 // The job writes the checked sequences to "tempo.txt" in the temporary
 // folder (FASTA, every one as the first checked one's kind of residues: a
 // protein among DNA gets an empty entry, which the aligner refuses), starts
-// the aligner on it and reads its "tempo.aln". The result must hold the
-// sequences written, row for row (RowsAreTheWrittenOnes). With only circular
+// the aligner on it and reads its "tempo.aln". The sequences are sent under
+// short names the aligner keeps ("seq1", "seq2"...: aligned_rows.h); the
+// result must hold the sequences sent, row for row (MatchSentNames), and its
+// rows then take the names the sequences are written under in FASTA
+// (AlignResult::writtenNames: blanks as '_', made unique). With only circular
 // DNA checked the end gaps are then turned about the circle and the aligner
 // realigns the turned rows once more (a second pass, Progress().pass == 2);
 // every row is marked circular. Outside that case the work files stay on disk
@@ -126,7 +129,8 @@ private:
     bool allCircularDna_ = false;
     std::optional<AlignReason> stopReason_; // Cancelled or TooLong, once the aligner was asked to stop
     std::chrono::steady_clock::time_point started_, runDeadline_;
-    std::vector<std::string> writtenNames_;
+    std::vector<std::string> writtenNames_; // the rows' own names, in input order
+    std::vector<std::string> sentNames_;    // the names the aligner is given, in the same order
     std::vector<std::string> lines_;
     std::string partialLine_;
     TAlignment alignment_;

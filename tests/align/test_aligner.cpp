@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "align/aligned_rows.h"
 #include "align/aligner.h"
@@ -91,16 +92,21 @@ TEST(Aligner, InputTakesTheFirstCheckedKindAndTheResultIsRead) {
     std::string input;
     platform.aligner = [&](const std::filesystem::path& file) {
         input = test::ReadFile(file);
-        WriteResult(file, "CLUSTAL 2.1\n\n\nrna      ACGTAC\ndna_one  ACGTAC\nprot     ------\n         ******\n");
+        WriteResult(file, "CLUSTAL 2.1\n\n\nseq3  ACGTAC\nseq1  ACGTAC\nseq2  ------\n      ******\n");
     };
     TAlignment alignment;
     const AlignResult aligned = AlignerCochees(set, alignment, platform, dir.path());
     ASSERT_EQ(aligned.reason, AlignReason::Aligned) << aligned.text;
-    EXPECT_EQ(input, "> dna_one\r\n ACGTAC\r\n> prot\r\n \r\n> rna\r\n ACGTAC\r\n");
+    // The aligner is given names it keeps; the sequences keep their own.
+    EXPECT_EQ(input, "> seq1\r\n ACGTAC\r\n> seq2\r\n \r\n> seq3\r\n ACGTAC\r\n");
+    EXPECT_EQ(set.Sequence(0).name, "dna one");
+    EXPECT_EQ(set.Sequence(3).name, "rna");
     EXPECT_EQ(platform.inputs, std::vector<std::filesystem::path>{dir / "tempo.txt"});
     EXPECT_EQ(aligned.writtenNames, (std::vector<std::string>{"dna_one", "prot", "rna"}));
     ASSERT_EQ(alignment.RowCount(), 3);
     EXPECT_EQ(alignment.rows[0].label, "rna");
+    EXPECT_EQ(alignment.rows[1].label, "dna_one");
+    EXPECT_EQ(alignment.rows[2].label, "prot");
     EXPECT_EQ(alignment.comparisonLine, "******");
     EXPECT_FALSE(alignment.CircularMode());
     EXPECT_EQ(aligned.text, "");
@@ -141,7 +147,7 @@ TEST_P(AlignerEnds, TheJobEndsAndTheWindowIsKept) {
     EXPECT_EQ(alignment.rows[0].label, "kept");
 }
 
-constexpr const char* kGoodResult = "CLUSTAL\n\n\na  ACGT\nb  ACGA\n   *** \n";
+constexpr const char* kGoodResult = "CLUSTAL\n\n\nseq1  ACGT\nseq2  ACGA\n      *** \n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlignerEnds,
@@ -158,11 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "not clustal at all", AlignReason::ResultUnreadable,
                                   "Aucune séquence alignée dans le fichier."},
                       FailureCase{"fewerRows", LaunchResult::Started, AlignerState::Succeeded,
-                                  "CLUSTAL\n\n\na  ACGT\n   ****\n", AlignReason::NotTheInputRows, "Erreur"},
+                                  "CLUSTAL\n\n\nseq1  ACGT\n      ****\n", AlignReason::NotTheInputRows, "Erreur"},
                       FailureCase{"otherNames", LaunchResult::Started, AlignerState::Succeeded,
-                                  "CLUSTAL\n\n\na  ACGT\nc  ACGA\n   *** \n", AlignReason::NotTheInputRows, "Erreur"},
+                                  "CLUSTAL\n\n\nseq1  ACGT\nseq3  ACGA\n      *** \n", AlignReason::NotTheInputRows,
+                                  "Erreur"},
+                      // The rows' own names are not the names the aligner was given.
+                      FailureCase{"ownNames", LaunchResult::Started, AlignerState::Succeeded,
+                                  "CLUSTAL\n\n\na  ACGT\nb  ACGA\n   *** \n", AlignReason::NotTheInputRows, "Erreur"},
                       FailureCase{"sameNameTwice", LaunchResult::Started, AlignerState::Succeeded,
-                                  "CLUSTAL\n\n\na  ACGT\na  ACGA\n   *** \n", AlignReason::NotTheInputRows, "Erreur"}),
+                                  "CLUSTAL\n\n\nseq1  ACGT\nseq1  ACGA\n      *** \n", AlignReason::NotTheInputRows,
+                                  "Erreur"}),
     [](const auto& info) { return info.param.name; });
 
 // What the window watches: the time, the aligner's last lines, then a cancel
@@ -253,18 +264,20 @@ TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
     platform.aligner = [&](const std::filesystem::path& file) {
         inputs.push_back(test::ReadFile(file));
         if (inputs.size() == 1)
-            WriteResult(file, "CLUSTAL\n\n\na  --ACGTAC\nb  ACGTAC--\nc  -ACGTAC-\n   \n");
+            WriteResult(file, "CLUSTAL\n\n\nseq1  --ACGTAC\nseq2  ACGTAC--\nseq3  -ACGTAC-\n   \n");
         else
-            WriteResult(file, "CLUSTAL\n\n\na  ACACGT\nb  ACGTAC\nc  CACGTA\n       \n");
+            WriteResult(file, "CLUSTAL\n\n\nseq1  ACACGT\nseq2  ACGTAC\nseq3  CACGTA\n       \n");
     };
     TAlignment alignment;
     ASSERT_EQ(AlignerCochees(set, alignment, platform, dir.path()).reason, AlignReason::Aligned);
     ASSERT_EQ(inputs.size(), 2u);
-    // The second input is the turned alignment in ClustalW's own format.
-    EXPECT_NE(inputs[1].find("a                   ACACGT\r\n"), std::string::npos) << inputs[1];
-    EXPECT_NE(inputs[1].find("c                   CACGTA\r\n"), std::string::npos) << inputs[1];
+    // The second input is the turned alignment in ClustalW's own format,
+    // under the names the aligner was given.
+    EXPECT_NE(inputs[1].find("seq1                ACACGT\r\n"), std::string::npos) << inputs[1];
+    EXPECT_NE(inputs[1].find("seq3                CACGTA\r\n"), std::string::npos) << inputs[1];
     EXPECT_TRUE(alignment.CircularMode());
     EXPECT_EQ(alignment.rows[2].residues, "CACGTA");
+    EXPECT_EQ(alignment.rows[2].label, "c");
     for (const char* file : {"tempo.txt", "tempo.aln", "tempo.dnd"})
         EXPECT_FALSE(std::filesystem::exists(dir / file));
 }
@@ -272,35 +285,39 @@ TEST(Aligner, CircularDnaIsRealignedAfterTurningTheEndGaps) {
 struct RowsCase {
     const char* what;
     std::vector<std::string> labels;
-    std::vector<std::string> written;
-    bool same;
+    std::optional<std::vector<std::size_t>> match; // index of the name sent, per row
 };
 
 class ResultRows : public ::testing::TestWithParam<RowsCase> {};
 
-TEST_P(ResultRows, AreCheckedAgainstTheNamesWritten) {
+TEST_P(ResultRows, AreMatchedByTheNamesSent) {
+    const std::vector<std::string> sent = AlignerInputNames(2);
+    ASSERT_EQ(sent, (std::vector<std::string>{"seq1", "seq2"}));
     TAlignment alignment;
     for (const std::string& label : GetParam().labels)
         alignment.AddRow(label, "ACGT");
-    EXPECT_EQ(RowsAreTheWrittenOnes(alignment, GetParam().written), GetParam().same);
+    EXPECT_EQ(MatchSentNames(alignment, sent), GetParam().match);
+    // Matched rows take their own names; foreign rows keep theirs and are refused.
+    const std::vector<std::string> own{"NC_000011.10:5225464-5229395_Homo_sapiens", "HBB_HUMAN,(x);y"};
+    EXPECT_EQ(GiveRowsTheirNames(alignment, sent, own), GetParam().match.has_value());
+    if (GetParam().match)
+        for (std::size_t r = 0; r < alignment.rows.size(); ++r)
+            EXPECT_EQ(alignment.rows[r].label, own[(*GetParam().match)[r]]);
+    else
+        EXPECT_EQ(alignment.rows[0].label, GetParam().labels[0]);
 }
 
+using Match = std::vector<std::size_t>;
+
 INSTANTIATE_TEST_SUITE_P(Cases, ResultRows,
-                         ::testing::Values(RowsCase{"inOrder", {"a", "b"}, {"a", "b"}, true},
-                                           RowsCase{"guideTreeOrder", {"b", "c", "a"}, {"a", "b", "c"}, true},
-                                           // The aligner cuts long names and reads the first word of a header.
-                                           RowsCase{"cutShort",
-                                                    {"NM_000518_Homo_sapiens_hemogl", "x"},
-                                                    {"NM_000518_Homo_sapiens_hemoglobin_beta", "x"},
-                                                    true},
-                                           RowsCase{"firstWord", {"a", "bc"}, {"a b", "bc"}, true},
-                                           RowsCase{"beginningsOfOneAnother", {"a", "ab"}, {"abc", "ab"}, true},
-                                           RowsCase{"fewerRows", {"a"}, {"a", "b"}, false},
-                                           RowsCase{"moreRows", {"a", "b", "c"}, {"a", "b"}, false},
-                                           RowsCase{"otherName", {"a", "x"}, {"a", "b"}, false},
-                                           RowsCase{"sameRowTwice", {"a", "a"}, {"a", "b"}, false},
-                                           RowsCase{"longerThanWritten", {"ab", "b"}, {"a", "b"}, false},
-                                           RowsCase{"nothingWritten", {"a"}, {}, false}),
+                         ::testing::Values(RowsCase{"inOrder", {"seq1", "seq2"}, Match{0, 1}},
+                                           RowsCase{"guideTreeOrder", {"seq2", "seq1"}, Match{1, 0}},
+                                           RowsCase{"fewerRows", {"seq1"}, std::nullopt},
+                                           RowsCase{"moreRows", {"seq1", "seq2", "seq3"}, std::nullopt},
+                                           RowsCase{"otherName", {"seq1", "x"}, std::nullopt},
+                                           RowsCase{"sameRowTwice", {"seq1", "seq1"}, std::nullopt},
+                                           RowsCase{"cutShort", {"seq", "seq2"}, std::nullopt},
+                                           RowsCase{"ownNames", {"a", "b"}, std::nullopt}),
                          [](const auto& info) { return info.param.what; });
 
 // The real aligner of the platform.

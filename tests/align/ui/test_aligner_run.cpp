@@ -20,7 +20,8 @@ using namespace tavorix;
 
 namespace {
 
-// The two rows the fake aligners know ("a" and "b", see common.sh).
+// Two rows, which the fake aligners answer under the names they are sent
+// ("seq1" and "seq2", see common.sh).
 TSequenceSet TwoRows(bool circular = false) {
     TSequenceSet set;
     for (const auto& [name, residues] : {std::pair{"a", "ACGTACGTACGGTTAA"}, std::pair{"b", "ACGAACGTACGGTTAA"}}) {

@@ -1,7 +1,8 @@
 // The aligner chosen in "Document > Aligneur": remembered in the
 // configuration file across a restart of the main window, run by
-// "Alignement" (the real ClustalW, Clustal Omega and MUSCLE) through the same
-// job; a missing program and a configuration that cannot be written are said.
+// "Alignement" (the real ClustalW, Clustal Omega and MUSCLE through the same
+// job, and a program by its path, on titles as databases give them); a
+// missing program and a configuration that cannot be written are said.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "app/configuration.h"
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
+#include "files/sequence_writers.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
@@ -24,10 +26,13 @@ namespace {
 
 const char* const kFolders = "// dossier des fichiers\r\nDonnees\r\n// dossier temporaire\r\n";
 
+// Titles as databases give them, which aligners rewrite (first word only,
+// cut at ':' ',' ';' '(' ')'): each row must still come back under its own
+// name.
 const char* const kProteins[][2] = {
-    {"alpha", "MVLSPADKTNVKAAWGKVGAHAGEYGAEALERMFLSFPTTKTYFPHF"},
-    {"beta", "MVHLTPEEKSAVTALWGKVNVDEVGGEALGRLLVVYPWTQRFFESF"},
-    {"myo", "MGLSDGEWQQVLNVWGKVEADIAGHGQEVLIRLFTGHPETLEKFDKF"},
+    {"NC_000011.10:5225464-5229395 Homo sapiens", "MVLSPADKTNVKAAWGKVGAHAGEYGAEALERMFLSFPTTKTYFPHF"},
+    {"HBB_HUMAN Sw:Hbb_Human => HBB_HUMAN", "MVHLTPEEKSAVTALWGKVNVDEVGGEALGRLLVVYPWTQRFFESF"},
+    {"myo(whale);globin,muscle", "MGLSDGEWQQVLNVWGKVEADIAGHGQEVLIRLFTGHPETLEKFDKF"},
 };
 
 std::string WithoutGaps(std::string text) {
@@ -115,31 +120,40 @@ private slots:
 
     void eachAlignerRunsFromTheWindow_data() {
         QTest::addColumn<QString>("action");
-        QTest::newRow("ClustalW") << QStringLiteral("alignerClustalW");
-        QTest::newRow("Clustal Omega") << QStringLiteral("alignerClustalOmega");
-        QTest::newRow("MUSCLE") << QStringLiteral("alignerMuscle");
+        QTest::addColumn<QString>("program"); // chosen in the open dialog for "Autre programme"
+        QTest::newRow("ClustalW") << QStringLiteral("alignerClustalW") << QString();
+        QTest::newRow("Clustal Omega") << QStringLiteral("alignerClustalOmega") << QString();
+        QTest::newRow("MUSCLE") << QStringLiteral("alignerMuscle") << QString();
+        QTest::newRow("a program path") << QStringLiteral("alignerOther") << QStringLiteral("/usr/bin/clustalw");
     }
     void eachAlignerRunsFromTheWindow() {
         QFETCH(QString, action);
+        QFETCH(QString, program);
         std::string fasta;
         for (const auto& [name, residues] : kProteins)
             fasta += std::string(">") + name + "\n" + residues + "\n";
         test::WriteFile(dir->path() / "globines.fasta", fasta);
+        if (!program.isEmpty()) dialogs->openAnswers = {{program.toStdString()}};
         Aligner(action.toLatin1().constData())->trigger();
         QVERIFY2(messages->shown.empty(), ShownTexts().c_str());
         main->OpenFiles({dir->path() / "globines.fasta"}, false);
         QVERIFY(main->SequenceWindow() != nullptr);
         main->SequenceWindow()->Set().CheckAll(true);
         main->SequenceWindow()->RowsChanged();
+        const std::vector<std::string> names = FastaWrittenNames(main->SequenceWindow()->Set());
         main->findChild<QAction*>(QStringLiteral("Alignement"))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(main->AlignmentWindow() != nullptr || !messages->shown.empty(), 60000);
         QVERIFY2(messages->shown.empty(), ShownTexts().c_str());
         const TAlignment& alignment = main->AlignmentWindow()->Alignment();
         QCOMPARE(alignment.RowCount(), 3);
-        for (const auto& [name, residues] : kProteins) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const char* residues = kProteins[i][1];
+            // The sequence's own name as FASTA writes it: blanks as '_'.
+            QVERIFY(names[i].find(' ') == std::string::npos);
+            QVERIFY(names[i].starts_with(std::string(kProteins[i][0]).substr(0, 5)));
             int found = 0;
             for (const TAlignmentRow& row : alignment.rows) {
-                if (row.label != name) continue;
+                if (row.label != names[i]) continue;
                 ++found;
                 QCOMPARE(WithoutGaps(row.residues), std::string(residues));
                 QCOMPARE(row.residues.size(), alignment.rows[0].residues.size());

@@ -1,7 +1,6 @@
 #include "cli/inputs.h"
 
 #include <filesystem>
-#include <iostream>
 
 #include "cli/command.h"
 #include "cli/output.h"
@@ -22,7 +21,7 @@ void ReadSequenceFileInto(const std::string& file, std::vector<TSequenceGen>& re
     const SequenceReadResult result = ReadSequenceFile(file, static_cast<int>(records.size()), records);
     // What a damaged GenBank or EMBL file lost is said; the rest is used.
     for (const std::string& warning : result.warnings)
-        std::cerr << "tavorix-cli: attention : " << ForTerminal(warning) << '\n';
+        Warn(warning);
     if (!result) throw CommandError(ForTerminal(result.error));
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/command.h"
 #include "cli/french_usage.h"
+#include "cli/output.h"
 #include "core/data_files.h"
 
 namespace tavorix::cli {
@@ -66,14 +67,15 @@ int main(int argc, char** argv) {
     try {
         if (run) run();
     } catch (const CommandError& error) {
-        std::cerr << "tavorix-cli: " << error.what() << '\n';
+        // After any warnings, the failure is the last line.
+        std::cerr << "tavorix-cli: " << OneLine(error.what()) << '\n';
         return 1;
     } catch (const std::bad_alloc&) {
         // A file too big for the memory left: say so plainly, not "std::bad_alloc".
         std::cerr << "tavorix-cli: mémoire insuffisante pour traiter ces fichiers\n";
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << "tavorix-cli: " << error.what() << '\n';
+        std::cerr << "tavorix-cli: " << OneLine(error.what()) << '\n';
         return 1;
     }
     return 0;

@@ -23,4 +23,16 @@ void WriteOutput(const std::string& path, const std::function<void(std::ostream&
 
 std::string ForTerminal(const std::string& engineText) { return Cp1252ToUtf8(engineText); }
 
+std::string OneLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+void Warn(const std::string& engineText) {
+    std::cerr << "tavorix-cli: attention : " << OneLine(ForTerminal(engineText)) << '\n';
+}
+
 } // namespace tavorix::cli

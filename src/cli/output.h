@@ -14,4 +14,12 @@ void WriteOutput(const std::string& path, const std::function<void(std::ostream&
 // Engine text (Windows-1252) as the terminal shows it (UTF-8).
 std::string ForTerminal(const std::string& engineText);
 
+// What the error output holds: any number of warnings, each one line
+// "tavorix-cli: attention : <text>", and on failure one last line
+// "tavorix-cli: <text>" (main prints it). Line ends inside a text become
+// blanks, so that each message stays on its line.
+std::string OneLine(std::string text);
+// Prints one warning line; text is engine text (Windows-1252).
+void Warn(const std::string& engineText);
+
 } // namespace tavorix::cli

@@ -2,7 +2,6 @@
 // comparison on the entry's chains whose names match its rows (as "Conserver
 // comme annotation" does), then writes the viewer script of that molecule.
 #include <array>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -139,7 +138,7 @@ void Run(const Options& options) {
     if (ExitStatusOf(written.reason) != 0)
         throw CommandError(written.text.empty() ? "rien à écrire" : ForTerminal(written.text));
     for (const std::string& warning : written.warnings)
-        std::cerr << "tavorix-cli: " << ForTerminal(warning) << '\n';
+        Warn(warning);
 }
 
 CLI::Validator AssignmentCheck(bool (*parse)(const std::string&, std::uint32_t&),

@@ -234,6 +234,43 @@ std::string Appliquer(std::string_view reference, const Modification& m) {
     return out;
 }
 
+std::string NomHgvs(std::string_view reference, const Modification& m) {
+    const auto length = static_cast<std::int64_t>(reference.size());
+    auto at = [&](std::int64_t position) { return reference[static_cast<std::size_t>(position - 1)]; };
+    auto range = [](std::int64_t first, std::int64_t last) {
+        return first == last ? std::to_string(first) : std::to_string(first) + "_" + std::to_string(last);
+    };
+    switch (m.sorte) {
+    case SorteModification::Substitution:
+        return "g." + std::to_string(m.debut) + m.attendu + ">" + m.bases;
+    case SorteModification::Deletion: {
+        // Slide the deleted stretch 3' while the base after it repeats its first base.
+        std::int64_t first = m.debut, last = m.fin;
+        while (first >= 1 && last < length && at(first) == at(last + 1)) {
+            ++first;
+            ++last;
+        }
+        return "g." + range(first, last) + "del";
+    }
+    case SorteModification::Insertion: {
+        // Slide the inserted bases 3' (turning them about) while the base after
+        // the insertion point repeats the first inserted base.
+        std::string bases = m.bases;
+        std::int64_t after = m.debut; // the insertion lies between after and after + 1
+        while (!bases.empty() && after < length && bases.front() == at(after + 1)) {
+            bases = bases.substr(1) + at(after + 1);
+            ++after;
+        }
+        const auto n = static_cast<std::int64_t>(bases.size());
+        if (n > 0 && after >= n &&
+            reference.substr(static_cast<std::size_t>(after - n), static_cast<std::size_t>(n)) == bases)
+            return "g." + range(after - n + 1, after) + "dup";
+        return "g." + std::to_string(after) + "_" + std::to_string(after + 1) + "ins" + bases;
+    }
+    }
+    return m.texte;
+}
+
 std::string NomClasse(ClasseEffet classe) {
     switch (classe) {
     case ClasseEffet::Silencieuse:
@@ -307,7 +344,6 @@ Modification ModificationDeLEdition(const TEdit& edit, std::string_view avant) {
     case EditKind::Deletion:
         m.sorte = SorteModification::Deletion;
         m.attendu = here;
-        m.texte = "g." + pos + "del";
         break;
     case EditKind::Insertion:
         // The window inserts the base before the cursor's base.
@@ -315,15 +351,15 @@ Modification ModificationDeLEdition(const TEdit& edit, std::string_view avant) {
         m.debut = edit.position - 1;
         m.fin = edit.position;
         m.bases = std::string(1, edit.residue);
-        m.texte = "g." + std::to_string(m.debut) + "_" + pos + "ins" + m.bases;
         break;
     case EditKind::Substitution:
         m.sorte = SorteModification::Substitution;
         m.attendu = here;
         m.bases = std::string(1, edit.residue);
-        m.texte = "g." + pos + here + ">" + m.bases;
         break;
     }
+    const bool within = m.debut >= 0 && m.fin <= static_cast<std::int64_t>(avant.size()) + 1;
+    m.texte = within ? NomHgvs(avant, m) : "g." + pos;
     return m;
 }
 

@@ -42,6 +42,13 @@ LectureModification LireModification(std::string_view texte, std::string_view re
 // The reference with the modification applied.
 std::string Appliquer(std::string_view reference, const Modification& modification);
 
+// The modification as HGVS names it on the reference (upper-case bases). A
+// deletion or an insertion inside a repeat is named at its most 3' position,
+// and an insertion that repeats the bases just before it is a duplication:
+// deleting any T of TTT at 10-12 is g.12del, inserting one is g.12dup,
+// deleting CA from CACACA at 4-9 is g.8_9del. A substitution keeps its name.
+std::string NomHgvs(std::string_view reference, const Modification& modification);
+
 enum class ClasseEffet { Silencieuse, FauxSens, NonSens, PerteDuStop, DecalageDuCadre, EnPhase, HorsDuCadre };
 
 // "silencieuse", "faux-sens", ... (Windows-1252).

@@ -40,6 +40,22 @@ TEST(AnnotationsCli, ADamagedFileIsUsedAndItsLossesAreSaidOnStandardError) {
         << result.err;
 }
 
+// A damaged file's warnings come first, each on its "attention" line; the
+// failure on the next file is the one last line.
+TEST(AnnotationsCli, WarningsThenTheFailureOnItsLastLine) {
+    TempDir dir;
+    const std::string file = (dir / "abime.gb").string();
+    test::WriteFile(file, "LOCUS       ABIME  12 bp    DNA     linear\n"
+                          "FEATURES             Location/Qualifiers\n"
+                          "     CDS             join(3..\n"
+                          "ORIGIN\n        1 acgtacgtac gt\n//\n");
+    const test::ProcessResult result =
+        RunProgram(TAVORIX_CLI, {"annotations", file, (dir / "absent.fasta").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("tavorix-cli: attention : abime.gb, ligne 3"), std::string::npos) << result.err;
+    test::ExpectWarningsThenOneErrorLine(result, "Fichier non trouvé");
+}
+
 TEST(AnnotationsCli, AnnotationsSurviveEditedFilesOnlyThroughGenBank) {
     TempDir dir;
     const std::string gb = (dir / "plasmide.GB").string();

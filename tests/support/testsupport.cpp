@@ -97,6 +97,20 @@ void ExpectOneErrorLine(const ProcessResult& result, const std::string& messageS
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
+void ExpectWarningsThenOneErrorLine(const ProcessResult& result, const std::string& messageStart) {
+    ASSERT_FALSE(result.err.empty());
+    ASSERT_EQ(result.err.back(), '\n') << result.err;
+    const std::string body = result.err.substr(0, result.err.size() - 1);
+    const std::size_t lastStart = body.rfind('\n') == std::string::npos ? 0 : body.rfind('\n') + 1;
+    EXPECT_EQ(body.compare(lastStart, 13 + messageStart.size(), "tavorix-cli: " + messageStart), 0) << result.err;
+    std::size_t start = 0;
+    while (start < lastStart) {
+        const std::size_t end = body.find('\n', start);
+        EXPECT_EQ(body.compare(start, 25, "tavorix-cli: attention : "), 0) << body.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
 std::string RandomDna(std::size_t length, unsigned seed, const std::string& alphabet) {
     std::mt19937 generator(seed);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);

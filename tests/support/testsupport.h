@@ -39,6 +39,9 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
 // Checks the CLI's error convention: exactly one line on standard error,
 // starting with "tavorix-cli: " and then messageStart (UTF-8).
 void ExpectOneErrorLine(const ProcessResult& result, const std::string& messageStart);
+// The error output of a failure after warnings: every line but the last is
+// "tavorix-cli: attention : ...", the last one "tavorix-cli: <messageStart>...".
+void ExpectWarningsThenOneErrorLine(const ProcessResult& result, const std::string& messageStart);
 
 // A reproducible random DNA text.
 std::string RandomDna(std::size_t length, unsigned seed, const std::string& alphabet = "ACGT");

@@ -81,8 +81,8 @@ RunFunction Setup(CLI::App& app) {
     app.add_flag("--percent", options->percent, "Pourcentages des positions comparées au lieu de nombres");
     app.add_flag("--kimura", options->kimura, "Appliquer la correction de Kimura aux différences")
         ->excludes(similarity);
-    CLI::Option* gaps = app.add_flag(
-        "--gaps", options->gaps, "Tenir compte des trous : un trou face à un résidu est une différence");
+    CLI::Option* gaps =
+        app.add_flag("--gaps", options->gaps, "Tenir compte des trous : un trou face à un résidu est une différence");
     app.add_option("--length", options->length, "Zone comparée : de la référence, commune ou totale (avec --gaps)")
         ->check(OneOfWords({"reference", "common", "total"}))
         ->needs(gaps);

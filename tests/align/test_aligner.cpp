@@ -151,29 +151,27 @@ constexpr const char* kGoodResult = "CLUSTAL\n\n\nseq1  ACGT\nseq2  ACGA\n      
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlignerEnds,
-    ::testing::Values(FailureCase{"notFound", LaunchResult::NotFound, AlignerState::Succeeded, nullptr,
-                                  AlignReason::AlignerNotFound, "Fichier non trouvé"},
-                      FailureCase{"cannotStart", LaunchResult::Failed, AlignerState::Succeeded, nullptr,
-                                  AlignReason::AlignerNotStarted, "Erreur"},
-                      FailureCase{"endsWithoutResult", LaunchResult::Started, AlignerState::Succeeded, nullptr,
-                                  AlignReason::NoResult, "Erreur"},
-                      // A crashed or failing aligner may leave a file that parses but is cut short.
-                      FailureCase{"failsAfterWriting", LaunchResult::Started, AlignerState::Failed, kGoodResult,
-                                  AlignReason::AlignerFailed, "Erreur"},
-                      FailureCase{"unreadableResult", LaunchResult::Started, AlignerState::Succeeded,
-                                  "not clustal at all", AlignReason::ResultUnreadable,
-                                  "Aucune séquence alignée dans le fichier."},
-                      FailureCase{"fewerRows", LaunchResult::Started, AlignerState::Succeeded,
-                                  "CLUSTAL\n\n\nseq1  ACGT\n      ****\n", AlignReason::NotTheInputRows, "Erreur"},
-                      FailureCase{"otherNames", LaunchResult::Started, AlignerState::Succeeded,
-                                  "CLUSTAL\n\n\nseq1  ACGT\nseq3  ACGA\n      *** \n", AlignReason::NotTheInputRows,
-                                  "Erreur"},
-                      // The rows' own names are not the names the aligner was given.
-                      FailureCase{"ownNames", LaunchResult::Started, AlignerState::Succeeded,
-                                  "CLUSTAL\n\n\na  ACGT\nb  ACGA\n   *** \n", AlignReason::NotTheInputRows, "Erreur"},
-                      FailureCase{"sameNameTwice", LaunchResult::Started, AlignerState::Succeeded,
-                                  "CLUSTAL\n\n\nseq1  ACGT\nseq1  ACGA\n      *** \n", AlignReason::NotTheInputRows,
-                                  "Erreur"}),
+    ::testing::Values(
+        FailureCase{"notFound", LaunchResult::NotFound, AlignerState::Succeeded, nullptr, AlignReason::AlignerNotFound,
+                    "Fichier non trouvé"},
+        FailureCase{"cannotStart", LaunchResult::Failed, AlignerState::Succeeded, nullptr,
+                    AlignReason::AlignerNotStarted, "Erreur"},
+        FailureCase{"endsWithoutResult", LaunchResult::Started, AlignerState::Succeeded, nullptr, AlignReason::NoResult,
+                    "Erreur"},
+        // A crashed or failing aligner may leave a file that parses but is cut short.
+        FailureCase{"failsAfterWriting", LaunchResult::Started, AlignerState::Failed, kGoodResult,
+                    AlignReason::AlignerFailed, "Erreur"},
+        FailureCase{"unreadableResult", LaunchResult::Started, AlignerState::Succeeded, "not clustal at all",
+                    AlignReason::ResultUnreadable, "Aucune séquence alignée dans le fichier."},
+        FailureCase{"fewerRows", LaunchResult::Started, AlignerState::Succeeded,
+                    "CLUSTAL\n\n\nseq1  ACGT\n      ****\n", AlignReason::NotTheInputRows, "Erreur"},
+        FailureCase{"otherNames", LaunchResult::Started, AlignerState::Succeeded,
+                    "CLUSTAL\n\n\nseq1  ACGT\nseq3  ACGA\n      *** \n", AlignReason::NotTheInputRows, "Erreur"},
+        // The rows' own names are not the names the aligner was given.
+        FailureCase{"ownNames", LaunchResult::Started, AlignerState::Succeeded,
+                    "CLUSTAL\n\n\na  ACGT\nb  ACGA\n   *** \n", AlignReason::NotTheInputRows, "Erreur"},
+        FailureCase{"sameNameTwice", LaunchResult::Started, AlignerState::Succeeded,
+                    "CLUSTAL\n\n\nseq1  ACGT\nseq1  ACGA\n      *** \n", AlignReason::NotTheInputRows, "Erreur"}),
     [](const auto& info) { return info.param.name; });
 
 // What the window watches: the time, the aligner's last lines, then a cancel

@@ -35,23 +35,23 @@ TEST_P(Pairs, ComparedColumnsAndDifferences) {
     EXPECT_EQ(ComparePair(c.b, c.a, c.countGaps), c.expected) << "symmetric";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Pairs,
-    ::testing::Values(PairCase{"AC-T", "AG-T", false, {3, 1}}, // facing gaps: not compared
-                      PairCase{"AC-T", "AG-T", true, {3, 1}},  // ... whatever the gap choice
-                      PairCase{"AC-T", "AGAT", false, {3, 1}}, // a gap facing A: left out
-                      PairCase{"AC-T", "AGAT", true, {4, 2}},  // ... or a difference
-                      PairCase{"A-C-", "-AC-", false, {1, 0}}, PairCase{"A-C-", "-AC-", true, {3, 2}},
-                      PairCase{"----", "----", true, {0, 0}}, PairCase{"", "", false, {0, 0}},
-                      PairCase{"ACGT", "AC", false, {2, 0}}, // past its end a row reads as gaps
-                      PairCase{"ACGT", "AC", true, {4, 2}}, PairCase{"AC--", "AC", true, {2, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, Pairs,
+                         ::testing::Values(PairCase{"AC-T", "AG-T", false, {3, 1}}, // facing gaps: not compared
+                                           PairCase{"AC-T", "AG-T", true, {3, 1}},  // ... whatever the gap choice
+                                           PairCase{"AC-T", "AGAT", false, {3, 1}}, // a gap facing A: left out
+                                           PairCase{"AC-T", "AGAT", true, {4, 2}},  // ... or a difference
+                                           PairCase{"A-C-", "-AC-", false, {1, 0}},
+                                           PairCase{"A-C-", "-AC-", true, {3, 2}},
+                                           PairCase{"----", "----", true, {0, 0}}, PairCase{"", "", false, {0, 0}},
+                                           PairCase{"ACGT", "AC", false, {2, 0}}, // past its end a row reads as gaps
+                                           PairCase{"ACGT", "AC", true, {4, 2}}, PairCase{"AC--", "AC", true, {2, 0}}));
 
 TEST(Comparison, LongRowsGoThroughTheChunkedLoopAndItsTail) {
     std::string a(200, 'A'), b(200, 'A');
-    a[3] = b[3] = '-';  // facing gaps
-    a[70] = '-';        // a gap facing a residue
-    b[100] = 'C';       // a difference
-    b[199] = 'G';       // a difference in the tail
+    a[3] = b[3] = '-'; // facing gaps
+    a[70] = '-';       // a gap facing a residue
+    b[100] = 'C';      // a difference
+    b[199] = 'G';      // a difference in the tail
     EXPECT_EQ(ComparePair(a, b, false), (PairCounts{198, 2}));
     EXPECT_EQ(ComparePair(a, b, true), (PairCounts{199, 3}));
 }

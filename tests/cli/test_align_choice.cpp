@@ -69,8 +69,7 @@ TEST_P(AlignCliChoice, DatabaseTitlesComeBackAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aligners, AlignCliChoice,
-                         testing::Values("clustalw", "clustalo", "muscle", "/usr/bin/clustalw"),
-                         [](const auto& info) {
+                         testing::Values("clustalw", "clustalo", "muscle", "/usr/bin/clustalw"), [](const auto& info) {
                              std::string name;
                              for (const char* p = info.param; *p != '\0'; ++p)
                                  if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;

@@ -49,8 +49,7 @@ TEST(AnnotationsCli, WarningsThenTheFailureOnItsLastLine) {
                           "FEATURES             Location/Qualifiers\n"
                           "     CDS             join(3..\n"
                           "ORIGIN\n        1 acgtacgtac gt\n//\n");
-    const test::ProcessResult result =
-        RunProgram(TAVORIX_CLI, {"annotations", file, (dir / "absent.fasta").string()});
+    const test::ProcessResult result = RunProgram(TAVORIX_CLI, {"annotations", file, (dir / "absent.fasta").string()});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("tavorix-cli: attention : abime.gb, ligne 3"), std::string::npos) << result.err;
     test::ExpectWarningsThenOneErrorLine(result, "Fichier non trouvé");

@@ -70,8 +70,8 @@ TEST(CompareCli, RealAlignments) {
         RunProgram(TAVORIX_CLI, {"compare", (test::SourceDir() / "examples" / "globines.aln").string()});
     ASSERT_EQ(globins.status, 0) << globins.err;
     EXPECT_NE(globins.out.find("\nHBA_HUMAN\t\t\t0\t17\t110\t115\t124\n"), std::string::npos) << globins.out;
-    const test::ProcessResult kimura = RunProgram(
-        TAVORIX_CLI, {"compare", (test::SourceDir() / "examples" / "globines.aln").string(), "--kimura"});
+    const test::ProcessResult kimura =
+        RunProgram(TAVORIX_CLI, {"compare", (test::SourceDir() / "examples" / "globines.aln").string(), "--kimura"});
     ASSERT_EQ(kimura.status, 0) << kimura.err;
     EXPECT_NE(kimura.out.find("\nHBA_HUMAN\t\t\t0\t19\t442\tNC\tNC\n"), std::string::npos) << kimura.out;
     const test::ProcessResult rnas = RunProgram(TAVORIX_CLI, {"compare", Fixture("ecoli6s.aln")});

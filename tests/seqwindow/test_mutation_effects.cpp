@@ -114,26 +114,25 @@ TEST_P(HgvsNames, ThreePrimeRule) {
     EXPECT_EQ(NomHgvs(c.reference, read.modification), c.name) << c.written;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HgvsNames,
-    ::testing::Values(NameCase{"ACGACGCAGTTTCAGC", "g.10del", "g.12del"}, // TTT at 10-12
-                      NameCase{"ACGACGCAGTTTCAGC", "g.11del", "g.12del"},
-                      NameCase{"ACGACGCAGTTTCAGC", "g.12del", "g.12del"},
-                      NameCase{"ACGACGCAGTTTCAGC", "g.9_10insT", "g.12dup"},
-                      NameCase{"ACGACGCAGTTTCAGC", "g.12_13insT", "g.12dup"},
-                      NameCase{"ACGACGCAGTTTCAGC", "g.10_11insTT", "g.11_12dup"},
-                      NameCase{"ACGACGCAGTTTCAGC", "g.10_11insA", "g.10_11insA"},
-                      NameCase{"GGCACACATT", "g.3_4del", "g.7_8del"}, // CA of CACACA at 3-8
-                      NameCase{"GGCACACATT", "g.2_3insCA", "g.7_8dup"},
-                      NameCase{"GGCACACATT", "g.1_2del", "g.1_2del"},
-                      NameCase{"ACGT", "g.4del", "g.4del"}, NameCase{"AAAA", "g.1del", "g.4del"},
-                      NameCase{"AAAA", "g.1_2insA", "g.4dup"}, NameCase{"ACGT", "g.2C>T", "g.2C>T"}));
+INSTANTIATE_TEST_SUITE_P(Cases, HgvsNames,
+                         ::testing::Values(NameCase{"ACGACGCAGTTTCAGC", "g.10del", "g.12del"}, // TTT at 10-12
+                                           NameCase{"ACGACGCAGTTTCAGC", "g.11del", "g.12del"},
+                                           NameCase{"ACGACGCAGTTTCAGC", "g.12del", "g.12del"},
+                                           NameCase{"ACGACGCAGTTTCAGC", "g.9_10insT", "g.12dup"},
+                                           NameCase{"ACGACGCAGTTTCAGC", "g.12_13insT", "g.12dup"},
+                                           NameCase{"ACGACGCAGTTTCAGC", "g.10_11insTT", "g.11_12dup"},
+                                           NameCase{"ACGACGCAGTTTCAGC", "g.10_11insA", "g.10_11insA"},
+                                           NameCase{"GGCACACATT", "g.3_4del", "g.7_8del"}, // CA of CACACA at 3-8
+                                           NameCase{"GGCACACATT", "g.2_3insCA", "g.7_8dup"},
+                                           NameCase{"GGCACACATT", "g.1_2del", "g.1_2del"},
+                                           NameCase{"ACGT", "g.4del", "g.4del"}, NameCase{"AAAA", "g.1del", "g.4del"},
+                                           NameCase{"AAAA", "g.1_2insA", "g.4dup"},
+                                           NameCase{"ACGT", "g.2C>T", "g.2C>T"}));
 
 // The window names the edits its keys make by the same rule.
 TEST(MutationEffects, TheHistoryNamesRepeatsAtTheirThreePrimeEnd) {
     const std::vector<TEdit> edits{{EditKind::Deletion, 10, ' '}, {EditKind::Insertion, 10, 'T'}};
-    const std::vector<LigneEffet> lines =
-        EffetsDeLHistorique("ACGACGCAGTTTCAGC", edits, 1, GeneticCode::Universal);
+    const std::vector<LigneEffet> lines = EffetsDeLHistorique("ACGACGCAGTTTCAGC", edits, 1, GeneticCode::Universal);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].modification.texte, "g.12del");
     EXPECT_EQ(lines[1].modification.texte, "g.11dup"); // TT at 10-11 once the first T is gone

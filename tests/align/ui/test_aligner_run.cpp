@@ -125,10 +125,10 @@ private slots:
         const std::string aligner = Script("two_passes.sh", R"(if head -n 1 "$input" | grep -q CLUSTAL; then
   echo "Second passage"
   sleep 0.6
-  printf 'CLUSTAL W (1.83)\n\n\na   ACGTACGTACGGTTAA\nb   ACGAACGTACGGTTAA\n' > "$result"
+  printf 'CLUSTAL W (1.83)\n\n\nseq1   ACGTACGTACGGTTAA\nseq2   ACGAACGTACGGTTAA\n' > "$result"
 else
   echo "Start of Pairwise alignments"
-  printf 'CLUSTAL W (1.83)\n\n\na   ACGTACGTACGGTTAA--\nb   --ACGAACGTACGGTTAA\n' > "$result"
+  printf 'CLUSTAL W (1.83)\n\n\nseq1   ACGTACGTACGGTTAA--\nseq2   --ACGAACGTACGGTTAA\n' > "$result"
 fi
 )");
         TSequenceSet set = TwoRows(true);
@@ -146,6 +146,7 @@ fi
         const TAlignment alignment = run->Job().TakeAlignment();
         QCOMPARE(alignment.RowCount(), 2);
         QVERIFY(alignment.rows[0].circular && alignment.rows[1].circular);
+        QCOMPARE(alignment.rows[1].label, std::string("b"));
     }
 
     // "Annuler", Escape in the dialog and the main window's cancel request

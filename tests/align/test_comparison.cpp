@@ -181,16 +181,20 @@ TEST(Comparison, ShortCommonZoneFallsBackToTheWholeReferenceRow) {
     EXPECT_EQ(result.Pair(0, 1), (PairCounts{4, 0})); // "Non": only the four columns both rows fill
 }
 
+// Each length choice with each gap choice: the zone, then what rows b and c
+// compare within it (b's end gaps face c's residues).
 TEST(Comparison, ZoneFollowsTheGapsChoice) {
     const TAlignment alignment = Rows({{"ref", "--ACGTACGT--"}, {"b", "ACGTACGTAC--"}, {"c", "----ACGTACGT"}});
     struct {
         bool countGaps;
         LengthBasis length;
         int first, last;
-    } cases[] = {{false, LengthBasis::Reference, 5, 10}, // "Non": the common zone whatever the choice
-                 {true, LengthBasis::Reference, 3, 10},
-                 {true, LengthBasis::Common, 5, 10},
-                 {true, LengthBasis::Total, 1, 12}};
+        PairCounts bc;
+    } cases[] = {{false, LengthBasis::Reference, 5, 10, {6, 0}}, // "Non": the common zone whatever the choice
+                 {false, LengthBasis::Total, 5, 10, {6, 0}},
+                 {true, LengthBasis::Reference, 3, 10, {8, 2}},
+                 {true, LengthBasis::Common, 5, 10, {6, 0}},
+                 {true, LengthBasis::Total, 1, 12, {12, 6}}};
     for (const auto& c : cases) {
         ComparisonOptions options;
         options.countGaps = c.countGaps;
@@ -200,6 +204,7 @@ TEST(Comparison, ZoneFollowsTheGapsChoice) {
         EXPECT_EQ(result.zone.first, c.first);
         EXPECT_EQ(result.zone.last, c.last);
         EXPECT_EQ(result.lengthUsed, c.length);
+        EXPECT_EQ(result.Pair(1, 2), c.bc);
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "enzymes/site_scanner.h"
-
 namespace tavorix {
 namespace {
 
@@ -14,17 +12,37 @@ constexpr unsigned kTravailleursMax = 4;
 RechercheSitesEnFond::RechercheSitesEnFond(std::vector<MoleculeARechercher> molecules)
     : etat_(std::make_unique<Etat>()) {
     etat_->molecules = std::move(molecules);
-    // Scanning the sites of a molecule at once or in groups costs about the
-    // same (the scan's cost grows with the patterns' total length); groups
-    // give progress, a prompt stop and work to share.
-    for (std::size_t m = 0; m < etat_->molecules.size(); ++m)
-        for (std::size_t first = 0; first < etat_->molecules[m].sites.size(); first += kSitesParEtape)
-            etat_->etapes.push_back({m, first, {}});
+    const std::size_t count = etat_->molecules.size();
+    etat_->etapesRestantes = std::vector<std::atomic<std::size_t>>(count);
+    etat_->resultats.resize(count);
+    for (std::size_t m = 0; m < count; ++m) {
+        const MoleculeARechercher& molecule = etat_->molecules[m];
+        // Molecules searched for the same sites (the usual case) share one scanner.
+        std::shared_ptr<const SiteScanner> scanner;
+        if (m > 0 && molecule.sites == etat_->molecules[m - 1].sites)
+            scanner = etat_->scanners.back();
+        else if (!molecule.sites.empty())
+            scanner = std::make_shared<const SiteScanner>(molecule.sites, true);
+        etat_->scanners.push_back(scanner);
+        etat_->premiereEtape.push_back(etat_->etapes.size());
+        if (!scanner) {
+            etat_->resultats[m].resize(molecule.sites.size());
+            continue;
+        }
+        const std::size_t starts = scanner->StartCount(molecule.texte.size(), molecule.circulaire);
+        std::size_t first = 0;
+        do {
+            const std::size_t end = std::min(starts, first + kDebutsParEtape);
+            etat_->etapes.push_back({m, first, end, {}});
+            first = end;
+        } while (first < starts);
+        etat_->etapesRestantes[m].store(etat_->etapes.size() - etat_->premiereEtape.back());
+    }
     const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-    const auto count = static_cast<int>(
+    const auto workers = static_cast<int>(
         std::max<std::size_t>(1, std::min<std::size_t>({processors, kTravailleursMax, etat_->etapes.size()})));
-    etat_->travailleurs.store(count);
-    for (int i = 0; i < count; ++i)
+    etat_->travailleurs.store(workers);
+    for (int i = 0; i < workers; ++i)
         workers_.emplace_back([state = etat_.get()] { Travailler(*state); });
 }
 
@@ -51,24 +69,29 @@ void RechercheSitesEnFond::Travailler(Etat& etat) {
         if (index >= etat.etapes.size()) break;
         Etape& step = etat.etapes[index];
         const MoleculeARechercher& molecule = etat.molecules[step.molecule];
-        const std::size_t last = std::min(molecule.sites.size(), step.premier + kSitesParEtape);
-        const std::vector<std::string> group(molecule.sites.begin() + static_cast<std::ptrdiff_t>(step.premier),
-                                             molecule.sites.begin() + static_cast<std::ptrdiff_t>(last));
-        step.trouves = SiteScanner(group, true).Scan(molecule.texte, molecule.circulaire);
+        step.trouves =
+            etat.scanners[step.molecule]->FindSites(molecule.texte, molecule.circulaire, step.premier, step.fin);
+        // The worker that ends a molecule's last step gathers its sites.
+        if (etat.etapesRestantes[step.molecule].fetch_sub(1, std::memory_order_acq_rel) == 1)
+            Rassembler(etat, step.molecule);
         etat.faites.fetch_add(1, std::memory_order_relaxed);
     }
     // The last worker out gathers the steps.
     if (etat.travailleurs.fetch_sub(1, std::memory_order_acq_rel) == 1) Conclure(etat);
 }
 
+void RechercheSitesEnFond::Rassembler(Etat& etat, std::size_t molecule) {
+    std::vector<std::vector<TTableauEntiers>> pieces;
+    for (std::size_t step = etat.premiereEtape[molecule];
+         step < etat.etapes.size() && etat.etapes[step].molecule == molecule; ++step)
+        pieces.push_back(std::move(etat.etapes[step].trouves));
+    etat.resultats[molecule] = SiteScanner::Sites(std::move(pieces));
+}
+
 void RechercheSitesEnFond::Conclure(Etat& etat) {
     if (etat.faites.load() < etat.etapes.size()) {
         etat.annulee.store(true, std::memory_order_release);
-    } else {
-        etat.resultats.resize(etat.molecules.size());
-        for (Etape& step : etat.etapes) // in molecule order, then site order
-            for (TTableauEntiers& positions : step.trouves)
-                etat.resultats[step.molecule].push_back(std::move(positions));
+        etat.resultats.clear();
     }
     etat.termine.store(true, std::memory_order_release);
 }

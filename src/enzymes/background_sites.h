@@ -1,17 +1,19 @@
 #pragma once
 // Site searches of many enzymes on several molecules, run on worker threads
 // that own copies of the texts and the sites, so the window that asked stays
-// usable (and the molecules may change meanwhile). The work is cut into steps
-// of a few dozen sites of one molecule each; the workers (one per processor,
-// at most four) take the steps in turn, and progress and cancelling act
-// between steps.
+// usable (and the molecules may change meanwhile). Each molecule is scanned
+// once for all its sites, as AddEnzymes scans it; the scan is cut into steps of
+// consecutive starts, which the workers (one per processor, at most four) take
+// in turn, and progress and cancelling act between steps.
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/enzyme_records.h"
+#include "enzymes/site_scanner.h"
 
 namespace tavorix {
 
@@ -34,22 +36,27 @@ public:
     double Avancement() const;
     void Annuler() { etat_->arret.store(true, std::memory_order_relaxed); }
     bool Annulee() const { return etat_->annulee.load(std::memory_order_acquire); }
-    // Once Termine() and not cancelled: [molecule][site], the positions as
-    // ChercherSites gives them (both strands).
+    // Once Termine() and not cancelled: [molecule][site], the positions of
+    // both strands in the order of PosSites (by absolute value, the stored
+    // strand first at equal values).
     std::vector<std::vector<TTableauEntiers>> Resultats();
 
-    // Sites scanned together in one step.
-    static constexpr std::size_t kSitesParEtape = 48;
+    // Starts of one molecule scanned in one step.
+    static constexpr std::size_t kDebutsParEtape = std::size_t{1} << 20;
 
 private:
     struct Etape {
         std::size_t molecule = 0;
-        std::size_t premier = 0; // first site of the step
+        std::size_t premier = 0; // first start of the step
+        std::size_t fin = 0;     // one past its last start
         std::vector<TTableauEntiers> trouves;
     };
     struct Etat {
         std::vector<MoleculeARechercher> molecules;
+        std::vector<std::shared_ptr<const SiteScanner>> scanners; // per molecule
         std::vector<Etape> etapes;
+        std::vector<std::size_t> premiereEtape;                // per molecule
+        std::vector<std::atomic<std::size_t>> etapesRestantes; // per molecule
         std::vector<std::vector<TTableauEntiers>> resultats;
         std::atomic<std::size_t> suivante{0};
         std::atomic<std::size_t> faites{0};
@@ -59,6 +66,8 @@ private:
         std::atomic<bool> annulee{false};
     };
     static void Travailler(Etat& etat);
+    // The sites of a molecule whose steps are all done.
+    static void Rassembler(Etat& etat, std::size_t molecule);
     static void Conclure(Etat& etat);
 
     std::unique_ptr<Etat> etat_;

@@ -1,7 +1,7 @@
 #include "enzymes/site_scanner.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstdlib>
 
 #include "core/alphabet.h"
 #include "enzymes/text_lines.h"
@@ -10,23 +10,23 @@ namespace tavorix {
 namespace {
 
 constexpr std::size_t kWordBits = 64;
-constexpr std::size_t kByteValues = 256;
 
-// The scanned text of a circular molecule repeats its first residues, as
-// many as a site needs to span the origin, but never more than the molecule.
-std::size_t WrapLength(std::size_t wrap, std::size_t length) { return std::min(wrap, length); }
+// Increasing absolute value; at equal values the stored-strand site first.
+bool SiteOrder(std::int32_t a, std::int32_t b) {
+    const std::int64_t absA = std::abs(std::int64_t{a}), absB = std::abs(std::int64_t{b});
+    return absA != absB ? absA < absB : a > b;
+}
 
-// BaseCompatible for every pair of bytes, computed once: compiling a list of
-// hundreds of sites asks it for every letter against every byte value.
-bool Compatible(unsigned char pattern, unsigned char text) {
-    static const std::vector<bool> table = [] {
-        std::vector<bool> compatible(kByteValues * kByteValues);
-        for (std::size_t p = 0; p < kByteValues; ++p)
-            for (std::size_t t = 0; t < kByteValues; ++t)
-                compatible[p * kByteValues + t] = BaseCompatible(static_cast<char>(p), static_cast<char>(t));
-        return compatible;
-    }();
-    return table[pattern * kByteValues + text];
+// The chance that a pattern occurs at a given start of random DNA.
+double Frequency(std::string_view letters) {
+    double chance = 1;
+    for (char letter : letters) {
+        int bases = 0;
+        for (char base : {'A', 'C', 'G', 'T'})
+            bases += BaseCompatible(letter, base) ? 1 : 0;
+        chance *= bases / 4.0;
+    }
+    return chance;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ std::vector<std::int32_t> ScanPatternLetterByLetter(std::string_view text, std::
     std::vector<std::int32_t> starts;
     if (pattern.empty()) return starts;
     std::string scanned(text);
-    if (circular) scanned.append(text.substr(0, WrapLength(wrap, text.size())));
+    if (circular) scanned.append(text.substr(0, std::min(wrap, text.size())));
     for (std::size_t k = 0; k + pattern.size() <= scanned.size(); ++k) {
         std::size_t i = 0;
         while (i < pattern.size() && BaseCompatible(pattern[i], scanned[k + i]))
@@ -56,7 +56,46 @@ SiteScanner::SiteScanner(const std::vector<std::string>& sites, bool bothStrands
         if (bothStrands && !IsPalindrome(site)) ids.reverse = AddPattern(ReverseComplement(site), wrap);
         sites_.push_back(ids);
     }
-    Compile();
+    std::vector<int> nucleotides, others;
+    for (std::size_t p = 0; p < patterns_.size(); ++p) {
+        const std::string& letters = patterns_[p].letters;
+        if (letters.empty()) continue; // an empty site marks nothing
+        maxWrap_ = std::max(maxWrap_, patterns_[p].wrap);
+        const int id = static_cast<int>(p);
+        // The 2-bit table assumes every occurrence ends within the pattern's
+        // own extension; a reverse complement that lost letters may not.
+        if (KmerSiteTable::Eligible(letters) && patterns_[p].wrap + 1 == letters.size())
+            nucleotides.push_back(id);
+        else if (letters.size() <= kWordBits)
+            others.push_back(id);
+        else
+            longPatterns_.push_back(id);
+    }
+    nucleotides_ = KmerSiteTable(patterns_, nucleotides);
+    others_ = ShiftAndPatterns(patterns_, others);
+
+    // Each pattern's sites, and what to expect of each site.
+    std::vector<std::vector<SiteTarget>> perPattern(patterns_.size());
+    for (std::size_t s = 0; s < sites_.size(); ++s) {
+        const SiteIds& ids = sites_[s];
+        const auto site = static_cast<std::int32_t>(s);
+        perPattern[ids.forward].push_back({site, 1});
+        double frequency = Frequency(patterns_[ids.forward].letters);
+        if (ids.reverse >= 0) {
+            perPattern[ids.reverse].push_back({site, -1});
+            frequency += Frequency(patterns_[ids.reverse].letters);
+        }
+        frequencies_.push_back(frequency);
+        const auto inTable = [&](int p) {
+            return std::find(nucleotides.begin(), nucleotides.end(), p) != nucleotides.end();
+        };
+        if (!inTable(ids.forward) || (ids.reverse >= 0 && !inTable(ids.reverse))) unordered_.push_back(site);
+    }
+    for (const std::vector<SiteTarget>& targets : perPattern) {
+        targets_.firstTarget.push_back(static_cast<std::uint32_t>(targets_.targets.size()));
+        targets_.targets.insert(targets_.targets.end(), targets.begin(), targets.end());
+    }
+    targets_.firstTarget.push_back(static_cast<std::uint32_t>(targets_.targets.size()));
 }
 
 int SiteScanner::AddPattern(std::string letters, std::size_t wrap) {
@@ -66,87 +105,57 @@ int SiteScanner::AddPattern(std::string letters, std::size_t wrap) {
     return static_cast<int>(patterns_.size() - 1);
 }
 
-void SiteScanner::Compile() {
-    struct Placement {
-        int pattern;
-        std::size_t word, offset;
-    };
-    std::vector<Placement> placements;
-    std::size_t used = kWordBits;
-    for (std::size_t p = 0; p < patterns_.size(); ++p) {
-        const std::size_t length = patterns_[p].letters.size();
-        if (length == 0) continue; // an empty site marks nothing
-        if (length > kWordBits) {
-            longPatterns_.push_back(static_cast<int>(p));
-            continue;
-        }
-        if (used + length > kWordBits) {
-            ++words_;
-            used = 0;
-        }
-        placements.push_back({static_cast<int>(p), words_ - 1, used});
-        used += length;
-        maxWrap_ = std::max(maxWrap_, patterns_[p].wrap);
-    }
-    startBits_.assign(words_, 0);
-    endBits_.assign(words_, 0);
-    letterMasks_.assign(kByteValues * words_, 0);
-    patternAtEnd_.assign(words_ * kWordBits, -1);
-    for (const Placement& place : placements) {
-        const std::string& letters = patterns_[place.pattern].letters;
-        const std::size_t last = place.offset + letters.size() - 1;
-        startBits_[place.word] |= std::uint64_t{1} << place.offset;
-        endBits_[place.word] |= std::uint64_t{1} << last;
-        patternAtEnd_[place.word * kWordBits + last] = place.pattern;
-        for (std::size_t byte = 0; byte < kByteValues; ++byte)
-            for (std::size_t i = 0; i < letters.size(); ++i)
-                if (Compatible(static_cast<unsigned char>(letters[i]), static_cast<unsigned char>(byte)))
-                    letterMasks_[byte * words_ + place.word] |= std::uint64_t{1} << (place.offset + i);
-    }
+std::size_t SiteScanner::StartCount(std::size_t length, bool circular) const {
+    return length + (circular ? std::min(maxWrap_, length) : 0);
 }
 
-void SiteScanner::ScanBitParallel(std::string_view text, bool circular,
-                                  std::vector<std::vector<std::int32_t>>& hits) const {
-    if (words_ == 0) return;
-    const std::size_t length = text.size();
-    const std::size_t scanned = length + (circular ? WrapLength(maxWrap_, length) : 0);
-    std::vector<std::uint64_t> state(words_, 0);
-    for (std::size_t end = 0; end < scanned; ++end) {
-        const auto letter = static_cast<unsigned char>(text[end < length ? end : end - length]);
-        const std::uint64_t* masks = &letterMasks_[letter * words_];
-        for (std::size_t w = 0; w < words_; ++w) {
-            const std::uint64_t active = ((state[w] << 1) | startBits_[w]) & masks[w];
-            state[w] = active;
-            std::uint64_t found = active & endBits_[w];
-            while (found) {
-                const int bit = std::countr_zero(found);
-                found &= found - 1;
-                const int p = patternAtEnd_[w * kWordBits + bit];
-                const Pattern& pattern = patterns_[p];
-                // Past the molecule's end only the pattern's own extension counts.
-                if (end >= length + WrapLength(pattern.wrap, length)) continue;
-                hits[p].push_back(static_cast<std::int32_t>(end + 2 - pattern.letters.size()));
-            }
-        }
+std::vector<TTableauEntiers> SiteScanner::FindSites(std::string_view text, bool circular, std::size_t first,
+                                                    std::size_t last) const {
+    const ScannedText scanned(text, circular, maxWrap_);
+    last = std::min(last, scanned.Size());
+    std::vector<TTableauEntiers> sites(sites_.size());
+    if (first >= last) return sites;
+    // Room for what random DNA would give, and a little more: most arrays
+    // then never move while they fill.
+    const double starts = static_cast<double>(last - first);
+    for (std::size_t s = 0; s < sites.size(); ++s)
+        sites[s].reserve(static_cast<std::size_t>(starts * frequencies_[s] * 1.1) + 8);
+
+    FoundSites found(targets_, sites);
+    nucleotides_.Find(scanned, first, last, found);
+    others_.Find(scanned, first, last, found);
+    for (int p : longPatterns_)
+        for (std::int32_t k : ScanPatternLetterByLetter(text, patterns_[p].letters, patterns_[p].wrap, circular))
+            if (static_cast<std::size_t>(k) > first && static_cast<std::size_t>(k) <= last) found.Add(p, k);
+    for (int s : unordered_)
+        std::stable_sort(sites[s].begin(), sites[s].end(), SiteOrder);
+    return sites;
+}
+
+std::vector<TTableauEntiers> SiteScanner::Sites(std::vector<std::vector<TTableauEntiers>> pieces) {
+    if (pieces.empty()) return {};
+    std::vector<TTableauEntiers> sites = std::move(pieces.front());
+    for (std::size_t s = 0; s < sites.size(); ++s) {
+        std::size_t total = sites[s].size();
+        for (std::size_t p = 1; p < pieces.size(); ++p)
+            total += pieces[p][s].size();
+        sites[s].reserve(total);
+        for (std::size_t p = 1; p < pieces.size(); ++p)
+            sites[s].insert(sites[s].end(), pieces[p][s].begin(), pieces[p][s].end());
     }
+    return sites;
+}
+
+std::vector<TTableauEntiers> SiteScanner::ScanSorted(std::string_view text, bool circular) const {
+    return FindSites(text, circular, 0, StartCount(text.size(), circular));
 }
 
 std::vector<TTableauEntiers> SiteScanner::Scan(std::string_view text, bool circular) const {
-    std::vector<std::vector<std::int32_t>> hits(patterns_.size());
-    ScanBitParallel(text, circular, hits);
-    for (int p : longPatterns_)
-        hits[p] = ScanPatternLetterByLetter(text, patterns_[p].letters, patterns_[p].wrap, circular);
-
-    std::vector<TTableauEntiers> result(sites_.size());
-    for (std::size_t s = 0; s < sites_.size(); ++s) {
-        TTableauEntiers& positions = result[s];
-        const std::vector<std::int32_t>& forward = hits[sites_[s].forward];
-        positions = forward;
-        if (sites_[s].reverse >= 0)
-            for (std::int32_t k : hits[sites_[s].reverse])
-                positions.push_back(-k);
-    }
-    return result;
+    std::vector<TTableauEntiers> sites = ScanSorted(text, circular);
+    // ChercherSites's order: the stored strand's starts, then the complementary strand's.
+    for (TTableauEntiers& positions : sites)
+        std::stable_partition(positions.begin(), positions.end(), [](std::int32_t k) { return k > 0; });
+    return sites;
 }
 
 } // namespace tavorix

@@ -16,7 +16,9 @@ bool SiteOrder(std::int32_t a, std::int32_t b) {
 }
 
 void SortSites(TTableauEntiers& sites) {
-    // The search leaves two sorted runs (stored strand, then complementary).
+    // The scanner gives them in this order already; ChercherSites leaves two
+    // sorted runs (stored strand, then complementary).
+    if (std::is_sorted(sites.begin(), sites.end(), SiteOrder)) return;
     const auto complementary = std::find_if(sites.begin(), sites.end(), [](std::int32_t p) { return p < 0; });
     if (std::is_sorted(complementary, sites.end(), SiteOrder) &&
         std::is_sorted(sites.begin(), complementary, SiteOrder))
@@ -71,7 +73,7 @@ std::vector<int> AddEnzymes(TSequenceGen& sequence, const TListeEnz& records) {
     for (std::size_t i : toSearch)
         sites.push_back(records[i].Site);
     std::vector<TTableauEntiers> found;
-    if (!toSearch.empty()) found = SiteScanner(sites, true).Scan(sequence.CurrentResidues(), sequence.circular);
+    if (!toSearch.empty()) found = SiteScanner(sites, true).ScanSorted(sequence.CurrentResidues(), sequence.circular);
     return AjouterEnzymesTrouvees(sequence, records, toSearch, std::move(found));
 }
 

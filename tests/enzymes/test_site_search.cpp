@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/alphabet.h"
 #include "enzymes/cut_descriptor.h"
 #include "enzymes/enzyme_records_fixture.h"
@@ -108,6 +111,41 @@ TEST(SiteSearch, AgreesWithTheLetterByLetterScanOnEveryShippedSite) {
             }
         }
     }
+}
+
+// The scan cut into ranges of starts (as the background table cuts it), on
+// clean DNA, DNA with ambiguity codes and N, and lower case: the pieces put
+// together give each site's positions in the order of PosSites.
+TEST(SiteSearch, RangesOfStartsGiveWhatOneScanGives) {
+    const std::vector<std::string> sites{"GAATTC",      "GAGTC",           "CC", "GCCNNNNNGGC",
+                                         "ACNNNNGTAYC", "CCANNNNNNNNNTGG", "AN"};
+    const SiteScanner scanner(sites, true);
+    for (const char* alphabet : {"ACGT", "ACGTACGTACGTNRY", "acgtACGT"})
+        for (bool circular : {false, true}) {
+            const std::string text = test::RandomDna(5000, 11, alphabet);
+            const std::vector<Positions> whole = scanner.ScanSorted(text, circular);
+            for (std::size_t step : {1u, 7u, 613u}) {
+                std::vector<std::vector<Positions>> pieces;
+                const std::size_t starts = scanner.StartCount(text.size(), circular);
+                for (std::size_t first = 0; first < starts; first += step)
+                    pieces.push_back(scanner.FindSites(text, circular, first, std::min(starts, first + step)));
+                EXPECT_EQ(SiteScanner::Sites(std::move(pieces)), whole) << alphabet << " step " << step;
+            }
+            const std::vector<Positions> unsorted = scanner.Scan(text, circular);
+            for (std::size_t s = 0; s < sites.size(); ++s) {
+                Positions expected = unsorted[s];
+                std::stable_sort(expected.begin(), expected.end(), [](std::int32_t a, std::int32_t b) {
+                    return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b;
+                });
+                EXPECT_EQ(whole[s], expected) << sites[s];
+            }
+        }
+}
+
+// A site and its reverse complement on the same residues: the stored strand first.
+TEST(SiteSearch, BothStrandsAtOneStartGiveThePositiveFirst) {
+    EXPECT_EQ(SiteScanner({"AN"}, true).ScanSorted("CATG", false).front(), (Positions{2, -2}));
+    EXPECT_EQ(ChercherSites("CATG", "AN", true, false), (Positions{2, -2}));
 }
 
 TEST(SiteSearch, ShortCircularMoleculesWrapOnlyOnce) {

@@ -13,8 +13,8 @@
 #include "enzymes/enzyme_list_files.h"
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
-#include "enzymes/ui/pcr_virtuelle.h"
 #include "enzymes/ui/rech_enzyme.h"
+#include "enzymes/ui/virtual_pcr_window.h"
 #include "seqwindow/ui/child_seq_gen.h"
 
 namespace tavorix {
@@ -51,13 +51,13 @@ TEnzymeWindows::TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSo
     setObjectName(QStringLiteral("FenetresEnzymes"));
     choice_ = new TCHoixEnz(DefaultList(), std::move(dialogs), std::move(messages), owner);
     digestion_ = new TCoupureRest(owner);
-    pcr_ = new TPcrVirtuelle(owner);
+    pcr_ = new VirtualPcrWindow(owner);
     pcr_->ajouterAuGel = [this](const std::vector<PisteDemandee>& lanes) {
         if (digestion_) digestion_->AjouterAuGel(lanes);
     };
 }
 
-TPcrVirtuelle* TEnzymeWindows::Pcr() const { return pcr_; }
+VirtualPcrWindow* TEnzymeWindows::Pcr() const { return pcr_; }
 
 void TEnzymeWindows::SetDrawingSheet(PictureSink pictures, MapSink maps) {
     digestion_->envoyerImage = pictures;

@@ -21,7 +21,7 @@ namespace tavorix {
 class TChildSeqGen;
 class TCHoixEnz;
 class TCoupureRest;
-class TPcrVirtuelle;
+class VirtualPcrWindow;
 class FileDialogs;
 
 class TEnzymeWindows : public QObject {
@@ -43,7 +43,7 @@ public:
 
     TCHoixEnz* Choice() const { return choice_; }
     TCoupureRest* Digestion() const { return digestion_; }
-    TPcrVirtuelle* Pcr() const;
+    VirtualPcrWindow* Pcr() const;
 
     // "Enzymes de restriction" of a sequence window: the choice dialog, then
     // the digestion window on the checked DNA rows.
@@ -68,7 +68,7 @@ private:
     MessagesSource messages_;
     QPointer<TCHoixEnz> choice_;
     QPointer<TCoupureRest> digestion_;
-    QPointer<TPcrVirtuelle> pcr_;
+    QPointer<VirtualPcrWindow> pcr_;
     QPointer<TChildSeqGen> source_;
     std::vector<QMetaObject::Connection> sourceConnections_;
 };

@@ -13,12 +13,12 @@
 #include "seqwindow/motif_search.h"
 #include "seqwindow/mutation_effects.h"
 #include "seqwindow/mutation_state.h"
-#include "seqwindow/ui/cadres_lecture.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/def_annot.h"
 #include "seqwindow/ui/effets_mutations.h"
 #include "seqwindow/ui/info_seq.h"
+#include "seqwindow/ui/reading_frames_window.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "seqwindow/ui/seq_rech.h"
 #include "ui_common/qt_text.h"
@@ -201,7 +201,7 @@ TSequenceCommands::TSequenceCommands(QWidget* owner, std::function<UserMessages&
     tools_->copy = new TChoixCopie(owner);
     tools_->information = new TInfoSeq(owner);
     tools_->search = new TSeqRech(owner);
-    tools_->orfs = new TCadresLecture(owner);
+    tools_->orfs = new ReadingFramesWindow(owner);
     tools_->messages = std::move(messages);
 }
 

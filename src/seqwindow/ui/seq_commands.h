@@ -14,7 +14,7 @@
 
 namespace tavorix {
 
-class TCadresLecture;
+class ReadingFramesWindow;
 class TChildSeqGen;
 class TChoixCopie;
 class TDefAnnot;
@@ -26,7 +26,7 @@ struct TSequenceCommandTools {
     QPointer<TChoixCopie> copy;
     QPointer<TInfoSeq> information;
     QPointer<TSeqRech> search;
-    QPointer<TCadresLecture> orfs;
+    QPointer<ReadingFramesWindow> orfs;
     // Where the copy reports wrong portions.
     std::function<UserMessages&()> messages;
 };

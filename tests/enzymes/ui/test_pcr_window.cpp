@@ -20,7 +20,7 @@
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "enzymes/ui/enzyme_windows.h"
-#include "enzymes/ui/pcr_virtuelle.h"
+#include "enzymes/ui/virtual_pcr_window.h"
 #include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
@@ -34,7 +34,7 @@ class TestPcrWindow : public QObject {
     std::unique_ptr<test::TempDir> dir;
     std::unique_ptr<TTavorixMain> main;
 
-    TPcrVirtuelle& Pcr() { return *main->EnzymeWindows()->Pcr(); }
+    VirtualPcrWindow& Pcr() { return *main->EnzymeWindows()->Pcr(); }
     // The vector pMG103 (circular) and the PAX6 gene, both checked.
     TChildSeqGen& Open() {
         main->OpenFiles({test::TestDataDir() / "pcr" / "pMG103.embl", test::ExamplesDir() / "pax6.fasta"}, false);

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "seqwindow/ui/accessible_names.h"
-#include "seqwindow/ui/cadres_lecture.h"
 #include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/reading_frames_window.h"
 #include "seqwindow/ui/seq_commands.h"
 #include "ui_common/qt_user_messages.h"
 
@@ -45,7 +45,7 @@ class TestOrfWindow : public QObject {
         window->RowsChanged();
         return *window;
     }
-    TCadresLecture& Orfs() { return *commands->Tools().orfs; }
+    ReadingFramesWindow& Orfs() { return *commands->Tools().orfs; }
     QStringList Column(int column) {
         QStringList cells;
         for (int r = 0; r < Orfs().Table()->rowCount(); ++r)

@@ -1,5 +1,5 @@
 #pragma once
-// TCadresLecture: "Cadres ouverts de lecture", the ORFs of the checked
+// ReadingFramesWindow: "Cadres ouverts de lecture", the ORFs of the checked
 // nucleic rows of a sequence window as a table an OrfList holds. A click on
 // a column's header sorts by it, a click on a row scrolls the sequence window
 // to that ORF, and "Conserver comme annotation" keeps the chosen ORFs as
@@ -19,10 +19,10 @@ namespace tavorix {
 
 class TChildSeqGen;
 
-class TCadresLecture : public QWidget {
+class ReadingFramesWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TCadresLecture(QWidget* parent = nullptr);
+    explicit ReadingFramesWindow(QWidget* parent = nullptr);
 
     // Shows the ORFs of that window's checked nucleic rows, following its changes.
     void Ouvrir(TChildSeqGen& window);

@@ -1,5 +1,5 @@
 #pragma once
-// TPcrVirtuelle: the "PCR virtuelle" window of a sequence window's "Action"
+// VirtualPcrWindow: the "PCR virtuelle" window of a sequence window's "Action"
 // menu. Its fields fill a PcrView, which runs again on every change: the two
 // primers with their Tm by both methods and the formulas and conditions used,
 // then the products of the checked DNA rows. "Ajouter au gel" hands the
@@ -25,10 +25,10 @@ namespace tavorix {
 
 class TChildSeqGen;
 
-class TPcrVirtuelle : public QWidget {
+class VirtualPcrWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TPcrVirtuelle(QWidget* parent = nullptr);
+    explicit VirtualPcrWindow(QWidget* parent = nullptr);
 
     // Shows the window over the checked DNA rows of that sequence window,
     // following its changes.

@@ -1,4 +1,4 @@
-#include "enzymes/ui/pcr_virtuelle.h"
+#include "enzymes/ui/virtual_pcr_window.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -34,7 +34,7 @@ QString Lines(const std::vector<std::string>& lines) {
 
 } // namespace
 
-TPcrVirtuelle::TPcrVirtuelle(QWidget* parent) : QWidget(parent, Qt::Window) {
+VirtualPcrWindow::VirtualPcrWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("PcrVirtuelle"));
     setWindowTitle(QStringLiteral("PCR virtuelle"));
     setAccessibleName(windowTitle());
@@ -63,7 +63,7 @@ TPcrVirtuelle::TPcrVirtuelle(QWidget* parent) : QWidget(parent, Qt::Window) {
     view_.settings.maxLength = maxLength_->value();
 }
 
-QWidget* TPcrVirtuelle::BuildPrimers() {
+QWidget* VirtualPcrWindow::BuildPrimers() {
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
     forward_ = Named(new QLineEdit(panel), QStringLiteral("Amorce sens"), "AmorceSens");
@@ -95,15 +95,15 @@ QWidget* TPcrVirtuelle::BuildPrimers() {
     form->addRow(QStringLiteral("Na+ (mM) :"), conditions);
 
     for (QLineEdit* field : {forward_, reverse_})
-        connect(field, &QLineEdit::textChanged, this, &TPcrVirtuelle::FieldsChanged);
+        connect(field, &QLineEdit::textChanged, this, &VirtualPcrWindow::FieldsChanged);
     for (QSpinBox* field : {mismatches_, maxLength_})
-        connect(field, &QSpinBox::valueChanged, this, &TPcrVirtuelle::FieldsChanged);
+        connect(field, &QSpinBox::valueChanged, this, &VirtualPcrWindow::FieldsChanged);
     for (QDoubleSpinBox* field : {sodium_, strands_})
-        connect(field, &QDoubleSpinBox::valueChanged, this, &TPcrVirtuelle::FieldsChanged);
+        connect(field, &QDoubleSpinBox::valueChanged, this, &VirtualPcrWindow::FieldsChanged);
     return panel;
 }
 
-QWidget* TPcrVirtuelle::BuildButtons() {
+QWidget* VirtualPcrWindow::BuildButtons() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
     gel_ = Named(new QPushButton(QStringLiteral("Ajouter au gel"), panel), QStringLiteral("Ajouter au gel"),
@@ -115,17 +115,17 @@ QWidget* TPcrVirtuelle::BuildButtons() {
     row->addWidget(keep_);
     row->addStretch(1);
     row->addWidget(close);
-    connect(gel_, &QPushButton::clicked, this, &TPcrVirtuelle::AjouterAuGelClick);
-    connect(keep_, &QPushButton::clicked, this, &TPcrVirtuelle::ConserverCommeAnnotationClick);
+    connect(gel_, &QPushButton::clicked, this, &VirtualPcrWindow::AjouterAuGelClick);
+    connect(keep_, &QPushButton::clicked, this, &VirtualPcrWindow::ConserverCommeAnnotationClick);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     return panel;
 }
 
-void TPcrVirtuelle::Ouvrir(TChildSeqGen& window) {
+void VirtualPcrWindow::Ouvrir(TChildSeqGen& window) {
     if (source_ != &window) {
         disconnect(sourceChanged_);
         source_ = &window;
-        sourceChanged_ = connect(&window, &TChildSeqGen::sequencesChanged, this, &TPcrVirtuelle::Refresh);
+        sourceChanged_ = connect(&window, &TChildSeqGen::sequencesChanged, this, &VirtualPcrWindow::Refresh);
     }
     Refresh();
     show();
@@ -133,14 +133,14 @@ void TPcrVirtuelle::Ouvrir(TChildSeqGen& window) {
     activateWindow();
 }
 
-void TPcrVirtuelle::FieldsChanged() {
+void VirtualPcrWindow::FieldsChanged() {
     view_.settings = {FromQString(forward_->text()), FromQString(reverse_->text()), mismatches_->value(),
                       maxLength_->value()};
     view_.conditions = {sodium_->value(), strands_->value()};
     Refresh();
 }
 
-void TPcrVirtuelle::Refresh() {
+void VirtualPcrWindow::Refresh() {
     std::vector<PcrTemplate> molecules;
     if (source_) {
         TSequenceSet& set = source_->Set();
@@ -163,11 +163,11 @@ void TPcrVirtuelle::Refresh() {
     keep_->setEnabled(!view_.SiteAnnotations().empty());
 }
 
-void TPcrVirtuelle::AjouterAuGelClick() {
+void VirtualPcrWindow::AjouterAuGelClick() {
     if (ajouterAuGel && !view_.Products().empty()) ajouterAuGel(view_.GelLanes());
 }
 
-void TPcrVirtuelle::ConserverCommeAnnotationClick() {
+void VirtualPcrWindow::ConserverCommeAnnotationClick() {
     if (!source_) return;
     TSequenceSet& set = source_->Set();
     bool added = false;

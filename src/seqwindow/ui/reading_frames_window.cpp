@@ -1,4 +1,4 @@
-#include "seqwindow/ui/cadres_lecture.h"
+#include "seqwindow/ui/reading_frames_window.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,7 +15,7 @@
 
 namespace tavorix {
 
-TCadresLecture::TCadresLecture(QWidget* parent) : QWidget(parent, Qt::Window) {
+ReadingFramesWindow::ReadingFramesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("CadresOuvertsDeLecture"));
     setWindowTitle(QStringLiteral("Cadres ouverts de lecture"));
     setAccessibleName(windowTitle());
@@ -61,14 +61,14 @@ TCadresLecture::TCadresLecture(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(buttons);
     resize(620, 480);
 
-    connect(minimum_, &QSpinBox::valueChanged, this, &TCadresLecture::Refresh);
-    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TCadresLecture::SortBy);
+    connect(minimum_, &QSpinBox::valueChanged, this, &ReadingFramesWindow::Refresh);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &ReadingFramesWindow::SortBy);
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) { Show(row); });
-    connect(keep_, &QPushButton::clicked, this, &TCadresLecture::ConserverCommeAnnotationClick);
+    connect(keep_, &QPushButton::clicked, this, &ReadingFramesWindow::ConserverCommeAnnotationClick);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TCadresLecture::Ouvrir(TChildSeqGen& window) {
+void ReadingFramesWindow::Ouvrir(TChildSeqGen& window) {
     if (source_ != &window) {
         disconnect(sourceChanged_);
         source_ = &window;
@@ -82,7 +82,7 @@ void TCadresLecture::Ouvrir(TChildSeqGen& window) {
     activateWindow();
 }
 
-void TCadresLecture::Refresh() {
+void ReadingFramesWindow::Refresh() {
     std::vector<OrfSource> sources;
     if (source_) {
         TSequenceSet& set = source_->Set();
@@ -97,7 +97,7 @@ void TCadresLecture::Refresh() {
     FillTable();
 }
 
-void TCadresLecture::FillTable() {
+void ReadingFramesWindow::FillTable() {
     table_->clearSelection();
     table_->setRowCount(static_cast<int>(list_.Size()));
     for (std::size_t r = 0; r < list_.Size(); ++r)
@@ -113,13 +113,13 @@ void TCadresLecture::FillTable() {
     keep_->setEnabled(list_.Size() > 0);
 }
 
-void TCadresLecture::SortBy(int column) {
+void ReadingFramesWindow::SortBy(int column) {
     if (column < 0 || column >= static_cast<int>(OrfColumn::Count)) return;
     list_.SortBy(static_cast<OrfColumn>(column));
     FillTable();
 }
 
-void TCadresLecture::Show(int row) {
+void ReadingFramesWindow::Show(int row) {
     if (!source_ || row < 0 || row >= static_cast<int>(list_.Size())) return;
     const std::size_t index = static_cast<std::size_t>(row);
     const int sequenceRow = list_.Row(index);
@@ -128,7 +128,7 @@ void TCadresLecture::Show(int row) {
     source_->Redraw();
 }
 
-void TCadresLecture::ConserverCommeAnnotationClick() {
+void ReadingFramesWindow::ConserverCommeAnnotationClick() {
     if (!source_) return;
     std::vector<std::size_t> chosen;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())

@@ -65,7 +65,16 @@ TPlacedDessin MakeLine(TPointF press, TPointF release, const TDrawingChoices& ch
     return placed;
 }
 
-TPlacedDessin MakeShape(TPointF press, TPointF release, const TDrawingChoices& choices, int counter) {
+TRectF CircleBox(TPointF press, TPointF release, const TRectF& bounds) {
+    const double dx = release.x - press.x, dy = release.y - press.y;
+    const double roomX = dx >= 0 ? bounds.Right() - press.x : press.x - bounds.left;
+    const double roomY = dy >= 0 ? bounds.Bottom() - press.y : press.y - bounds.top;
+    const double side = std::max(0.0, std::min({std::round(std::max(std::fabs(dx), std::fabs(dy))), roomX, roomY}));
+    return {dx >= 0 ? press.x : press.x - side, dy >= 0 ? press.y : press.y - side, side, side};
+}
+
+TPlacedDessin MakeShape(TPointF press, TPointF release, const TDrawingChoices& choices, int counter,
+                        const TRectF& bounds) {
     TPlacedDessin placed;
     TDessin& shape = placed.dessin;
     ApplyCommonChoices(shape, choices);
@@ -78,9 +87,8 @@ TPlacedDessin MakeShape(TPointF press, TPointF release, const TDrawingChoices& c
         shape.endY = placed.box.height;
     } else {
         shape.kind = kDessinEllipse;
-        const double r = std::round(std::hypot(release.x - press.x, release.y - press.y));
-        placed.box = {press.x - r, press.y - r, 2 * r, 2 * r};
-        shape.radiusX = shape.radiusY = shape.radius = r;
+        placed.box = CircleBox(press, release, bounds);
+        SetEllipseRadii(shape, placed.box);
     }
     shape.name = DessinName(shape, counter);
     return placed;

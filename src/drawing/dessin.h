@@ -63,6 +63,8 @@ struct TDessin {
     std::vector<std::string> lines; // text lines, Windows-1252, may hold markup
 };
 
+constexpr TRectF kUnbounded{-1e9, -1e9, 2e9, 2e9};
+
 // What the sheet applies to the next object it makes.
 struct TDrawingChoices {
     int penWidth = 0;
@@ -92,9 +94,15 @@ std::string DessinName(const TDessin& dessin, int counter);
 // rectangle between them and its ends keep the direction of the drag, so that
 // an arrowhead lands where the button was released.
 TPlacedDessin MakeLine(TPointF press, TPointF release, const TDrawingChoices& choices, int counter);
-// A rectangle between the two points, or a circle centred on the press point
-// whose radius is the rounded distance to the release point.
-TPlacedDessin MakeShape(TPointF press, TPointF release, const TDrawingChoices& choices, int counter);
+// A rectangle between the two points, or a circle drawn the same way from a
+// corner of its square (see CircleBox), kept within bounds.
+TPlacedDessin MakeShape(TPointF press, TPointF release, const TDrawingChoices& choices, int counter,
+                        const TRectF& bounds = kUnbounded);
+
+// The square of a circle dragged from the press point, as a rectangle is:
+// its side is the larger of the drag's width and height, it grows from the
+// press point in the drag's direction, and it stops at the edges of bounds.
+TRectF CircleBox(TPointF press, TPointF release, const TRectF& bounds = kUnbounded);
 // A text whose box starts at the press point, with the measured size of its lines.
 TPlacedDessin MakeText(const std::vector<std::string>& lines, TPointF press, double width, double height,
                        const TDrawingChoices& choices, int counter);

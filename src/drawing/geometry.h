@@ -21,6 +21,10 @@ struct TRectF {
     double Bottom() const { return top + height; }
     bool Contains(TPointF p) const { return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom(); }
     bool operator==(const TRectF&) const = default;
+    // The nearest point of the rectangle, its right and bottom edges included.
+    TPointF Clamp(TPointF p) const {
+        return {std::fmin(std::fmax(p.x, left), Right()), std::fmin(std::fmax(p.y, top), Bottom())};
+    }
 
     // The rectangle between two corners, whatever their order.
     static TRectF Between(TPointF a, TPointF b) {

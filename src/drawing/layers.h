@@ -26,6 +26,7 @@ public:
     virtual ~TLayer() = default;
     virtual LayerKind Kind() const = 0;
     virtual const std::string& Name() const = 0;
+    virtual std::unique_ptr<TLayer> Clone() const = 0; // for undo
     bool IsLegend() const { return Kind() != LayerKind::Dessin; }
 };
 
@@ -35,6 +36,7 @@ public:
     explicit TDessinLayer(TDessin dessin) : dessin(std::move(dessin)) {}
     LayerKind Kind() const override { return LayerKind::Dessin; }
     const std::string& Name() const override { return dessin.name; }
+    std::unique_ptr<TLayer> Clone() const override { return std::make_unique<TDessinLayer>(*this); }
 
     TDessin dessin;
     ItemId attachedTo = 0; // the legend followed, 0 for none
@@ -52,6 +54,7 @@ public:
 class TSeqGenLayer : public TLayerLegende {
 public:
     LayerKind Kind() const override { return LayerKind::SequenceMap; }
+    std::unique_ptr<TLayer> Clone() const override { return std::make_unique<TSeqGenLayer>(*this); }
     // Takes a fresh snapshot of the sequence and the sequence's name.
     void SetSequence(const TSequenceGen& sequence);
     void SetSnapshot(const TInFoSequence& snapshot);
@@ -62,6 +65,7 @@ public:
 class TBitmapLegLayer : public TLayerLegende {
 public:
     LayerKind Kind() const override { return LayerKind::Picture; }
+    std::unique_ptr<TLayer> Clone() const override { return std::make_unique<TBitmapLegLayer>(*this); }
     TPixelBuffer picture; // drawn stretched into the layer's rectangle
 };
 
@@ -82,6 +86,18 @@ struct TSheetItem {
     std::uint64_t revision = 0;
     std::unique_ptr<TLayer> layer;
     TSelectionFrame frame;
+
+    TSheetItem() = default;
+    TSheetItem(TSheetItem&&) = default;
+    TSheetItem& operator=(TSheetItem&&) = default;
+    TSheetItem Copy() const {
+        TSheetItem copy;
+        copy.id = id;
+        copy.revision = revision;
+        copy.layer = layer ? layer->Clone() : nullptr;
+        copy.frame = frame;
+        return copy;
+    }
 };
 
 } // namespace tavorix

@@ -107,6 +107,7 @@ void TFeuilleModele::Refit(TSheetItem& item) {
 int TFeuilleModele::Push(std::unique_ptr<TLayer> layer, TRectF rect, HandleSet handles) {
     TSheetItem item;
     item.id = nextId_++;
+    item.revision = ++revisionClock_;
     item.frame.handles = handles;
     item.frame.rect = Limited(rect, layer->IsLegend());
     item.layer = std::move(layer);
@@ -122,6 +123,7 @@ void TFeuilleModele::AfterCreation(int frameIndex) {
 }
 
 int TFeuilleModele::AddPlaced(TPlacedDessin placed) {
+    RememberForUndo(AddedQuestion(placed.dessin.name));
     const HandleSet handles = placed.dessin.kind == kDessinLine ? HandleSet::LineEnds : HandleSet::All;
     const int frame = Push(std::make_unique<TDessinLayer>(std::move(placed.dessin)), placed.box, handles);
     AfterCreation(frame);
@@ -132,14 +134,18 @@ namespace {
 bool OnSurface(TPointF p, int width, int height) { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
 } // namespace
 
+TRectF TFeuilleModele::SurfaceRect() const {
+    return {0, 0, static_cast<double>(surfaceWidth_ - 1), static_cast<double>(surfaceHeight_ - 1)};
+}
+
 int TFeuilleModele::AddLine(TPointF press, TPointF release) {
     if (!OnSurface(press, surfaceWidth_, surfaceHeight_)) return -1;
-    return AddPlaced(MakeLine(press, release, choices_, ++counter_));
+    return AddPlaced(MakeLine(press, SurfaceRect().Clamp(release), choices_, ++counter_));
 }
 
 int TFeuilleModele::AddShape(TPointF press, TPointF release) {
     if (!OnSurface(press, surfaceWidth_, surfaceHeight_)) return -1;
-    return AddPlaced(MakeShape(press, release, choices_, ++counter_));
+    return AddPlaced(MakeShape(press, SurfaceRect().Clamp(release), choices_, ++counter_, SurfaceRect()));
 }
 
 int TFeuilleModele::AddText(const std::vector<std::string>& lines, TPointF press, const TextMeasure& measure) {
@@ -153,6 +159,13 @@ int TFeuilleModele::AddText(const std::vector<std::string>& lines, TPointF press
 
 void TFeuilleModele::EditText(int frameIndex, const std::vector<std::string>& lines, const TFontChoice& font,
                               std::int32_t alignment, const TextMeasure& measure) {
+    if (!IsFrameIndex(frameIndex)) return;
+    RememberForUndo(Fr("Voulez-vous annuler la modification de ") + LayerOf(frameIndex).Name() + " ?");
+    ReplaceText(frameIndex, lines, font, alignment, measure);
+}
+
+void TFeuilleModele::ReplaceText(int frameIndex, const std::vector<std::string>& lines, const TFontChoice& font,
+                                 std::int32_t alignment, const TextMeasure& measure) {
     TSheetItem& item = MutableItem(frameIndex);
     auto* layer = dynamic_cast<TDessinLayer*>(item.layer.get());
     if (!layer || layer->dessin.kind != kDessinText) return;
@@ -161,10 +174,11 @@ void TFeuilleModele::EditText(int frameIndex, const std::vector<std::string>& li
     layer->dessin.alignment = alignment;
     const TTextSize size = measure(layer->dessin);
     item.frame.rect = Limited({item.frame.rect.left, item.frame.rect.top, size.width, size.height}, false);
-    ++item.revision;
+    Touch(item);
 }
 
 int TFeuilleModele::AddLegend(std::unique_ptr<TLayerLegende> legend, double width, double height) {
+    RememberForUndo(AddedQuestion(legend->name));
     DeselectAll();
     const int frame = Push(std::move(legend), {0, 0, width, height}, HandleSet::All);
     AfterCreation(frame);
@@ -228,7 +242,8 @@ TDessin* TFeuilleModele::SelectedDessin() {
     TSheetItem& item = MutableItem(selected_);
     auto* layer = dynamic_cast<TDessinLayer*>(item.layer.get());
     if (!layer) return nullptr;
-    ++item.revision;
+    RememberForUndo(Fr("Voulez-vous annuler la modification de ") + layer->dessin.name + " ?");
+    Touch(item);
     return &layer->dessin;
 }
 
@@ -245,6 +260,11 @@ void TFeuilleModele::MoveBy(int frameIndex, double dx, double dy) {
         dx = std::max(dx, -item->frame.rect.left);
         dy = std::max(dy, -item->frame.rect.top);
     }
+    // Nor past the right or bottom edge, while the item that stops there still fits.
+    for (const TSheetItem* item : moved) {
+        dx = std::min(dx, std::max(0.0, surfaceWidth_ - item->frame.rect.Right()));
+        dy = std::min(dy, std::max(0.0, surfaceHeight_ - item->frame.rect.Bottom()));
+    }
     for (TSheetItem* item : moved) {
         item->frame.rect.left += dx;
         item->frame.rect.top += dy;
@@ -256,7 +276,7 @@ void TFeuilleModele::SetFrameRect(int frameIndex, TRectF rect) {
     rect = TRectF::Between({rect.left, rect.top}, {rect.Right(), rect.Bottom()});
     item.frame.rect = Limited(rect, item.layer->IsLegend());
     Refit(item);
-    ++item.revision;
+    Touch(item);
 }
 
 void TFeuilleModele::DragLineEnd(int frameIndex, int end, TPointF to) {
@@ -264,7 +284,7 @@ void TFeuilleModele::DragLineEnd(int frameIndex, int end, TPointF to) {
     auto* layer = dynamic_cast<TDessinLayer*>(item.layer.get());
     if (!layer || layer->dessin.kind != kDessinLine) return;
     item.frame.rect = MoveLineEnd(layer->dessin, item.frame.rect, end, to);
-    ++item.revision;
+    Touch(item);
 }
 
 // ---- choices ------------------------------------------------------------------
@@ -303,7 +323,7 @@ void TFeuilleModele::SetShape(ShapeChoice shape) {
 void TFeuilleModele::SetFont(const TFontChoice& font, const TextMeasure& measure) {
     choices_.font = font;
     if (TDessin* d = SelectedDessin(); d && d->kind == kDessinText)
-        EditText(selected_, d->lines, font, d->alignment, measure);
+        ReplaceText(selected_, d->lines, font, d->alignment, measure);
 }
 
 // ---- attaching ---------------------------------------------------------------------
@@ -316,10 +336,17 @@ std::vector<int> TFeuilleModele::LegendFrames() const {
 }
 
 bool TFeuilleModele::Attach(int drawingFrame, int legendFrame) {
+    return AttachRecorded(drawingFrame, legendFrame, true);
+}
+
+bool TFeuilleModele::AttachRecorded(int drawingFrame, int legendFrame, bool record) {
     if (!IsFrameIndex(drawingFrame) || !IsFrameIndex(legendFrame)) return false;
     auto* drawing = dynamic_cast<TDessinLayer*>(MutableItem(drawingFrame).layer.get());
     auto* legend = dynamic_cast<TLayerLegende*>(MutableItem(legendFrame).layer.get());
     if (!drawing || !legend) return false;
+    if (record)
+        RememberForUndo(Fr("Voulez-vous annuler le rattachement de ") + drawing->Name() + Fr(" à ") + legend->Name() +
+                        " ?");
     const ItemId drawingId = Item(drawingFrame).id;
     // A drawing follows one map: leaving the previous one keeps it from being moved twice.
     if (TSheetItem* previous = Find(drawing->attachedTo))
@@ -345,11 +372,7 @@ int TFeuilleModele::LegendOf(int drawingFrame) const {
 // ---- deleting -------------------------------------------------------------------
 
 void TFeuilleModele::DeleteIds(std::vector<ItemId> ids) {
-    // A legend takes its attached drawings with it.
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (const TSheetItem* item = Find(ids[i]))
-            if (const auto* legend = dynamic_cast<const TLayerLegende*>(item->layer.get()))
-                ids.insert(ids.end(), legend->attached.begin(), legend->attached.end());
+    ids = WithAttached(std::move(ids)); // a legend takes its attached drawings with it
     std::erase_if(items_, [&](const TSheetItem& item) { return std::ranges::find(ids, item.id) != ids.end(); });
     for (TSheetItem& item : items_) {
         if (auto* legend = dynamic_cast<TLayerLegende*>(item.layer.get()))
@@ -366,30 +389,122 @@ void TFeuilleModele::DeleteItem(int frameIndex) {
     if (IsFrameIndex(frameIndex)) DeleteIds({Item(frameIndex).id});
 }
 
+std::vector<ItemId> TFeuilleModele::WithAttached(std::vector<ItemId> ids) const {
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (const TSheetItem* item = Find(ids[i]))
+            if (const auto* legend = dynamic_cast<const TLayerLegende*>(item->layer.get()))
+                for (ItemId attached : legend->attached)
+                    if (std::ranges::find(ids, attached) == ids.end()) ids.push_back(attached);
+    return ids;
+}
+
+// "la séquence pBR322 et le tracé E_EcoRI", "les tracés Ligne_1, Cercle_2"...
+std::string TFeuilleModele::DeletionPhrase(const std::vector<ItemId>& ids) const {
+    std::vector<std::string> maps, pictures, drawings;
+    for (ItemId id : WithAttached(ids))
+        if (const TSheetItem* item = Find(id)) {
+            const std::string& name = item->layer->Name();
+            switch (item->layer->Kind()) {
+            case LayerKind::SequenceMap:
+                maps.push_back(name);
+                break;
+            case LayerKind::Picture:
+                pictures.push_back(name);
+                break;
+            case LayerKind::Dessin:
+                drawings.push_back(name);
+                break;
+            }
+        }
+    auto group = [](const std::vector<std::string>& names, const char* one, const char* several) {
+        std::string text = Fr(names.size() == 1 ? one : several) + " ";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            text += (i > 0 ? ", " : "") + names[i];
+        return text;
+    };
+    std::vector<std::string> parts;
+    if (!maps.empty()) parts.push_back(group(maps, "la séquence", "les séquences"));
+    if (!pictures.empty()) parts.push_back(group(pictures, "l'image", "les images"));
+    if (!drawings.empty()) parts.push_back(group(drawings, "le tracé", "les tracés"));
+    std::string phrase;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        phrase += (i == 0 ? "" : i + 1 == parts.size() ? " et " : ", ") + parts[i];
+    return phrase;
+}
+
+std::string TFeuilleModele::DeleteItemQuestion(int frameIndex) const {
+    if (!IsFrameIndex(frameIndex)) return {};
+    return Fr("Supprimer ") + DeletionPhrase({Item(frameIndex).id}) + " ?";
+}
+
+std::string TFeuilleModele::DeleteSelectedQuestion() const {
+    std::vector<ItemId> ids;
+    for (int frame : SelectedFrames())
+        ids.push_back(Item(frame).id);
+    if (ids.empty()) return {};
+    return Fr("Effacer ") + DeletionPhrase(ids) + " ?";
+}
+
 bool TFeuilleModele::DeleteItemAsked(int frameIndex, UserMessages& messages) {
-    if (!IsFrameIndex(frameIndex) || !messages.Ask(Fr("Supprimer ce tracé ?"))) return false;
+    if (!IsFrameIndex(frameIndex) || !messages.Ask(DeleteItemQuestion(frameIndex))) return false;
+    RememberForUndo(Fr("Voulez-vous rétablir ") + DeletionPhrase({Item(frameIndex).id}) + " ?");
     DeleteItem(frameIndex);
     return true;
 }
 
 bool TFeuilleModele::DeleteSelectedAsked(UserMessages& messages) {
     const std::vector<int> frames = SelectedFrames();
-    if (frames.empty() || !messages.Ask(Fr("Effacer tous les tracés et séquences sélectionnés ?"))) return false;
+    if (frames.empty() || !messages.Ask(DeleteSelectedQuestion())) return false;
     std::vector<ItemId> ids;
     for (auto it = frames.rbegin(); it != frames.rend(); ++it)
         ids.push_back(Item(*it).id);
+    RememberForUndo(Fr("Voulez-vous rétablir ") + DeletionPhrase(ids) + " ?");
     DeleteIds(ids);
     return true;
 }
 
+std::string TFeuilleModele::UndoQuestion() const { return undo_.empty() ? std::string() : undo_.back().question; }
+
 bool TFeuilleModele::UndoAsked(UserMessages& messages) {
-    if (!CanUndo() || !messages.Ask(Fr("Voulez-vous effacer le dernier tracé ?"))) return false;
-    DeleteItem(FrameIndexOf(ItemCount() - 1));
+    if (!CanUndo() || !messages.Ask(UndoQuestion())) return false;
+    Undo();
     return true;
+}
+
+void TFeuilleModele::Undo() {
+    if (undo_.empty()) return;
+    TUndoStep step = std::move(undo_.back());
+    undo_.pop_back();
+    items_ = std::move(step.items);
+    background_ = step.background;
+    // New revisions, so that no painter keeps a picture of a later state.
+    for (TSheetItem& item : items_)
+        Touch(item);
+    selected_ = -1;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (items_[static_cast<std::size_t>(i)].frame.selected) selected_ = FrameIndexOf(i);
+}
+
+void TFeuilleModele::RememberForUndo(std::string question) {
+    TUndoStep step;
+    step.question = std::move(question);
+    step.background = background_;
+    step.items.reserve(items_.size());
+    for (const TSheetItem& item : items_)
+        step.items.push_back(item.Copy());
+    undo_.push_back(std::move(step));
+    if (undo_.size() > kUndoDepth) undo_.erase(undo_.begin());
+}
+
+void TFeuilleModele::Touch(TSheetItem& item) { item.revision = ++revisionClock_; }
+
+std::string TFeuilleModele::AddedQuestion(const std::string& name) {
+    return Fr("Voulez-vous effacer le dernier tracé (") + name + ") ?";
 }
 
 bool TFeuilleModele::ClearAllAsked(UserMessages& messages) {
     if (items_.empty() || !messages.Ask(Fr("Tout Effacer ?"))) return false;
+    RememberForUndo(Fr("Voulez-vous annuler « Tout effacer » ?"));
     items_.clear();
     selected_ = -1;
     return true;
@@ -409,8 +524,9 @@ bool TFeuilleModele::LabelShown(const TSheetItem& map, const std::string& text) 
 int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot, const TextMeasure& measure) {
     auto* map = dynamic_cast<TSeqGenLayer*>(MutableItem(mapFrame).layer.get());
     if (!map) return 0;
+    RememberForUndo(Fr("Voulez-vous annuler le choix d'affichage de ") + map->Name() + " ?");
     map->info = snapshot;
-    ++MutableItem(mapFrame).revision;
+    Touch(MutableItem(mapFrame));
     struct Label {
         std::string prefix, text;
         std::uint32_t colour;
@@ -438,7 +554,7 @@ int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot,
         placed.box.width = size.width;
         placed.box.height = size.height;
         const int frame = Push(std::make_unique<TDessinLayer>(std::move(placed.dessin)), placed.box, HandleSet::All);
-        Attach(frame, FrameIndexOfId(mapId));
+        AttachRecorded(frame, FrameIndexOfId(mapId), false);
         ++added;
     }
     choices_.colour = colour;

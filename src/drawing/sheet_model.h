@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/encoding.h"
 #include "core/infosequence.h"
 #include "core/user_messages.h"
 #include "drawing/dessin.h"
@@ -36,9 +37,10 @@ struct TTextSize {
 };
 using TextMeasure = std::function<TTextSize(const TDessin& text)>;
 
-constexpr double kMinLegendSize = 40; // a map or a picture is never smaller
-constexpr double kSurfaceSlack = 10;  // frames stay this much smaller than the surface
-constexpr double kLabelCascade = 20;  // each map label below and right of the previous one
+constexpr double kMinLegendSize = 40;   // a map or a picture is never smaller
+constexpr double kSurfaceSlack = 10;    // frames stay this much smaller than the surface
+constexpr double kLabelCascade = 20;    // each map label below and right of the previous one
+constexpr std::size_t kUndoDepth = 100; // the oldest steps are forgotten beyond this
 
 class TFeuilleModele {
 public:
@@ -48,8 +50,12 @@ public:
     int SurfaceWidth() const { return surfaceWidth_; }
     int SurfaceHeight() const { return surfaceHeight_; }
     void ResizeSurface(int width, int height);
+    TRectF SurfaceRect() const; // the pixels of the surface, right and bottom inclusive
     std::uint32_t Background() const { return background_; }
-    void SetBackground(std::uint32_t argb) { background_ = argb; }
+    void SetBackground(std::uint32_t argb) {
+        RememberForUndo(Fr("Voulez-vous annuler le changement de fond ?"));
+        background_ = argb;
+    }
 
     SheetTool Tool() const { return tool_; }
     void ChooseTool(SheetTool tool); // deselects every item
@@ -113,14 +119,27 @@ public:
     std::vector<int> AttachedFrames(int legendFrame) const;
     int LegendOf(int drawingFrame) const; // -1 when not attached
 
-    // Deleting. Each question is asked through messages; false when refused
-    // or when there was nothing to delete.
+    // Deleting. Each question is asked through messages and names what goes
+    // (with the drawings attached to a map); false when refused or when
+    // there was nothing to delete.
     bool DeleteItemAsked(int frameIndex, UserMessages& messages); // "Supprimer le tracé"
     bool DeleteSelectedAsked(UserMessages& messages);             // the Delete key
-    bool CanUndo() const { return ItemCount() > 1; }
-    bool UndoAsked(UserMessages& messages);     // "Annulation"
-    bool ClearAllAsked(UserMessages& messages); // "Tout effacer"
-    void DeleteItem(int frameIndex);            // with the drawings attached to a legend
+    std::string DeleteItemQuestion(int frameIndex) const;         // "Supprimer le tracé Ligne_2 ?"
+    std::string DeleteSelectedQuestion() const;                   // "Effacer la séquence pBR322 et ..."
+    bool ClearAllAsked(UserMessages& messages);                   // "Tout effacer"
+
+    // "Annulation": every action that changes the sheet (adding, deleting,
+    // moving, resizing, restyling, editing, attaching, map options, the
+    // background) keeps the sheet as it was before; undoing brings back the
+    // last of these, after a question that names the action.
+    bool CanUndo() const { return !undo_.empty(); }
+    std::string UndoQuestion() const;
+    bool UndoAsked(UserMessages& messages);
+    void Undo();
+    // Called once before an action that changes the sheet in several steps
+    // (a drag of the mouse); the question names the action.
+    void RememberForUndo(std::string question);
+    void DeleteItem(int frameIndex); // with the drawings attached to a legend
     bool Empty() const { return items_.empty(); }
     bool HasObjects() const { return !items_.empty(); } // anything the user would lose on quitting
 
@@ -131,6 +150,18 @@ public:
     int ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot, const TextMeasure& measure);
 
 private:
+    struct TUndoStep {
+        std::string question;
+        std::vector<TSheetItem> items;
+        std::uint32_t background = 0;
+    };
+    static std::string AddedQuestion(const std::string& name);
+    void Touch(TSheetItem& item);
+    std::vector<ItemId> WithAttached(std::vector<ItemId> ids) const;
+    std::string DeletionPhrase(const std::vector<ItemId>& ids) const;
+    bool AttachRecorded(int drawingFrame, int legendFrame, bool record);
+    void ReplaceText(int frameIndex, const std::vector<std::string>& lines, const TFontChoice& font,
+                     std::int32_t alignment, const TextMeasure& measure);
     TSheetItem* Find(ItemId id);
     const TSheetItem* Find(ItemId id) const;
     int FrameIndexOfId(ItemId id) const;
@@ -153,6 +184,8 @@ private:
     int selected_ = -1;
     int counter_ = 0;
     ItemId nextId_ = 1;
+    std::uint64_t revisionClock_ = 0;
+    std::vector<TUndoStep> undo_;
 };
 
 } // namespace tavorix

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "core/encoding.h"
+
 namespace tavorix {
 
 TRectF TDrawPreview::Box() const {
     if (shape != Shape::Circle) return TRectF::Between(from, to);
-    const double r = std::round(std::hypot(to.x - from.x, to.y - from.y));
-    return {from.x - r, from.y - r, 2 * r, 2 * r};
+    return CircleBox(from, to, bounds);
 }
 
 TPopUpItems PopUpItemsFor(const TFeuilleModele& sheet, int frameIndex) {
@@ -36,6 +37,7 @@ PressOutcome TSheetMouse::Press(TFeuilleModele& sheet, TPointF point, bool addTo
         const bool circle = sheet.Choices().shape == ShapeChoice::Circle;
         preview_.shape = sheet.Tool() == SheetTool::Line ? Shape::Line : circle ? Shape::Circle : Shape::Rectangle;
         preview_.from = preview_.to = point;
+        preview_.bounds = sheet.SurfaceRect();
         return PressOutcome::DrawingStarted;
     }
     case SheetTool::Text:
@@ -54,6 +56,9 @@ PressOutcome TSheetMouse::PressToMove(TFeuilleModele& sheet, TPointF point, bool
         if (const auto handle = HandleAt(sheet.Item(*it), point)) {
             frame_ = *it;
             handle_ = *handle;
+            for (const THandle& h : HandlesOf(sheet.Item(*it)))
+                if (h.which == *handle) handleAt_ = h.at;
+            recorded_ = false;
             startRect_ = sheet.FrameRect(*it);
             drag_ = *handle == DragHandle::LineStart || *handle == DragHandle::LineEnd ? Drag::LineEnd : Drag::Resize;
             sheet.AddToSelection(*it);
@@ -73,16 +78,34 @@ PressOutcome TSheetMouse::PressToMove(TFeuilleModele& sheet, TPointF point, bool
         sheet.AddToSelection(frame); // keeps the others, makes it the current one
     frame_ = frame;
     startRect_ = sheet.FrameRect(frame);
+    recorded_ = false;
     drag_ = Drag::Move;
     return PressOutcome::Selected;
 }
 
+void TSheetMouse::RecordOnce(TFeuilleModele& sheet) {
+    if (recorded_) return;
+    recorded_ = true;
+    const std::string& name = sheet.LayerOf(frame_).Name();
+    sheet.RememberForUndo(drag_ == Drag::Move ? Fr("Voulez-vous annuler le déplacement de ") + name + " ?"
+                                              : Fr("Voulez-vous annuler le changement de taille de ") + name + " ?");
+}
+
 bool TSheetMouse::Move(TFeuilleModele& sheet, TPointF point) {
+    if (drag_ == Drag::None) return false;
+    if (drag_ != Drag::Draw) {
+        // A press and release at one place (a click) changes nothing.
+        if (point == press_ && !recorded_) return false;
+        RecordOnce(sheet);
+    }
+    // Handles follow the pointer's travel, not the pointer itself, so that
+    // pressing a handle a few pixels off its centre does not move it.
+    const TPointF handleTo{handleAt_.x + point.x - press_.x, handleAt_.y + point.y - press_.y};
     switch (drag_) {
     case Drag::None:
         return false;
     case Drag::Draw:
-        preview_.to = point;
+        preview_.to = sheet.SurfaceRect().Clamp(point);
         return true;
     case Drag::Move: {
         const TRectF& now = sheet.FrameRect(frame_);
@@ -91,10 +114,10 @@ bool TSheetMouse::Move(TFeuilleModele& sheet, TPointF point) {
         return true;
     }
     case Drag::Resize:
-        sheet.SetFrameRect(frame_, ResizedRect(startRect_, handle_, point));
+        sheet.SetFrameRect(frame_, ResizedRect(startRect_, handle_, handleTo));
         return true;
     case Drag::LineEnd:
-        sheet.DragLineEnd(frame_, handle_ == DragHandle::LineStart ? 0 : 1, point);
+        sheet.DragLineEnd(frame_, handle_ == DragHandle::LineStart ? 0 : 1, handleTo);
         return true;
     }
     return false;

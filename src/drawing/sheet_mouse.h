@@ -18,7 +18,8 @@ enum class PressOutcome { Ignored, Selected, Deselected, DrawingStarted, ResizeS
 struct TDrawPreview {
     enum class Shape { None, Line, Rectangle, Circle } shape = Shape::None;
     TPointF from, to;
-    TRectF Box() const; // the rectangle or the circle's square
+    TRectF bounds = kUnbounded; // the surface: a circle stops at its edges
+    TRectF Box() const;         // the rectangle or the circle's square
 };
 
 // The commands of the pop-up menu of an item.
@@ -50,6 +51,7 @@ public:
 private:
     enum class Drag { None, Draw, Move, Resize, LineEnd };
     PressOutcome PressToMove(TFeuilleModele& sheet, TPointF point, bool addToSelection);
+    void RecordOnce(TFeuilleModele& sheet); // one undo step per drag
 
     Drag drag_ = Drag::None;
     TDrawPreview preview_;
@@ -57,6 +59,8 @@ private:
     int frame_ = -1;
     DragHandle handle_ = DragHandle::TopLeft;
     TRectF startRect_;
+    TPointF handleAt_; // where the handle pressed was
+    bool recorded_ = false;
 };
 
 } // namespace tavorix

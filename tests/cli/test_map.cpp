@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MapCliFormats, TheExtensionChoosesTheFormat) {
     test::TempDir dir;
     const std::pair<const char*, std::string> cases[] = {
-        {"carte.gif", "GIF8"}, {"carte.jpg", "\xFF\xD8"}, {"carte.jpeg", "BM"}, {"carte.bmp", "BM"}};
+        {"carte.gif", "GIF8"}, {"carte.jpg", "\xFF\xD8"}, {"carte.jpeg", "\xFF\xD8"}, {"carte.bmp", "BM"}};
     for (const auto& [name, magic] : cases) {
         const auto result = RunProgram(TAVORIX_CLI, {"map", Fixture("lineaire.fasta"), "-o", (dir / name).string()});
         ASSERT_EQ(result.status, 0) << name << result.err;

@@ -47,17 +47,18 @@ TEST(Dessin, LineTakesTheCurrentChoicesAndName) {
     EXPECT_EQ(line.opacity, 255);
 }
 
-TEST(Dessin, CircleRadiusIsTheRoundedDragDistanceAroundThePressPoint) {
+TEST(Dessin, ACircleFillsTheSquareOfTheLargerSideOfTheDrag) {
     TDrawingChoices choices;
     choices.shape = ShapeChoice::Circle;
     const TPlacedDessin circle = MakeShape({100, 100}, {130, 140}, choices, 2);
     EXPECT_EQ(circle.dessin.kind, kDessinEllipse);
-    EXPECT_EQ(circle.dessin.radius, 50);
-    EXPECT_EQ(circle.dessin.radiusX, 50);
-    EXPECT_EQ(circle.dessin.radiusY, 50);
-    EXPECT_EQ(circle.box, (TRectF{50, 50, 100, 100}));
+    EXPECT_EQ(circle.dessin.radius, 20);
+    EXPECT_EQ(circle.dessin.radiusX, 20);
+    EXPECT_EQ(circle.dessin.radiusY, 20);
+    EXPECT_EQ(circle.box, (TRectF{100, 100, 40, 40}));
     EXPECT_EQ(circle.dessin.name, "Cercle_2");
-    EXPECT_EQ(MakeShape({0, 0}, {1.4, 1.4}, choices, 3).dessin.radius, 2); // 1.98 rounds to 2
+    // Bounds stop it: 30 pixels of room to the left of the press point.
+    EXPECT_EQ(MakeShape({30, 100}, {-50, 160}, choices, 3, {0, 0, 400, 400}).box, (TRectF{0, 100, 30, 30}));
 }
 
 TEST(Dessin, RectangleSizeIsItsEnd) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
+#include "core/encoding.h"
 #include "drawing/colour_palette.h"
 #include "drawing/picture_files.h"
 #include "support/testsupport.h"
@@ -9,17 +11,66 @@
 namespace tavorix {
 namespace {
 
-class FormatByExtension : public ::testing::TestWithParam<std::pair<const char*, PictureFormat>> {};
+class FormatByExtension : public ::testing::TestWithParam<std::pair<const char*, std::optional<PictureFormat>>> {};
 
 TEST_P(FormatByExtension, ComparedInUpperCase) { EXPECT_EQ(FormatForPath(GetParam().first), GetParam().second); }
 
+// Only the formats really written have one; a name of any other kind has none.
 INSTANTIATE_TEST_SUITE_P(
     Names, FormatByExtension,
     ::testing::Values(std::pair{"carte.png", PictureFormat::Png}, std::pair{"CARTE.PNG", PictureFormat::Png},
                       std::pair{"carte.Gif", PictureFormat::Gif}, std::pair{"carte.jpg", PictureFormat::Jpeg},
-                      std::pair{"carte.jpeg", PictureFormat::Bmp}, std::pair{"carte.bmp", PictureFormat::Bmp},
-                      std::pair{"carte.ico", PictureFormat::Bmp}, std::pair{"carte", PictureFormat::Bmp},
-                      std::pair{"dossier.png/carte", PictureFormat::Bmp}));
+                      std::pair{"carte.jpeg", PictureFormat::Jpeg}, std::pair{"carte.bmp", PictureFormat::Bmp},
+                      std::pair{"carte.svg", PictureFormat::Svg}, std::pair{"carte.PDF", PictureFormat::Pdf},
+                      std::pair{"carte.ico", std::nullopt}, std::pair{"carte.emf", std::nullopt},
+                      std::pair{"carte.wmf", std::nullopt}, std::pair{"carte.txt", std::nullopt},
+                      std::pair{"carte", std::nullopt}, std::pair{"dossier.png/carte", std::nullopt}));
+
+TEST(PictureFiles, TheTypeListOffersOnlyWhatIsWritten) {
+    const std::string filter = PictureFilter();
+    EXPECT_TRUE(filter.starts_with("Tout (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.svg;*.pdf)|"));
+    for (const char* absent : {"ico", "emf", "wmf", "MetaFichiers", "Ic"})
+        EXPECT_EQ(filter.find(absent), std::string::npos) << absent;
+    for (const TPictureType& type : OfferedPictureTypes())
+        EXPECT_EQ(FormatForPath(std::string("a") + type.extension), type.format) << type.extension;
+}
+
+struct NameCase {
+    const char* chosen;
+    int filterEntry;   // 0 "Tout", 1 PNG, 2 GIF... in the order of the list
+    const char* saved; // empty when refused
+};
+
+class PictureNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PictureNames, AnExtensionOfNoOfferedTypeGetsTheChosenOne) {
+    const PictureNameResult name = PictureName(GetParam().chosen, GetParam().filterEntry);
+    if (*GetParam().saved == 0) {
+        EXPECT_TRUE(name.Is(PictureNameReason::UnknownExtension));
+        EXPECT_EQ(name.text, Fr("L'extension « .emf » n'est pas un type d'image proposé : nommez l'image en "
+                                ".png, .gif, .jpg, .jpeg, .bmp, .svg ou .pdf, ou choisissez son type dans la liste."));
+    } else {
+        EXPECT_TRUE(name.Ok());
+        EXPECT_EQ(name.path, std::filesystem::path(GetParam().saved));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureNames,
+                         ::testing::Values(NameCase{"feuille.png", 3, "feuille.png"}, // its own extension wins
+                                           NameCase{"feuille.JPEG", 0, "feuille.JPEG"},
+                                           NameCase{"feuille.emf", 1, "feuille.emf.png"}, // PNG chosen
+                                           NameCase{"feuille.txt", 5, "feuille.txt.bmp"}, // BMP chosen
+                                           NameCase{"feuille", 7, "feuille.pdf"},
+                                           NameCase{"feuille", 0, "feuille.png"}, // "Tout": the default
+                                           NameCase{"feuille.emf", 0, ""}));      // "Tout": a message
+
+TEST(PictureFiles, AnUnknownExtensionIsNeverWrittenAsABitmap) {
+    test::TempDir dir;
+    const WriteResult refused = SavePicture(dir / "feuille.emf", TPixelBuffer(5, 5, 0xFFFFFFFF));
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find(Fr("aucun type d'image")), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "feuille.emf"));
+}
 
 std::uint32_t Le32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -99,10 +150,10 @@ TEST(PictureFiles, SaveGoesThroughATemporaryNameAndKeepsTheOldFileOnFailure) {
     EXPECT_FALSE(missing.error.empty());
 }
 
-TEST(PictureFiles, JpegNamedJpegIsWrittenAsABitmap) {
+TEST(PictureFiles, JpegNamedJpegIsAJpeg) {
     test::TempDir dir;
     ASSERT_TRUE(SavePicture(dir / "carte.jpeg", TPixelBuffer(6, 6, 0xFF000000)));
-    EXPECT_EQ(test::ReadFile(dir / "carte.jpeg").substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(test::ReadFile(dir / "carte.jpeg")[0]), 0xFF);
     ASSERT_TRUE(SavePicture(dir / "carte.JPG", TPixelBuffer(6, 6, 0xFF000000)));
     EXPECT_EQ(static_cast<unsigned char>(test::ReadFile(dir / "carte.JPG")[0]), 0xFF);
 }

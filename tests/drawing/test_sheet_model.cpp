@@ -139,7 +139,8 @@ TEST(SheetModel, DeletingAMapDeletesTheArrowsAttachedToIt) {
     ASSERT_TRUE(sheet.Attach(arrow, map));
     ScriptedMessages yes(true);
     ASSERT_TRUE(sheet.DeleteItemAsked(map, yes));
-    EXPECT_EQ(yes.asked, std::vector<std::string>{Fr("Supprimer ce tracé ?")});
+    // The question names the map and the arrow that goes with it.
+    EXPECT_EQ(yes.asked, std::vector<std::string>{Fr("Supprimer la séquence pTest et le tracé Ligne_1 ?")});
     ASSERT_EQ(sheet.ItemCount(), 1);
     EXPECT_EQ(sheet.LayerOf(1).Name(), "Rectangle_2");
 }
@@ -166,22 +167,66 @@ TEST(SheetModel, RefusedQuestionsDeleteNothing) {
     EXPECT_FALSE(sheet.UndoAsked(no));
     EXPECT_FALSE(sheet.ClearAllAsked(no));
     EXPECT_EQ(sheet.ItemCount(), 2);
-    EXPECT_EQ(no.asked, (std::vector<std::string>{Fr("Supprimer ce tracé ?"),
-                                                  Fr("Effacer tous les tracés et séquences sélectionnés ?"),
-                                                  Fr("Voulez-vous effacer le dernier tracé ?"), Fr("Tout Effacer ?")}));
+    // Each question names what it would delete; no sequence is named when none is on the sheet.
+    EXPECT_EQ(no.asked,
+              (std::vector<std::string>{Fr("Supprimer le tracé Ligne_1 ?"), Fr("Effacer le tracé Ligne_2 ?"),
+                                        Fr("Voulez-vous effacer le dernier tracé (Ligne_2) ?"), Fr("Tout Effacer ?")}));
 }
 
-TEST(SheetModel, AnnulationRemovesTheLastItemButNeverTheOnlyOne) {
+TEST(SheetModel, TheDeleteKeysQuestionNamesEverySelectedItem) {
+    TFeuilleModele sheet;
+    const int map = sheet.AddSequenceMap(Plasmid(), 300, 300);
+    const int arrow = sheet.AddLine({20, 30}, {60, 70});
+    const int box = sheet.AddShape({320, 30}, {360, 70});
+    sheet.AddShape({400, 30}, {460, 70});
+    sheet.Attach(arrow, map);
+    sheet.Select(box);
+    sheet.AddToSelection(TFeuilleModele::FrameIndexOf(sheet.ItemCount() - 1));
+    EXPECT_EQ(sheet.DeleteSelectedQuestion(), Fr("Effacer les tracés Rectangle_2, Rectangle_3 ?"));
+    sheet.AddToSelection(map);
+    EXPECT_EQ(sheet.DeleteSelectedQuestion(),
+              Fr("Effacer la séquence pTest et les tracés Rectangle_2, Rectangle_3, Ligne_1 ?"));
+}
+
+// "Annulation" brings back what the last action changed, whatever it was,
+// and can act while the sheet holds one item or none.
+TEST(SheetModel, AnnulationRestoresWhatTheLastActionChanged) {
     TFeuilleModele sheet;
     ScriptedMessages yes(true);
-    sheet.AddLine({20, 30}, {60, 70});
     EXPECT_FALSE(sheet.CanUndo());
     EXPECT_FALSE(sheet.UndoAsked(yes));
     EXPECT_TRUE(yes.asked.empty());
-    sheet.AddShape({20, 30}, {60, 70});
-    EXPECT_TRUE(sheet.UndoAsked(yes));
+    const int text = sheet.AddText({"pBR322"}, {10, 10}, FixedMeasure);
+    const int arrow = sheet.AddLine({20, 30}, {60, 70});
+    // Deleting the arrow, then undoing, brings the arrow back and leaves the text.
+    ASSERT_TRUE(sheet.DeleteItemAsked(arrow, yes));
     ASSERT_EQ(sheet.ItemCount(), 1);
-    EXPECT_EQ(sheet.LayerOf(1).Name(), "Ligne_1");
+    EXPECT_TRUE(sheet.CanUndo());
+    EXPECT_TRUE(sheet.UndoAsked(yes));
+    EXPECT_EQ(yes.asked.back(), Fr("Voulez-vous rétablir le tracé Ligne_2 ?"));
+    ASSERT_EQ(sheet.ItemCount(), 2);
+    EXPECT_EQ(sheet.LayerOf(text).Name(), "pBR322_1");
+    EXPECT_EQ(sheet.LayerOf(arrow).Name(), "Ligne_2");
+    // A colour given to the selected arrow, a move and a resize: each undone in turn.
+    sheet.Select(arrow);
+    sheet.SetColour(0xFFFF0000);
+    sheet.RememberForUndo("move");
+    sheet.MoveBy(arrow, 100, 0);
+    EXPECT_TRUE(sheet.UndoAsked(yes));
+    EXPECT_EQ(yes.asked.back(), "move");
+    EXPECT_EQ(sheet.FrameRect(arrow).left, 20);
+    EXPECT_EQ(sheet.DessinAt(arrow)->colour, 0xFFFF0000u);
+    EXPECT_TRUE(sheet.UndoAsked(yes));
+    EXPECT_EQ(yes.asked.back(), Fr("Voulez-vous annuler la modification de Ligne_2 ?"));
+    EXPECT_EQ(sheet.DessinAt(arrow)->colour, 0xFF000000u);
+    // "Tout effacer" undone brings every item back; the first item added can be undone too.
+    ASSERT_TRUE(sheet.ClearAllAsked(yes));
+    EXPECT_TRUE(sheet.UndoAsked(yes));
+    EXPECT_EQ(sheet.ItemCount(), 2);
+    EXPECT_TRUE(sheet.UndoAsked(yes)); // the line's addition
+    EXPECT_TRUE(sheet.UndoAsked(yes)); // the text's
+    EXPECT_TRUE(sheet.Empty());
+    EXPECT_FALSE(sheet.CanUndo());
 }
 
 TEST(SheetModel, DeleteKeyRemovesEverySelectedItemAndClearAllEverything) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/encoding.h"
 #include "drawing/sheet_mouse.h"
 
 namespace tavorix {
@@ -44,18 +45,47 @@ TEST(SheetMouse, DrawingALineShowsAPreviewThenMakesTheLine) {
     EXPECT_EQ(sheet.Selected(), line);
 }
 
-TEST(SheetMouse, ACircleIsCentredOnThePressPoint) {
+// A circle is dragged from a corner of its square, as a rectangle is, and
+// the preview shows the circle the release makes.
+TEST(SheetMouse, ACircleIsDraggedFromACornerLikeARectangle) {
     TFeuilleModele sheet;
     TSheetMouse mouse;
     sheet.ChooseTool(SheetTool::Shape);
     sheet.SetShape(ShapeChoice::Circle);
     mouse.Press(sheet, {200, 200});
     mouse.Move(sheet, {230, 240});
-    EXPECT_EQ(mouse.Preview().Box(), (TRectF{150, 150, 100, 100}));
+    EXPECT_EQ(mouse.Preview().Box(), (TRectF{200, 200, 40, 40}));
     const int circle = mouse.Release(sheet, {230, 240});
     EXPECT_EQ(sheet.DessinAt(circle)->kind, kDessinEllipse);
-    EXPECT_EQ(sheet.DessinAt(circle)->radius, 50);
-    EXPECT_EQ(sheet.FrameRect(circle), (TRectF{150, 150, 100, 100}));
+    EXPECT_EQ(sheet.DessinAt(circle)->radius, 20);
+    EXPECT_EQ(sheet.FrameRect(circle), (TRectF{200, 200, 40, 40}));
+    // Up and to the left, the press point is the square's bottom-right corner.
+    sheet.ChooseTool(SheetTool::Shape);
+    mouse.Press(sheet, {200, 200});
+    EXPECT_EQ(sheet.FrameRect(mouse.Release(sheet, {150, 190})), (TRectF{150, 150, 50, 50}));
+}
+
+// Near the edge a circle stops at the sheet instead of leaving it, and a
+// click on it in "Déplacement" leaves it where it is.
+TEST(SheetMouse, ACircleStaysOnTheSheetAndAClickDoesNotMoveIt) {
+    TFeuilleModele sheet(400, 300);
+    TSheetMouse mouse;
+    sheet.ChooseTool(SheetTool::Shape);
+    sheet.SetShape(ShapeChoice::Circle);
+    mouse.Press(sheet, {30, 250});
+    const int circle = mouse.Release(sheet, {-40, 320});
+    EXPECT_EQ(sheet.FrameRect(circle), (TRectF{0, 250, 30, 30}));
+    const TRectF before = sheet.FrameRect(circle);
+    for (TPointF at : {TPointF{15, 265}, TPointF{1, 251}, TPointF{29, 279}}) { // inside, near two handles
+        mouse.Press(sheet, at);
+        mouse.Release(sheet, at);
+        EXPECT_EQ(sheet.FrameRect(circle), before) << at.x << "," << at.y;
+        EXPECT_EQ(sheet.DessinAt(circle)->radius, 15);
+    }
+    EXPECT_EQ(sheet.UndoQuestion(), Fr("Voulez-vous effacer le dernier tracé (Cercle_1) ?")); // clicks are no actions
+    // Dragged towards the bottom-right corner, it stops at the edge.
+    Drag(mouse, sheet, {15, 265}, {500, 500});
+    EXPECT_EQ(sheet.FrameRect(circle), (TRectF{370, 270, 30, 30}));
 }
 
 TEST(SheetMouse, PressesOutsideTheSurfaceAndTextPressesMakeNothing) {
@@ -96,9 +126,10 @@ TEST(SheetMouse, CornerAndSideHandlesResizeAShape) {
     TFeuilleModele sheet;
     TSheetMouse mouse;
     const int rect = sheet.AddShape({100, 100}, {200, 150});
+    // The handle follows the pointer's travel, wherever on the handle it was pressed.
     EXPECT_EQ(mouse.Press(sheet, {201, 151}), PressOutcome::ResizeStarted);
-    mouse.Move(sheet, {250, 180});
-    mouse.Release(sheet, {260, 190});
+    mouse.Move(sheet, {251, 181});
+    mouse.Release(sheet, {261, 191});
     EXPECT_EQ(sheet.FrameRect(rect), (TRectF{100, 100, 160, 90}));
     EXPECT_EQ(sheet.DessinAt(rect)->endX, 160);
     EXPECT_EQ(sheet.DessinAt(rect)->endY, 90);

@@ -6,10 +6,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/encoding.h"
+#include "drawing/picture_files.h"
 #include "drawing/render/sheet_renderer.h"
 
 namespace tavorix {
@@ -52,10 +50,9 @@ QByteArray PdfOf(const TFeuilleModele& sheet) {
 } // namespace
 
 std::optional<VectorFormat> VectorFormatForPath(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (extension == ".SVG") return VectorFormat::Svg;
-    if (extension == ".PDF") return VectorFormat::Pdf;
+    const std::optional<PictureFormat> format = FormatForPath(path);
+    if (format == PictureFormat::Svg) return VectorFormat::Svg;
+    if (format == PictureFormat::Pdf) return VectorFormat::Pdf;
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/catalogue.h"
 #include "core/encoding.h"
+#include "drawing/picture_files.h"
 #include "drawing/render/image_buffer.h"
 #include "drawing/render/sheet_renderer.h"
 #include "drawing/render/vector_figure.h"
@@ -24,14 +25,6 @@
 
 namespace tavorix {
 namespace {
-
-constexpr const char* kPictureFilter =
-    "Tout (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.svg;*.pdf)|"
-    "*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.svg;*.pdf|"
-    "Portable Network Graphics (*.png)|*.png|CompuServe GIF Image (*.gif)|*.gif|Fichier image JPEG (*.jpg)|*.jpg|"
-    "Fichier image JPEG (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icônes (*.ico)|*.ico|"
-    "MétaFichiers améliorés (*.emf)|*.emf|MetaFichiers (*.wmf)|*.wmf|"
-    "Dessin vectoriel SVG (*.svg)|*.svg|Document PDF (*.pdf)|*.pdf";
 
 QAction* Named(QAction* action, const char* name) {
     action->setObjectName(QString::fromLatin1(name));
@@ -251,9 +244,14 @@ void TFeuilleDessin::FondClick() {
 void TFeuilleDessin::CopierClick() { QApplication::clipboard()->setImage(ComposeSheet(sheet_)); }
 
 bool TFeuilleDessin::EnregistrerCommeFichierDImageClick() {
-    const auto choice = dialogs_->SaveFile(Fr(kPictureFilter), Tr(Msg::kEnregistrerCommeFichierDImage));
+    const auto choice = dialogs_->SaveFile(PictureFilter(), Tr(Msg::kEnregistrerCommeFichierDImage));
     if (!choice) return false;
-    const WriteResult written = SaveSheetAs(sheet_, choice->file);
+    const PictureNameResult name = PictureName(choice->file, choice->filterIndex);
+    if (!name.Ok()) {
+        messages_().Show(name.text, MessageIcon::Warning);
+        return false;
+    }
+    const WriteResult written = SaveSheetAs(sheet_, name.path);
     if (!written) messages_().Show(written.error, MessageIcon::Error);
     return static_cast<bool>(written);
 }

@@ -8,14 +8,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/atomic_file.h"
 #include "core/encoding.h"
 #include "drawing/ui/picture_printer.h"
+#include "drawing/ui/print_platform.h"
+#include "ui_common/file_dialogs.h"
 #include "ui_common/ok_cancel_buttons.h"
 #include "ui_common/qt_text.h"
 
@@ -47,16 +49,9 @@ private:
     const TPrintPage& page_;
 };
 
-namespace {
-
-std::unique_ptr<QPrinter> SystemPrinter(const QString& name) {
-    auto printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    return printer;
-}
-
-} // namespace
-
-Tgestimp::Tgestimp(QWidget* parent) : QDialog(parent), printerFactory_(SystemPrinter) {
+Tgestimp::Tgestimp(QWidget* parent)
+    : QDialog(parent), platform_(std::make_unique<SystemPrintPlatform>()),
+      dialogs_(std::make_unique<QtFileDialogs>(this)) {
     setObjectName(QStringLiteral("gestimp"));
     setWindowTitle(QStringLiteral("Choix de l'impression"));
     auto* layout = new QVBoxLayout(this);
@@ -82,6 +77,9 @@ Tgestimp::Tgestimp(QWidget* parent) : QDialog(parent), printerFactory_(SystemPri
 }
 
 Tgestimp::~Tgestimp() = default;
+
+void Tgestimp::SetPrintPlatform(std::unique_ptr<PrintPlatform> platform) { platform_ = std::move(platform); }
+void Tgestimp::SetFileDialogs(std::unique_ptr<FileDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
 QSpinBox* Tgestimp::AddNumber(QWidget* parent, const QString& caption, const char* name, int low, int high, int value) {
     auto* number = new QSpinBox(parent);
@@ -181,9 +179,17 @@ QWidget* Tgestimp::BuildChoices() {
     printers_ = new QComboBox(box);
     printers_->setObjectName(QStringLiteral("Imprimantes"));
     printers_->setAccessibleName(QStringLiteral("imprimante"));
+    noPrinter_ = new QLabel(ToQString(NoPrinterNote()), box);
+    noPrinter_->setObjectName(QStringLiteral("AucuneImprimante"));
+    noPrinter_->setWordWrap(true);
+    auto* destination = new QVBoxLayout;
+    destination->addWidget(new QLabel(QStringLiteral("Imprimer sur :"), box));
+    destination->addWidget(printers_);
+    destination->addWidget(noPrinter_);
+    destination->addStretch(1);
     layout->addWidget(orientation);
     layout->addWidget(colour);
-    layout->addWidget(printers_, 1);
+    layout->addLayout(destination, 1);
     return box;
 }
 
@@ -225,17 +231,47 @@ bool Tgestimp::PrintPicture(const QImage& picture, UserMessages& messages) {
         return false;
     }
     picture_ = picture;
-    printers_->clear();
-    printers_->addItems(QPrinterInfo::availablePrinterNames());
-    printers_->setCurrentText(QPrinterInfo::defaultPrinterName());
+    FillDestinations();
     Relayout();
     if (exec() != QDialog::Accepted) return false;
-    const std::unique_ptr<QPrinter> printer = printerFactory_(printers_->currentText());
-    if (!tavorix::PrintPicture(*printer, picture_, page_, grey_->isChecked())) {
-        messages.Show(Fr("L'impression n'a pas pu se faire."), MessageIcon::Error);
-        return false;
-    }
-    return true;
+    const Outcome<PrintReason> printed =
+        printers_->currentIndex() <= 0 ? PrintToPdf() : PrintToPrinter(printers_->currentText());
+    if (!printed.Ok() && !printed.text.empty()) messages.Show(printed.text, MessageIcon::Error);
+    return printed.Ok();
+}
+
+// The PDF file first, then the printers, the system's default one chosen.
+void Tgestimp::FillDestinations() {
+    printers_->clear();
+    printers_->addItem(ToQString(PdfDestinationName()));
+    const QStringList names = platform_->PrinterNames();
+    printers_->addItems(names);
+    const int preferred = printers_->findText(platform_->DefaultPrinter());
+    printers_->setCurrentIndex(preferred > 0 ? preferred : 0);
+    noPrinter_->setVisible(names.isEmpty());
+}
+
+Outcome<PrintReason> Tgestimp::PrintToPdf() {
+    const auto choice = dialogs_->SaveFile(Fr("Document PDF (*.pdf)|*.pdf"), Fr("Imprimer dans un fichier PDF"));
+    if (!choice) return {PrintReason::Cancelled};
+    std::filesystem::path path = choice->file;
+    if (!path.has_extension()) path += ".pdf";
+    const QByteArray pdf = PrintPictureToPdf(picture_, page_, grey_->isChecked());
+    if (pdf.isEmpty()) return PrintFailure(PrintReason::LayoutInvalid, {});
+    const WriteResult written = WriteFileAtomically(path, [&](std::ostream& out) {
+        out.write(pdf.constData(), pdf.size());
+        return static_cast<bool>(out);
+    });
+    if (!written) return PrintFailure(PrintReason::PdfNotWritten, path.string(), written.error);
+    return {PrintReason::Printed};
+}
+
+Outcome<PrintReason> Tgestimp::PrintToPrinter(const QString& name) {
+    const std::unique_ptr<QPrinter> printer = platform_->Open(name);
+    if (!printer) return PrintFailure(PrintReason::PrinterMissing, FromQString(name));
+    const PrintReason reason = tavorix::PrintPicture(*printer, picture_, page_, grey_->isChecked());
+    if (reason == PrintReason::Printed) return {reason};
+    return PrintFailure(reason, FromQString(name));
 }
 
 } // namespace tavorix

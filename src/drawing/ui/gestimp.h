@@ -2,8 +2,9 @@
 // Tgestimp, "Choix de l'impression": prints one picture (the composed
 // sheet) as a grid of identical copies. The page and its layout are a
 // TPrintPage; the dialog shows its fields, the preview and the copy size,
-// and prints through Qt's print support. Where the printer comes from is
-// a function, so tests print into a PDF file.
+// and prints through Qt's print support. The destination list always offers
+// a PDF file first, then the printers a PrintPlatform knows; a print that
+// fails says why.
 #include <QDialog>
 #include <QImage>
 
@@ -12,20 +13,19 @@
 
 #include "core/user_messages.h"
 #include "drawing/print_layout.h"
+#include "drawing/print_outcome.h"
 
 class QComboBox;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
 namespace tavorix {
 
+class FileDialogs;
+class PrintPlatform;
 class TPagePreview;
-
-// The printer for a name of the list (empty when no printer is installed).
-using PrinterFactory = std::function<std::unique_ptr<QPrinter>(const QString& printerName)>;
 
 class Tgestimp : public QDialog {
     Q_OBJECT
@@ -35,10 +35,14 @@ public:
 
     // Shows the dialog for the picture and prints it on OK. A picture under
     // 5 × 5 pixels is refused with "Le document est trop petit". False when
-    // nothing was printed.
+    // nothing was printed; a failure is told with its reason.
     bool PrintPicture(const QImage& picture, UserMessages& messages);
-    void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
     const TPrintPage& Page() const { return page_; }
+    QComboBox* Destinations() const { return printers_; }
+
+    // Test seams: the printers, and the dialog asking for the PDF file.
+    void SetPrintPlatform(std::unique_ptr<PrintPlatform> platform);
+    void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
 private:
     QWidget* BuildMargins();
@@ -48,6 +52,9 @@ private:
     void MarginsEdited();
     void Relayout();
     void ShowPage();
+    void FillDestinations();
+    Outcome<PrintReason> PrintToPdf();
+    Outcome<PrintReason> PrintToPrinter(const QString& name);
 
     TPrintPage page_;
     QImage picture_;
@@ -62,12 +69,14 @@ private:
     QRadioButton* landscape_ = nullptr;
     QRadioButton* grey_ = nullptr;
     QComboBox* printers_ = nullptr;
+    QLabel* noPrinter_ = nullptr;
     TPagePreview* preview_ = nullptr;
     QLabel* size_ = nullptr;
     QLabel* warning_ = nullptr;
     QPushButton* check_ = nullptr; // "Vérifier"
     bool syncing_ = false;
-    PrinterFactory printerFactory_;
+    std::unique_ptr<PrintPlatform> platform_;
+    std::unique_ptr<FileDialogs> dialogs_;
 };
 
 } // namespace tavorix

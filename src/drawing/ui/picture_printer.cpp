@@ -1,11 +1,35 @@
 #include "drawing/ui/picture_printer.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace tavorix {
+namespace {
+
+void SetPage(QPagedPaintDevice& device, const TPrintPage& page) {
+    device.setPageSize(QPageSize(QSizeF(kA4Width, kA4Height), QPageSize::Millimeter));
+    device.setPageOrientation(page.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+// Paints every copy, a page each; the device is already set up.
+PrintReason PaintCopies(QPagedPaintDevice& device, const QImage& picture, const TPrintPage& page) {
+    QPainter painter;
+    if (!painter.begin(&device)) return PrintReason::PrinterRefused;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const double dotsPerMmX = device.logicalDpiX() / 25.4;
+    const double dotsPerMmY = device.logicalDpiY() / 25.4;
+    for (int copy = 0; copy < page.Copies(); ++copy) {
+        if (copy > 0 && !device.newPage()) return PrintReason::PrinterFailed;
+        PaintCopyGrid(painter, picture, page, dotsPerMmX, dotsPerMmY);
+    }
+    return painter.end() ? PrintReason::Printed : PrintReason::PrinterFailed;
+}
+
+} // namespace
 
 QImage GreyLevels(const QImage& picture) {
     QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
@@ -27,24 +51,27 @@ void PaintCopyGrid(QPainter& painter, const QImage& picture, const TPrintPage& p
             picture);
 }
 
-bool PrintPicture(QPrinter& printer, const QImage& picture, const TPrintPage& page, bool greyLevels) {
-    if (!page.Valid() || picture.isNull()) return false;
-    printer.setPageSize(QPageSize(QSizeF(kA4Width, kA4Height), QPageSize::Millimeter));
-    printer.setPageOrientation(page.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+PrintReason PrintPicture(QPrinter& printer, const QImage& picture, const TPrintPage& page, bool greyLevels) {
+    if (!page.Valid() || picture.isNull()) return PrintReason::LayoutInvalid;
+    SetPage(printer, page);
     printer.setColorMode(greyLevels ? QPrinter::GrayScale : QPrinter::Color);
     printer.setFullPage(true); // margins count from the paper's edge
-    const QImage printed = greyLevels ? GreyLevels(picture) : picture;
+    return PaintCopies(printer, greyLevels ? GreyLevels(picture) : picture, page);
+}
 
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const double dotsPerMmX = printer.logicalDpiX() / 25.4;
-    const double dotsPerMmY = printer.logicalDpiY() / 25.4;
-    for (int copy = 0; copy < page.Copies(); ++copy) {
-        if (copy > 0 && !printer.newPage()) return false;
-        PaintCopyGrid(painter, printed, page, dotsPerMmX, dotsPerMmY);
+QByteArray PrintPictureToPdf(const QImage& picture, const TPrintPage& page, bool greyLevels) {
+    if (!page.Valid() || picture.isNull()) return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(300);
+        pdf.setCreator(QStringLiteral("Tavorix"));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        SetPage(pdf, page);
+        if (PaintCopies(pdf, greyLevels ? GreyLevels(picture) : picture, page) != PrintReason::Printed) return {};
     }
-    return painter.end();
+    return buffer.data();
 }
 
 } // namespace tavorix

@@ -80,7 +80,8 @@ TEST_P(RoundTrip, FewColoursOpenInAnotherReader) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
                          ::testing::Values(FormatCase{"carte.png", "png", true}, FormatCase{"carte.gif", "gif", true},
-                                           FormatCase{"carte.bmp", "bmp", true}, FormatCase{"carte.jpeg", "bmp", true},
+                                           FormatCase{"carte.bmp", "bmp", true},
+                                           FormatCase{"carte.jpeg", "jpeg", false},
                                            FormatCase{"carte.JPG", "jpeg", false}));
 
 TEST(RoundTripMany, GradientKeepsItsLooksInEveryFormat) {

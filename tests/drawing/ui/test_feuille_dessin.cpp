@@ -83,7 +83,7 @@ private slots:
         sheet->Tools()->findChild<QMenu*>(QStringLiteral("FormeMenu"))->actions().at(1)->trigger(); // "Cercle"
         DragOnCanvas({500, 300}, {530, 340});
         QCOMPARE(int(model.DessinAt(5)->kind), int(kDessinEllipse));
-        QCOMPARE(model.FrameRect(5), (TRectF{450, 250, 100, 100}));
+        QCOMPARE(model.FrameRect(5), (TRectF{500, 300, 40, 40})); // from a corner, as a rectangle
         QVERIFY(sheet->Tools()->UndoAction()->isEnabled());
 
         // The line is painted on the surface in the drawing colour.
@@ -173,23 +173,44 @@ private slots:
         QTest::keyClick(Canvas(), Qt::Key_Delete);
         QCOMPARE(sheet->Model().ItemCount(), 3);
         QTest::keyClick(Canvas(), Qt::Key_Delete);
-        QCOMPARE(messages.asked.back(), Fr("Effacer tous les tracés et séquences sélectionnés ?"));
+        // The question names the map and the arrow attached to it.
+        QCOMPARE(messages.asked.back(), Fr("Effacer la séquence pPCP1 et le tracé Ligne_1 ?"));
         QCOMPARE(sheet->Model().ItemCount(), 1); // the map took its arrow with it
-        // "Annulation" with a single item does nothing.
-        sheet->Tools()->UndoAction()->trigger();
-        QCOMPARE(sheet->Model().ItemCount(), 1);
-        Choose(SheetTool::Line);
-        DragOnCanvas({10, 10}, {60, 60});
+        // "Annulation" brings both back, while the sheet holds a single item.
+        QVERIFY(sheet->Tools()->UndoAction()->isEnabled());
         messages.answers = {true};
         sheet->Tools()->UndoAction()->trigger();
-        QCOMPARE(messages.asked.back(), Fr("Voulez-vous effacer le dernier tracé ?"));
-        QCOMPARE(sheet->Model().ItemCount(), 1);
-        QCOMPARE(sheet->Model().DessinAt(1)->kind, std::uint8_t{kDessinRectangle});
+        QCOMPARE(messages.asked.back(), Fr("Voulez-vous rétablir la séquence pPCP1 et le tracé Ligne_1 ?"));
+        QCOMPARE(sheet->Model().ItemCount(), 3);
+        QCOMPARE(sheet->Model().AttachedFrames(map), std::vector<int>{3});
+        QCOMPARE(sheet->StatusLine()->text(), QStringLiteral("pPCP1"));
+        // Deleting one line asks about that line only.
+        RightClick({360, 125});
+        messages.answers = {true};
+        PopUpAction("SupprimerLeTrace")->trigger();
+        QCOMPARE(messages.asked.back(), Fr("Supprimer le tracé Ligne_1 ?"));
+        QCOMPARE(sheet->Model().ItemCount(), 2);
         // The last item deleted closes the sheet.
+        messages.answers = {true, true};
         RightClick({530, 420});
         PopUpAction("SupprimerLeTrace")->trigger();
-        QCOMPARE(messages.asked.back(), Fr("Supprimer ce tracé ?"));
+        RightClick({150, 150});
+        PopUpAction("SupprimerLeTrace")->trigger();
+        QCOMPARE(messages.asked.back(), Fr("Supprimer la séquence pPCP1 ?"));
         QVERIFY(!sheet->isVisible());
+    }
+
+    // One click on a circle in "Déplacement" leaves it in place.
+    void aClickOnACircleDoesNotMoveIt() {
+        sheet->Model().SetShape(ShapeChoice::Circle);
+        Choose(SheetTool::Shape);
+        DragOnCanvas({20, 20}, {80, 70});
+        const TRectF drawn = sheet->Model().FrameRect(1);
+        QCOMPARE(drawn, (TRectF{20, 20, 60, 60}));
+        for (QPoint at : {QPoint(50, 50), QPoint(21, 21), QPoint(79, 79)}) {
+            QTest::mouseClick(Canvas(), Qt::LeftButton, {}, at);
+            QCOMPARE(sheet->Model().FrameRect(1), drawn);
+        }
     }
 
     void colourAndBackgroundComeFromTheChooser() {
@@ -219,6 +240,32 @@ private slots:
         MenuAction("EnregistrerCommeFichierDImage")->trigger(); // a folder that does not exist
         QCOMPARE(messages.shown.size(), std::size_t{1});
         QCOMPARE(messages.shown[0].icon, MessageIcon::Error);
+    }
+
+    // "feuille.emf" with PNG chosen is a PNG named feuille.emf.png; with "Tout"
+    // a French message, and nothing written under a name that lies.
+    void aNameOfNoOfferedTypeGetsTheChosenOnesExtension() {
+        test::TempDir dir;
+        Choose(SheetTool::Shape);
+        DragOnCanvas({10, 10}, {60, 60});
+        auto dialogs = std::make_unique<ScriptedFileDialogs>();
+        dialogs->saveAnswers.push_back(SaveChoice{dir / "feuille.emf", 1});
+        dialogs->saveAnswers.push_back(SaveChoice{dir / "feuille.emf", 0});
+        dialogs->saveAnswers.push_back(SaveChoice{dir / "figure.txt", 5});
+        ScriptedFileDialogs* seen = dialogs.get();
+        sheet->SetFileDialogs(std::move(dialogs));
+        QVERIFY(sheet->EnregistrerCommeFichierDImageClick());
+        QVERIFY(test::ReadFile(dir / "feuille.emf.png").substr(1, 3) == "PNG");
+        QVERIFY(!std::filesystem::exists(dir / "feuille.emf"));
+        QVERIFY(!sheet->EnregistrerCommeFichierDImageClick());
+        QVERIFY(!std::filesystem::exists(dir / "feuille.emf"));
+        QCOMPARE(messages.shown.size(), std::size_t{1});
+        QVERIFY(messages.shown[0].text.starts_with(Fr("L'extension « .emf » n'est pas un type d'image proposé")));
+        QVERIFY(sheet->EnregistrerCommeFichierDImageClick());
+        QVERIFY(test::ReadFile(dir / "figure.txt.bmp").starts_with("BM"));
+        // The list offers only the types written: no EMF, WMF or ICO.
+        for (const char* absent : {"emf", "wmf", "ico"})
+            QVERIFY(seen->filtersSeen.at(0).find(absent) == std::string::npos);
     }
 };
 

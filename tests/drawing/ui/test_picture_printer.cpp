@@ -21,7 +21,7 @@ private:
         printer.setOutputFileName(path);
         QImage picture(400, 200, QImage::Format_ARGB32);
         picture.fill(QColor(190, 0, 0));
-        if (!PrintPicture(printer, picture, page, grey)) return {};
+        if (PrintPicture(printer, picture, page, grey) != PrintReason::Printed) return {};
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

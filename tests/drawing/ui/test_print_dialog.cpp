@@ -1,5 +1,6 @@
 // The print dialog: its fields follow the page's layout, and printing 2 × 3
 // copies on one page puts them where the layout says, read back from the PDF.
+#include <QComboBox>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -10,8 +11,11 @@
 
 #include "core/encoding.h"
 #include "drawing/ui/gestimp.h"
+#include "drawing/ui/print_platform.h"
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
@@ -22,13 +26,30 @@ template <typename T> T* Child(QWidget* dialog, const char* name) {
     return dialog->findChild<T*>(QString::fromLatin1(name));
 }
 
-PrinterFactory PdfInto(const QString& path) {
-    return [path](const QString&) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        return printer;
-    };
+// A machine with the printers given; Open answers what open makes of a name.
+class FakePrintPlatform : public PrintPlatform {
+public:
+    QStringList names;
+    QString preferred;
+    std::function<std::unique_ptr<QPrinter>(const QString&)> open = [](const QString&) { return nullptr; };
+    QStringList PrinterNames() const override { return names; }
+    QString DefaultPrinter() const override { return preferred; }
+    std::unique_ptr<QPrinter> Open(const QString& name) const override { return open(name); }
+};
+
+// A printer whose service cannot start the document (here: its output goes
+// into a folder that does not exist).
+std::unique_ptr<QPrinter> RefusingPrinter(const QString&) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QStringLiteral("/nonexistent-folder/tavorix/page.pdf"));
+    return printer;
+}
+
+std::unique_ptr<ScriptedFileDialogs> PdfNamed(const std::filesystem::path& path) {
+    auto dialogs = std::make_unique<ScriptedFileDialogs>();
+    dialogs->saveAnswers.push_back(SaveChoice{path, 0});
+    return dialogs;
 }
 
 // The page rendered at one pixel a millimetre.
@@ -78,8 +99,10 @@ private slots:
     void printsTwoRowsOfThreeCopiesWhereTheLayoutPutsThem() {
         test::TempDir dir;
         const QString pdf = QString::fromStdString((dir / "copies.pdf").string());
+        messages = {};
         Tgestimp dialog;
-        dialog.SetPrinterFactory(PdfInto(pdf));
+        dialog.SetPrintPlatform(std::make_unique<FakePrintPlatform>());
+        dialog.SetFileDialogs(PdfNamed(dir / "copies")); // the extension is added
         test::WhenModal(
             [](QWidget* shown) {
                 Child<QSpinBox>(shown, "Lignes")->setValue(2);
@@ -89,6 +112,7 @@ private slots:
         QImage picture(300, 200, QImage::Format_ARGB32);
         picture.fill(QColor(0, 0, 190));
         QVERIFY(dialog.PrintPicture(picture, messages));
+        QVERIFY2(messages.shown.empty(), messages.shown.empty() ? "" : messages.shown[0].text.c_str());
         const TPrintPage& page = dialog.Page();
         QCOMPARE(page.CopyCells().size(), std::size_t{6});
 
@@ -104,6 +128,73 @@ private slots:
             QVERIFY(!blue(cell.left - 2, cell.top + cell.height / 2));
             QVERIFY(!blue(cell.left + cell.width / 2, cell.top + cell.height + 2));
         }
+    }
+
+    // Without any printer, the list offers the PDF file, says why, and prints into it.
+    void withoutPrinterThePdfFileIsOfferedAndPrinted() {
+        test::TempDir dir;
+        messages = {};
+        Tgestimp dialog;
+        dialog.SetPrintPlatform(std::make_unique<FakePrintPlatform>());
+        dialog.SetFileDialogs(PdfNamed(dir / "feuille.pdf"));
+        test::WhenModal(
+            [](QWidget* shown) {
+                auto* list = Child<QComboBox>(shown, "Imprimantes");
+                QCOMPARE(list->count(), 1);
+                QCOMPARE(list->currentText(), QStringLiteral("Fichier PDF..."));
+                QVERIFY(!Child<QLabel>(shown, "AucuneImprimante")->isHidden());
+                QVERIFY(Child<QLabel>(shown, "AucuneImprimante")->text().startsWith("Aucune imprimante"));
+            },
+            "OK");
+        QImage picture(300, 200, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(dialog.PrintPicture(picture, messages));
+        QVERIFY(test::ReadFile(dir / "feuille.pdf").starts_with("%PDF"));
+    }
+
+    // A printer that fails is named with the reason, and nothing is claimed printed.
+    void aFailingPrinterIsNamedWithItsReason_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("refused") << true << QStringLiteral("« Salle 12 » a refusé le document");
+        QTest::newRow("gone") << false << QStringLiteral("« Salle 12 » n'est plus disponible");
+    }
+    void aFailingPrinterIsNamedWithItsReason() {
+        QFETCH(bool, present);
+        QFETCH(QString, expected);
+        messages = {};
+        Tgestimp dialog;
+        auto platform = std::make_unique<FakePrintPlatform>();
+        platform->names = {QStringLiteral("Salle 12")};
+        platform->preferred = QStringLiteral("Salle 12");
+        if (present) platform->open = RefusingPrinter;
+        dialog.SetPrintPlatform(std::move(platform));
+        test::WhenModal(
+            [](QWidget* shown) {
+                auto* list = Child<QComboBox>(shown, "Imprimantes");
+                QCOMPARE(list->count(), 2);
+                QCOMPARE(list->itemText(0), QStringLiteral("Fichier PDF..."));
+                QCOMPARE(list->currentText(), QStringLiteral("Salle 12"));
+                QVERIFY(Child<QLabel>(shown, "AucuneImprimante")->isHidden());
+            },
+            "OK");
+        QImage picture(300, 200, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(!dialog.PrintPicture(picture, messages));
+        QCOMPARE(messages.shown.size(), std::size_t{1});
+        QVERIFY2(ToQString(messages.shown[0].text).contains(expected), messages.shown[0].text.c_str());
+    }
+
+    // A PDF file that cannot be written says which.
+    void anUnwritablePdfFileIsNamed() {
+        messages = {};
+        Tgestimp dialog;
+        dialog.SetPrintPlatform(std::make_unique<FakePrintPlatform>());
+        dialog.SetFileDialogs(PdfNamed("/nonexistent-folder/tavorix/feuille.pdf"));
+        test::WhenModal([](QWidget*) {}, "OK");
+        QImage picture(300, 200, QImage::Format_ARGB32);
+        QVERIFY(!dialog.PrintPicture(picture, messages));
+        QVERIFY(ToQString(messages.shown.at(0).text).contains(QStringLiteral("feuille.pdf » n'a pas pu être écrit")));
     }
 };
 

@@ -81,7 +81,7 @@ void TSequenceEntry::Parse() {
     const std::vector<std::string> lines = SplitLines(text);
     std::size_t next = 0;
     if (!lines.empty() && IsTitleLine(lines.front())) {
-        firstTitle = TitleOf(lines.front());
+        if (!firstTitleTypedLast_ || firstTitle.empty()) firstTitle = TitleOf(lines.front());
         StartSequence(firstTitle);
         next = 1;
     }
@@ -110,8 +110,9 @@ void TSequenceEntry::Check() {
             rewritten += residues.substr(start, kResiduesPerLine) + '\n';
     }
     text = rewritten;
+    firstTitleTypedLast_ = false; // the text now carries the field's title
     const std::size_t count = result_.size();
-    countLabel_ = std::to_string(count) + Tr(count < 2 ? Msg::kSequence : Msg::kSequences2);
+    countLabel_ = std::to_string(count) + ' ' + Tr(count < 2 ? Msg::kSequence : Msg::kSequences2);
 }
 
 int AppendEnteredSequences(TSequenceSet& rows, const std::vector<TSequenceGen>& entered) {

@@ -21,6 +21,12 @@ public:
     std::string text;
     std::string firstTitle; // "1er titre"
 
+    // Which of the two was typed last: a title typed in "1er titre" after the
+    // text's first title line was written (by the user or by "Vérifier")
+    // names the first sequence; text typed afterwards names it again.
+    void FirstTitleTyped() { firstTitleTypedLast_ = true; }
+    void TextTyped() { firstTitleTypedLast_ = false; }
+
     SequenceType Type() const { return type_; }
     // Choosing a type other than DNA hides and unchecks "Circulaire".
     void ChooseType(SequenceType type);
@@ -35,7 +41,7 @@ public:
     // ("Sans Nom" when empty). An empty text gives an empty result.
     void Parse();
     // "Vérifier": parses, rewrites the text in normal form (">" title, then
-    // residues in lines of 60) and sets the count label.
+    // residues in lines of 60) and sets the count label ("1 séquence").
     void Check();
 
     const std::vector<TSequenceGen>& Result() const { return result_; }
@@ -47,6 +53,7 @@ private:
 
     SequenceType type_ = SequenceType::Dna5to3;
     bool circular_ = false;
+    bool firstTitleTypedLast_ = false;
     std::vector<TSequenceGen> result_;
     std::string countLabel_;
 };

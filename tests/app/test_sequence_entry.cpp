@@ -30,7 +30,7 @@ TEST(SequenceEntry, TitledSequenceIsParsedAndRewritten) {
     EXPECT_EQ(sequence.Type(), SequenceType::Dna5to3);
     EXPECT_EQ(entry.firstTitle, "ma sequence");
     EXPECT_EQ(entry.text, ">ma sequence\nACGT\n");
-    EXPECT_EQ(entry.CountLabel(), Fr("1séquence"));
+    EXPECT_EQ(entry.CountLabel(), Fr("1 séquence"));
 }
 
 TEST(SequenceEntry, ResiduesWithoutTitleTakeTheFirstTitleField) {
@@ -53,6 +53,33 @@ TEST(SequenceEntry, ResiduesWithoutTitleTakeTheFirstTitleField) {
     EXPECT_EQ(titled.Result()[0].residues, "ACGT");
 }
 
+TEST(SequenceEntry, WhatWasTypedLastNamesTheFirstSequence) {
+    // "Vérifier" wrote ">Sans Nom"; a title typed in the field afterwards
+    // names the sequence, and the rewrite carries it.
+    TSequenceEntry entry = Entry("acgt\n");
+    entry.Check();
+    EXPECT_EQ(entry.text, ">Sans Nom\nACGT\n");
+    entry.firstTitle = "plasmide pUC";
+    entry.FirstTitleTyped();
+    entry.Check();
+    ASSERT_EQ(entry.Result().size(), 1u);
+    EXPECT_EQ(entry.Result()[0].name, "plasmide pUC");
+    EXPECT_EQ(entry.text, ">plasmide pUC\nACGT\n");
+
+    // A title line typed after the field wins, and fills the field.
+    entry.text = ">autre titre\nacgt\n";
+    entry.TextTyped();
+    entry.Parse();
+    EXPECT_EQ(entry.Result()[0].name, "autre titre");
+    EXPECT_EQ(entry.firstTitle, "autre titre");
+
+    // An emptied field leaves the text's title line in charge.
+    entry.firstTitle.clear();
+    entry.FirstTitleTyped();
+    entry.Parse();
+    EXPECT_EQ(entry.Result()[0].name, "autre titre");
+}
+
 TEST(SequenceEntry, SeveralProteinsKeepOnlyTheTwentyAminoAcids) {
     TSequenceEntry entry =
         Entry(">un\r\nmkBJOUXZ w\r\n\r\n>deux\r\nacdefghiklmnpqrstvwy 123 *-\r\n", SequenceType::Protein);
@@ -62,7 +89,7 @@ TEST(SequenceEntry, SeveralProteinsKeepOnlyTheTwentyAminoAcids) {
     EXPECT_EQ(entry.Result()[1].residues, "ACDEFGHIKLMNPQRSTVWY");
     for (const TSequenceGen& sequence : entry.Result())
         EXPECT_EQ(sequence.Type(), SequenceType::Protein);
-    EXPECT_EQ(entry.CountLabel(), Fr("2séquences"));
+    EXPECT_EQ(entry.CountLabel(), Fr("2 séquences"));
 }
 
 TEST(SequenceEntry, StrictAlphabetOfEachType) {
@@ -103,7 +130,7 @@ TEST(SequenceEntry, EmptyTextGivesNoSequence) {
         entry.text = text;
         entry.Check();
         EXPECT_TRUE(entry.Result().empty()) << text.size();
-        EXPECT_EQ(entry.CountLabel(), Fr("0séquence"));
+        EXPECT_EQ(entry.CountLabel(), Fr("0 séquence"));
         EXPECT_EQ(entry.text, "");
     }
 }

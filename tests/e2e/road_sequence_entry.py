@@ -16,7 +16,7 @@ with Workbench(source_path("examples", "pPCP1.edi")) as bench:
     bench.set_text(text, ">essai de saisie\nacgt tgca nnn\natgc")
     bench.press("Vérifier", dialog)
     bench.wait_text(text, ">essai de saisie\nACGTTGCAATGC\n")
-    bench.find("label", "1séquence", dialog, showing=True)
+    bench.find("label", "1 séquence", dialog, showing=True)
     bench.press("OK", dialog)
     bench.wait_window_gone("Saisie de séquence")
     bench.find("label", "essai de saisie", sequences, showing=True)

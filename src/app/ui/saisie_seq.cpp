@@ -21,7 +21,7 @@ namespace {
 
 // Captions of the type choice, by type code.
 constexpr std::array<const char*, kSequenceTypeCount> kTypeCaptions = {"ADN 5'-3'", "ADN 3'-5'", "ARN",
-                                                                       "Proteine (1L)"};
+                                                                       "Protéine (1L)"};
 constexpr std::array<const char*, kSequenceTypeCount> kTypeObjectNames = {"ADN53", "ADN35", "ARN", "Proteine"};
 
 } // namespace
@@ -61,6 +61,8 @@ void TSaisieSeq::BuildTexts(QVBoxLayout& layout) {
     firstTitle_->setObjectName(QStringLiteral("PremierTitre"));
     firstTitle_->setAccessibleName(TrQ(Msg::kN1erTitre));
     titleLabel->setBuddy(firstTitle_);
+    connect(firstTitle_, &QLineEdit::textEdited, this, [this] { entry_.FirstTitleTyped(); });
+    connect(text_, &QPlainTextEdit::textChanged, this, [this] { entry_.TextTyped(); });
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("Compte"));
     titleRow->addWidget(titleLabel);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
 #include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
@@ -54,7 +56,7 @@ private slots:
         TSaisieSeq& dialog = *main->EntryDialog();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Saisie de séquence"));
         QVERIFY(Child<QRadioButton>(dialog, "ADN53")->isChecked());
-        QCOMPARE(Child<QRadioButton>(dialog, "Proteine")->text(), QStringLiteral("Proteine (1L)"));
+        QCOMPARE(Child<QRadioButton>(dialog, "Proteine")->text(), QStringLiteral("Protéine (1L)"));
         QCOMPARE(Child<QCheckBox>(dialog, "Circulaire")->text(), QStringLiteral("Circulaire"));
         QCOMPARE(Child<QLineEdit>(dialog, "PremierTitre")->accessibleName(), QStringLiteral("1er titre"));
     }
@@ -79,7 +81,7 @@ private slots:
         Type(&dialog, QStringLiteral(">ma sequence\nacg tnn\n"));
         dialog.VerifierClick();
         QCOMPARE(Child<QPlainTextEdit>(dialog, "Texte")->toPlainText(), QStringLiteral(">ma sequence\nACGT\n"));
-        QCOMPARE(Child<QLabel>(dialog, "Compte")->text(), QStringLiteral("1séquence"));
+        QCOMPARE(Child<QLabel>(dialog, "Compte")->text(), QStringLiteral("1 séquence"));
         QCOMPARE(Child<QLineEdit>(dialog, "PremierTitre")->text(), QStringLiteral("ma sequence"));
     }
 
@@ -100,6 +102,26 @@ private slots:
         QCOMPARE(QString::fromStdString(rows.Row(1).label), QStringLiteral("rond"));
         QCOMPARE(QString::fromStdString(rows.Sequence(2).residues), QStringLiteral("TTAA"));
         QVERIFY(rows.Sequence(1).circular);
+    }
+
+    void aTitleTypedInPremierTitreNamesTheRow() {
+        // The user checks first ("Sans Nom" is written), then types a title.
+        test::WhenModal(
+            [](QWidget* dialog) {
+                Type(dialog, QStringLiteral("acgtacgt"));
+                Child<QPushButton>(*dialog, "Verifier")->click();
+                auto* title = Child<QLineEdit>(*dialog, "PremierTitre");
+                QCOMPARE(title->text(), QStringLiteral("Sans Nom"));
+                title->selectAll();
+                QTest::keyClicks(title, QStringLiteral("globine humaine"));
+            },
+            "OK");
+        main->EntreeDUneSequenceClick();
+        QVERIFY(main->SequenceWindow() != nullptr);
+        const TSequenceSet& rows = main->SequenceWindow()->Set();
+        QCOMPARE(rows.Count(), 1);
+        QCOMPARE(ToQString(rows.Row(0).label), QStringLiteral("globine humaine"));
+        QCOMPARE(Child<QLabel>(*main->EntryDialog(), "Compte")->text(), QStringLiteral("1 séquence"));
     }
 
     void entryCreatesTheWindowAndAnnulerAddsNothing() {

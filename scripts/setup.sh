@@ -15,6 +15,7 @@ packages=(
   lintian desktop-file-utils appstream man-db
   python3-biopython
   primer3 emboss
+  phylip
   qt6-translations-l10n
   at-spi2-core dbus dbus-x11 python3-pyatspi
 )

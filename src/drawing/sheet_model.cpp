@@ -185,6 +185,11 @@ int TFeuilleModele::AddLegend(std::unique_ptr<TLayerLegende> legend, double widt
     return frame;
 }
 
+int TFeuilleModele::AddDrawing(TPlacedDessin placed) {
+    placed.dessin.name = DessinName(placed.dessin, ++counter_);
+    return AddPlaced(std::move(placed));
+}
+
 int TFeuilleModele::AddSequenceMap(const TSequenceGen& sequence, double width, double height) {
     return AddSequenceMap(TInFoSequence::From(sequence), width, height);
 }
@@ -251,9 +256,15 @@ TDessin* TFeuilleModele::SelectedDessin() {
 
 void TFeuilleModele::MoveBy(int frameIndex, double dx, double dy) {
     std::vector<TSheetItem*> moved{&MutableItem(frameIndex)};
-    if (auto* legend = dynamic_cast<TLayerLegende*>(moved.front()->layer.get()))
-        for (ItemId id : legend->attached)
-            if (TSheetItem* attached = Find(id)) moved.push_back(attached);
+    // A selected item takes the other selected items along.
+    if (moved.front()->frame.selected)
+        for (TSheetItem& item : items_)
+            if (item.frame.selected && &item != moved.front()) moved.push_back(&item);
+    for (std::size_t k = 0, items = moved.size(); k < items; ++k)
+        if (auto* legend = dynamic_cast<TLayerLegende*>(moved[k]->layer.get()))
+            for (ItemId id : legend->attached)
+                if (TSheetItem* attached = Find(id); attached && std::ranges::find(moved, attached) == moved.end())
+                    moved.push_back(attached);
     // One shift for all, stopped where the first of them would leave the
     // sheet's left or top edge, so that the labels keep their places on the map.
     for (const TSheetItem* item : moved) {

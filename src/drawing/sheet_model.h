@@ -80,6 +80,9 @@ public:
     int AddLine(TPointF press, TPointF release);
     int AddShape(TPointF press, TPointF release);
     int AddText(const std::vector<std::string>& lines, TPointF press, const TextMeasure& measure);
+    // A drawing made elsewhere (a tree from its window), named with the
+    // sheet's counter like a drawing made by hand.
+    int AddDrawing(TPlacedDessin placed);
     int AddSequenceMap(const TSequenceGen& sequence, double width, double height);
     int AddSequenceMap(const TInFoSequence& snapshot, double width, double height);
     int AddPicture(const TPixelBuffer& picture, const std::string& name);
@@ -97,6 +100,8 @@ public:
     std::string StatusText() const; // the selected item's name
 
     // Moving and resizing.
+    // The item, the other selected items when it is selected, and the
+    // drawings attached to any legend among them, all by one shift.
     void MoveBy(int frameIndex, double dx, double dy);
     void SetFrameRect(int frameIndex, TRectF rect);
     void DragLineEnd(int frameIndex, int end, TPointF to);

@@ -21,21 +21,26 @@ QImage BlankPicture(double width, double height, int margin) {
     return image;
 }
 
-QImage RenderLine(const TDessin& line, int m) {
-    QImage image = BlankPicture(std::fabs(line.endX - line.startX) + std::fmin(line.startX, line.endX),
-                                std::fabs(line.endY - line.startY) + std::fmin(line.startY, line.endY), m);
+// The line with its ends shifted by origin.
+void PaintLine(QPainter& painter, const TDessin& line, QPointF origin) {
     // Pixel centres, so that a hairline covers whole pixels.
-    const QPointF start(m + line.startX + 0.5, m + line.startY + 0.5);
-    const QPointF end(m + line.endX + 0.5, m + line.endY + 0.5);
+    const QPointF start = origin + QPointF(line.startX + 0.5, line.startY + 0.5);
+    const QPointF end = origin + QPointF(line.endX + 0.5, line.endY + 0.5);
     const QColor colour = QColor::fromRgba(line.colour);
     const int w = line.penWidth;
     const bool headAtEnd = line.arrow == kArrowEnd || line.arrow == kArrowBoth;
     const bool headAtStart = line.arrow == kArrowBoth;
-    QPainter painter(&image);
     DrawThickLine(painter, headAtStart ? ShortenedEnd(start, end, w) : start,
                   headAtEnd ? ShortenedEnd(end, start, w) : end, w, colour, line.lineStyle == kLineDashed);
     if (headAtEnd) DrawArrowHead(painter, end, start, w, colour);
     if (headAtStart) DrawArrowHead(painter, start, end, w, colour);
+}
+
+QImage RenderLine(const TDessin& line, int m) {
+    QImage image = BlankPicture(std::fabs(line.endX - line.startX) + std::fmin(line.startX, line.endX),
+                                std::fabs(line.endY - line.startY) + std::fmin(line.startY, line.endY), m);
+    QPainter painter(&image);
+    PaintLine(painter, line, QPointF(m, m));
     return image;
 }
 
@@ -78,6 +83,20 @@ QImage RenderEllipse(const TDessin& ellipse, int m) {
 }
 
 } // namespace
+
+bool PaintDessinStrokes(QPainter& painter, const TDessin& dessin, QPointF topLeft) {
+    switch (dessin.kind) {
+    case kDessinLine:
+        PaintLine(painter, dessin, topLeft);
+        return true;
+    case kDessinText:
+        PaintLabel(painter, LayoutLabel(dessin.lines, dessin.font, dessin.alignment), QColor::fromRgba(dessin.colour),
+                   topLeft);
+        return true;
+    default:
+        return false;
+    }
+}
 
 int DessinMargin(const TDessin& dessin) { return dessin.kind == kDessinText ? 0 : 2 * dessin.penWidth + 10; }
 

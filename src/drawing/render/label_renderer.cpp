@@ -83,16 +83,22 @@ TLabelLayout LayoutLabel(const std::vector<std::string>& lines, const TFontChoic
     return layout;
 }
 
-QImage RenderLabel(const TLabelLayout& layout, const QColor& colour) {
-    QImage image(std::max(layout.pictureWidth, 1), std::max(layout.pictureHeight, 1), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+void PaintLabel(QPainter& painter, const TLabelLayout& layout, const QColor& colour, QPointF topLeft) {
+    painter.save();
     painter.setPen(colour);
     for (const TLabelPiece& piece : layout.pieces) {
         painter.setRenderHint(QPainter::TextAntialiasing, AntialiasLevel(piece.font.pixelSize()) > 0);
         painter.setFont(piece.font);
-        painter.drawText(QPointF(piece.x, piece.top + QFontMetricsF(piece.font).ascent()), piece.text);
+        painter.drawText(topLeft + QPointF(piece.x, piece.top + QFontMetricsF(piece.font).ascent()), piece.text);
     }
+    painter.restore();
+}
+
+QImage RenderLabel(const TLabelLayout& layout, const QColor& colour) {
+    QImage image(std::max(layout.pictureWidth, 1), std::max(layout.pictureHeight, 1), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintLabel(painter, layout, colour, QPointF(0, 0));
     return image;
 }
 

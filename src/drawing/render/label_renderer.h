@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <string>
@@ -53,6 +54,8 @@ QFont LabelFont(const TFontChoice& font, int characterHeight, std::uint8_t extra
 TLabelLayout LayoutLabel(const std::vector<std::string>& lines, const TFontChoice& font, int alignment,
                          double pixelsPerPoint = kScreenPixelsPerPoint);
 QImage RenderLabel(const TLabelLayout& layout, const QColor& colour);
+// The same pieces painted on any painter, the picture's top-left at topLeft.
+void PaintLabel(QPainter& painter, const TLabelLayout& layout, const QColor& colour, QPointF topLeft);
 QImage RenderLabel(const TDessin& text, double pixelsPerPoint = kScreenPixelsPerPoint);
 
 // The box of a new text: as wide as its widest line, as high as its lines'

@@ -17,7 +17,11 @@ void PaintItem(QPainter& painter, const TSheetItem& item) {
     const TRectF& rect = item.frame.rect;
     switch (item.layer->Kind()) {
     case LayerKind::Dessin: {
-        const TRenderedDessin rendered = RenderDessin(static_cast<const TDessinLayer&>(*item.layer).dessin);
+        const TDessin& dessin = static_cast<const TDessinLayer&>(*item.layer).dessin;
+        // A vector figure keeps lines and texts as strokes and text.
+        const bool vector = painter.device() && painter.device()->devType() != QInternal::Image;
+        if (vector && PaintDessinStrokes(painter, dessin, QPointF(std::lround(rect.left), std::lround(rect.top)))) break;
+        const TRenderedDessin rendered = RenderDessin(dessin);
         const QPoint at(static_cast<int>(std::lround(rect.left)) + rendered.offset.x(),
                         static_cast<int>(std::lround(rect.top)) + rendered.offset.y());
         painter.drawImage(at, rendered.image);

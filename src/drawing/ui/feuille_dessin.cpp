@@ -152,6 +152,18 @@ int TFeuilleDessin::AddPicture(const QImage& picture, const QString& name) {
     return frame;
 }
 
+std::vector<int> TFeuilleDessin::AddDrawings(const std::vector<TPlacedDessin>& drawings) {
+    std::vector<int> frames;
+    for (const TPlacedDessin& drawing : drawings)
+        frames.push_back(sheet_.AddDrawing(drawing));
+    sheet_.DeselectAll();
+    for (int frame : frames)
+        sheet_.AddToSelection(frame);
+    ShowSheet();
+    Changed();
+    return frames;
+}
+
 void TFeuilleDessin::WriteText(QPointF at) {
     const TTextEntry start{{}, sheet_.Choices().font, sheet_.Choices().alignment};
     const auto entry = textEntry_->Ask(start, sheet_.Choices().colour, sheet_.Choices().backgroundColour);

@@ -1,0 +1,61 @@
+#include "phylo/alignment_distances.h"
+
+#include <cmath>
+
+#include "align/comparison_table.h"
+#include "core/encoding.h"
+
+namespace tavorix {
+namespace {
+
+std::string Origin(const ComparisonOptions& options) {
+    std::string text = options.percentages ? Fr("pourcentages de différences") : Fr("nombres de différences");
+    text += options.countGaps ? Fr(", trous comptés") : Fr(", trous non comptés");
+    if (options.kimura) text += Fr(", correction de Kimura");
+    return text;
+}
+
+} // namespace
+
+AlignmentDistances DistancesOfAlignment(const TAlignment& alignment, ComparisonOptions options) {
+    options.resemblances = false;
+    AlignmentDistances distances;
+    ComparisonResult result;
+    if (!CompareAlignment(alignment, options, result)) {
+        distances.reason = AlignmentDistancesReason::TooFewRows;
+        distances.text = Fr("Il faut sélectionner au moins 2 Séquences pour les comparer");
+        return distances;
+    }
+    std::vector<std::string> names;
+    for (int row : result.selection) {
+        const std::string& label = alignment.rows[static_cast<std::size_t>(row)].label;
+        if (std::ranges::find(names, label) != names.end()) {
+            distances.reason = AlignmentDistancesReason::DuplicateName;
+            distances.text = Fr("Deux séquences portent le nom « ") + label + Fr(" » : un arbre les confondrait.");
+            return distances;
+        }
+        names.push_back(label);
+    }
+    distances.matrix = DistanceMatrix(names);
+    const int n = result.zone.Length();
+    for (int i = 0; i < result.Count(); ++i)
+        for (int j = i + 1; j < result.Count(); ++j) {
+            double d = result.Difference(i, j);
+            if (options.kimura && n > 0) {
+                const double p = d / n, w = 1 - p - 0.2 * p * p;
+                if (w <= 0) {
+                    distances.reason = AlignmentDistancesReason::NotComputable;
+                    distances.text = Fr("La distance entre ") + names[static_cast<std::size_t>(i)] + Fr(" et ") +
+                                     names[static_cast<std::size_t>(j)] +
+                                     Fr(" n'est pas calculable (NC) : la correction de Kimura n'y est pas définie.");
+                    return distances;
+                }
+                d = -n * std::log(w);
+            }
+            distances.matrix.Set(i, j, options.percentages && n > 0 ? d / n * 100 : d);
+        }
+    distances.origin = Origin(options);
+    return distances;
+}
+
+} // namespace tavorix

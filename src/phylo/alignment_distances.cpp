@@ -1,5 +1,6 @@
 #include "phylo/alignment_distances.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "align/comparison_table.h"

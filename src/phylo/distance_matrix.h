@@ -24,7 +24,9 @@ struct DistanceMatrix {
     int Find(const std::string& name) const;
 
 private:
-    std::size_t Index(int i, int j) const { return static_cast<std::size_t>(i) * names.size() + static_cast<std::size_t>(j); }
+    std::size_t Index(int i, int j) const {
+        return static_cast<std::size_t>(i) * names.size() + static_cast<std::size_t>(j);
+    }
 };
 
 } // namespace tavorix

@@ -1,7 +1,9 @@
 #include "phylo/distance_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -76,7 +78,8 @@ public:
                         Fr("ce n'est pas un tableau de distances en texte (octets binaires ou ligne trop longue)"),
                         lines.LinesRead());
         }
-        if (header_ == 0) return Fail(DistanceTableReason::Malformed, Fr("aucun tableau de distances dans le fichier"), 0);
+        if (header_ == 0)
+            return Fail(DistanceTableReason::Malformed, Fr("aucun tableau de distances dans le fichier"), 0);
         return Finish();
     }
 
@@ -112,8 +115,9 @@ private:
         if (Blank(line)) return true;
         if (header_ == 0) {
             if (line.find('\t') == std::string::npos) {
-                if (titled_) return Stop(DistanceTableReason::Malformed,
-                                         Fr("l'en-tête doit donner les noms séparés par des tabulations"), number);
+                if (titled_)
+                    return Stop(DistanceTableReason::Malformed,
+                                Fr("l'en-tête doit donner les noms séparés par des tabulations"), number);
                 titled_ = true;
                 if (Trimmed(line).starts_with(Fr("Tableau des ressemblances")))
                     return Stop(DistanceTableReason::Malformed,
@@ -151,8 +155,7 @@ private:
                         number);
         if (count > kMaxTreeTaxa)
             return Stop(DistanceTableReason::TooManyTaxa,
-                        std::to_string(count) + Fr(" noms : un arbre en prend au plus ") +
-                            std::to_string(kMaxTreeTaxa),
+                        std::to_string(count) + Fr(" noms : un arbre en prend au plus ") + std::to_string(kMaxTreeTaxa),
                         number);
         cells_.assign(static_cast<std::size_t>(count) * static_cast<std::size_t>(count), std::nullopt);
         rowLine_.assign(static_cast<std::size_t>(count), 0);
@@ -193,8 +196,7 @@ private:
                             number);
             case ValueKind::NotANumber:
                 return Stop(DistanceTableReason::BadValue,
-                            Where(row, column, cellColumn) + Fr(" : « ") + text + Fr(" » n'est pas un nombre"),
-                            number);
+                            Where(row, column, cellColumn) + Fr(" : « ") + text + Fr(" » n'est pas un nombre"), number);
             case ValueKind::Number:
                 break;
             }
@@ -258,9 +260,7 @@ private:
 
 } // namespace
 
-DistanceTableResult ReadDistanceTable(std::istream& in, const std::string& name) {
-    return TableReader(name).Read(in);
-}
+DistanceTableResult ReadDistanceTable(std::istream& in, const std::string& name) { return TableReader(name).Read(in); }
 
 DistanceTableResult ReadDistanceTableFile(const std::filesystem::path& file) {
     const std::string name = file.filename().string();

@@ -1,5 +1,6 @@
 #include "phylo/phylo_tree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -91,8 +92,7 @@ void NeighbourJoining(const DistanceMatrix& distances, PhyloTree& tree) {
             for (int b : table.Slots())
                 sum[static_cast<std::size_t>(a)] += table.D(a, b);
         auto r = [&](int slot) { return sum[static_cast<std::size_t>(slot)]; };
-        const auto [a, b] =
-            table.BestPair([&](int i, int j) { return (m - 2) * table.D(i, j) - r(i) - r(j); });
+        const auto [a, b] = table.BestPair([&](int i, int j) { return (m - 2) * table.D(i, j) - r(i) - r(j); });
         const double dab = table.D(a, b);
         const double lengthA = dab / 2 + (r(a) - r(b)) / (2.0 * (m - 2));
         table.Join(tree, a, b, lengthA, dab - lengthA, 0,
@@ -281,8 +281,6 @@ TreeResult BuildTree(const DistanceMatrix& distances, const TreeOptions& options
     return result;
 }
 
-const char* TreeMethodName(TreeMethod method) {
-    return method == TreeMethod::Upgma ? "UPGMA" : "Neighbor-Joining";
-}
+const char* TreeMethodName(TreeMethod method) { return method == TreeMethod::Upgma ? "UPGMA" : "Neighbor-Joining"; }
 
 } // namespace tavorix

@@ -56,10 +56,10 @@ struct TreeOptions {
 
 enum class TreeReason {
     Built,
-    TooFewTaxa,       // fewer than two
-    UnknownOutgroup,  // no taxon of that name
-    OutgroupOfUpgma,  // UPGMA places its own root
-    InvalidDistance,  // negative, infinite or not a number
+    TooFewTaxa,      // fewer than two
+    UnknownOutgroup, // no taxon of that name
+    OutgroupOfUpgma, // UPGMA places its own root
+    InvalidDistance, // negative, infinite or not a number
 };
 
 struct TreeResult : Outcome<TreeReason> {

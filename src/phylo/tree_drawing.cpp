@@ -46,9 +46,8 @@ TFontChoice TreeFont() { return TFontChoice{10, 0, "Liberation Sans"}; }
 TreeFigure DrawTree(const PhyloTree& tree, const TextMeasure& measure, TreeLayoutSizes sizes) {
     const TTextSize sample = measure(TextObject("Ag"));
     sizes.textHeight = sample.height;
-    const TreeLayout layout = LayoutTree(tree, sizes, [&](const std::string& text) {
-        return measure(TextObject(text)).width;
-    });
+    const TreeLayout layout =
+        LayoutTree(tree, sizes, [&](const std::string& text) { return measure(TextObject(text)).width; });
     TreeFigure figure;
     figure.width = static_cast<int>(layout.width);
     figure.height = static_cast<int>(layout.height);

@@ -32,9 +32,8 @@ TreeLayout LayoutTree(const PhyloTree& tree, const TreeLayoutSizes& sizes, const
     for (std::size_t k = 0; k < order.size(); ++k) {
         const TreeNode& node = tree.nodes[static_cast<std::size_t>(order[k])];
         for (int child : node.children) {
-            depth[static_cast<std::size_t>(child)] =
-                depth[static_cast<std::size_t>(order[k])] +
-                std::max(0.0, tree.nodes[static_cast<std::size_t>(child)].length);
+            depth[static_cast<std::size_t>(child)] = depth[static_cast<std::size_t>(order[k])] +
+                                                     std::max(0.0, tree.nodes[static_cast<std::size_t>(child)].length);
             order.push_back(child);
         }
     }
@@ -49,7 +48,8 @@ TreeLayout LayoutTree(const PhyloTree& tree, const TreeLayoutSizes& sizes, const
     for (std::size_t k = 0; k < leaves.size(); ++k)
         layout.nodeY[static_cast<std::size_t>(leaves[k])] = top + sizes.rowHeight * (static_cast<double>(k) + 0.5);
     for (int node : order)
-        layout.nodeX[static_cast<std::size_t>(node)] = left + depth[static_cast<std::size_t>(node)] * layout.pixelsPerUnit;
+        layout.nodeX[static_cast<std::size_t>(node)] =
+            left + depth[static_cast<std::size_t>(node)] * layout.pixelsPerUnit;
     // Inner nodes midway between their first and last children, children first.
     for (auto node = order.rbegin(); node != order.rend(); ++node) {
         const TreeNode& here = tree.nodes[static_cast<std::size_t>(*node)];

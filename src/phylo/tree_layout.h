@@ -14,18 +14,18 @@
 namespace tavorix {
 
 struct TreeLayoutSizes {
-    double treeWidth = 420;  // from the root to the farthest tip
-    double rowHeight = 26;   // between two leaves
-    double margin = 12;      // around everything
-    double labelGap = 6;     // between a tip and its name
-    double textHeight = 16;  // of a written name or length
-    double stem = 14;        // left of a rooted tree's root
-    double lengthRaise = 2;  // between a branch and its length written above
+    double treeWidth = 420; // from the root to the farthest tip
+    double rowHeight = 26;  // between two leaves
+    double margin = 12;     // around everything
+    double labelGap = 6;    // between a tip and its name
+    double textHeight = 16; // of a written name or length
+    double stem = 14;       // left of a rooted tree's root
+    double lengthRaise = 2; // between a branch and its length written above
 };
 
 struct TreeSegment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int node = -1;         // the node whose branch (horizontal) or whose children (vertical) it draws; -1 the stem
+    int node = -1; // the node whose branch (horizontal) or whose children (vertical) it draws; -1 the stem
     bool vertical = false;
 };
 

@@ -63,9 +63,7 @@ void TTreeView::SetOutgroup(std::optional<std::string> name) {
     Rebuild();
 }
 
-bool TTreeView::OutgroupAvailable() const {
-    return method_ == TreeMethod::NeighbourJoining && distances_.Count() >= 3;
-}
+bool TTreeView::OutgroupAvailable() const { return method_ == TreeMethod::NeighbourJoining && distances_.Count() >= 3; }
 
 void TTreeView::Rebuild() {
     TreeOptions options;

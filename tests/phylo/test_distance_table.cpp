@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Tableau des différences\r\nSéquences\tA\tB\tC\r\nA\t0\t3\t5\r\nB\t\t0\t4\r\nC\t\t\t0\r\n", 3, 5, 4},
         ShapeCase{"lower triangle without title, any corner", "x\tA\tB\tC\nA\t0\nB\t3\t0\nC\t5\t4\t0\n", 3, 5, 4},
         ShapeCase{"full square", "\tA\tB\tC\nA\t0\t3\t5\nB\t3\t0\t4\nC\t5\t4\t0\n", 3, 5, 4},
-        ShapeCase{"percentages with a decimal comma", "Tableau des différences (%)\nSéquences\tA\tB\tC\n"
-                                                      "A\t0,00 %\t33,33 %\t50,00 %\nB\t\t0,00 %\t12,5 %\nC\t\t\t0,00 %\n",
+        ShapeCase{"percentages with a decimal comma",
+                  "Tableau des différences (%)\nSéquences\tA\tB\tC\n"
+                  "A\t0,00 %\t33,33 %\t50,00 %\nB\t\t0,00 %\t12,5 %\nC\t\t\t0,00 %\n",
                   33.33, 50, 12.5},
         ShapeCase{"rows in another order, no diagonal, blank lines and spaces",
                   "\n Séquences \t A \t B \t C \t\n\nC\t5\t4\nB\t3\nA\t\t\t\n\n", 3, 5, 4},
@@ -82,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NC", "Tableau des différences\nS\tA\tB\tC\nA\t0\t1\tNC\nB\t\t0\t2\nC\t\t\t0\n",
                   DistanceTableReason::NotComputable,
                   ", ligne 3, colonne 4 (A / C) : distance non calculable (NC) entre A / C"},
-        FaultCase{"not symmetric", "T\tA\tB\nA\t0\t3\nB\t4\t0\n", DistanceTableReason::Asymmetric,
-                  ", ligne 3, colonne 2 (B / A) : 4 alors que A / B vaut 3 (ligne 2) : le tableau n'est pas symétrique"},
+        FaultCase{
+            "not symmetric", "T\tA\tB\nA\t0\t3\nB\t4\t0\n", DistanceTableReason::Asymmetric,
+            ", ligne 3, colonne 2 (B / A) : 4 alors que A / B vaut 3 (ligne 2) : le tableau n'est pas symétrique"},
         FaultCase{"a value missing", "T\tA\tB\tC\nA\t0\t3\nB\t\t0\t4\nC\t\t\t0\n", DistanceTableReason::MissingValue,
                   ", ligne 2, colonne 4 (A / C) : distance manquante entre A / C"},
         FaultCase{"a row too long", "T\tA\tB\nA\t0\t1\t2\nB\t1\t0\n", DistanceTableReason::Malformed,

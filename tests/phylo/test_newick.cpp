@@ -19,12 +19,11 @@ TEST_P(NewickNames, QuotedOnlyWhenNewickWouldReadThemOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewickNames,
                          ::testing::Values(NameCase{"HBA_HUMAN", "HBA_HUMAN"}, NameCase{"sp|P69905", "sp|P69905"},
-                                           NameCase{"Homo sapiens", "'Homo sapiens'"},
-                                           NameCase{"a\tb", "'a\tb'"}, NameCase{"NC_000011.10:5225464-5229395",
-                                                                                "'NC_000011.10:5225464-5229395'"},
-                                           NameCase{"x,y", "'x,y'"}, NameCase{"(x)", "'(x)'"},
-                                           NameCase{"[x]", "'[x]'"}, NameCase{"a;b", "'a;b'"},
-                                           NameCase{"l'homme", "'l''homme'"}, NameCase{"", "''"}));
+                                           NameCase{"Homo sapiens", "'Homo sapiens'"}, NameCase{"a\tb", "'a\tb'"},
+                                           NameCase{"NC_000011.10:5225464-5229395", "'NC_000011.10:5225464-5229395'"},
+                                           NameCase{"x,y", "'x,y'"}, NameCase{"(x)", "'(x)'"}, NameCase{"[x]", "'[x]'"},
+                                           NameCase{"a;b", "'a;b'"}, NameCase{"l'homme", "'l''homme'"},
+                                           NameCase{"", "''"}));
 
 struct NumberCase {
     double value;
@@ -41,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SixDigits,
                          ::testing::Values(NumberCase{16.5, "16.5"}, NumberCase{2, "2"}, NumberCase{0, "0"},
                                            NumberCase{-0.0, "0"}, NumberCase{-1.5, "-1.5"},
                                            NumberCase{1.0 / 3, "0.333333"}, NumberCase{2.0 / 3, "0.666667"},
-                                           NumberCase{0.000123456789, "0.000123457"},
-                                           NumberCase{1234567, "1234570"}, NumberCase{99.999996, "100"},
-                                           NumberCase{1e-7, "0.0000001"}, NumberCase{123456.5, "123457"}));
+                                           NumberCase{0.000123456789, "0.000123457"}, NumberCase{1234567, "1234570"},
+                                           NumberCase{99.999996, "100"}, NumberCase{1e-7, "0.0000001"},
+                                           NumberCase{123456.5, "123457"}));
 
 TEST(Newick, FourSignificantDigitsForThePicture) {
     EXPECT_EQ(FormatSignificant(123.75, 4), "123.8");

@@ -30,12 +30,10 @@ PhyloTree Tree(std::vector<std::string> names, std::initializer_list<std::initia
 double Width(const std::string& text) { return 7.0 * static_cast<double>(text.size()); }
 
 TEST(TreeLayout, LeavesOneRowApartTipsAtTheirDepthNamesAfterThem) {
-    const PhyloTree tree = Tree({"a", "b", "c", "d", "e"}, {{0, 17, 21, 31, 23},
-                                                            {17, 0, 30, 34, 21},
-                                                            {21, 30, 0, 28, 39},
-                                                            {31, 34, 28, 0, 43},
-                                                            {23, 21, 39, 43, 0}},
-                                TreeMethod::Upgma);
+    const PhyloTree tree =
+        Tree({"a", "b", "c", "d", "e"},
+             {{0, 17, 21, 31, 23}, {17, 0, 30, 34, 21}, {21, 30, 0, 28, 39}, {31, 34, 28, 0, 43}, {23, 21, 39, 43, 0}},
+             TreeMethod::Upgma);
     const TreeLayoutSizes sizes;
     const TreeLayout layout = LayoutTree(tree, sizes, Width);
     const std::vector<int> leaves = tree.LeavesInOrder();
@@ -46,9 +44,10 @@ TEST(TreeLayout, LeavesOneRowApartTipsAtTheirDepthNamesAfterThem) {
         const auto leaf = static_cast<std::size_t>(leaves[k]);
         // Every leaf of UPGMA lies at the root's height from it.
         EXPECT_DOUBLE_EQ(layout.nodeX[leaf], left + sizes.treeWidth);
-        if (k > 0)
+        if (k > 0) {
             EXPECT_DOUBLE_EQ(layout.nodeY[leaf] - layout.nodeY[static_cast<std::size_t>(leaves[k - 1])],
                              sizes.rowHeight);
+        }
     }
     EXPECT_DOUBLE_EQ(layout.nodeX[static_cast<std::size_t>(tree.root)], left);
     // Inner nodes midway between their first and last children.
@@ -67,7 +66,8 @@ TEST(TreeLayout, LeavesOneRowApartTipsAtTheirDepthNamesAfterThem) {
     EXPECT_DOUBLE_EQ(layout.width, std::ceil(left + sizes.treeWidth + sizes.labelGap + 7 + sizes.margin));
     // The scale bar: 2 units (16.5 ÷ 5 = 3.3, and 5 > 1.5 × 3.3), under the last leaf.
     EXPECT_DOUBLE_EQ(layout.scaleLength, 2);
-    const auto scale = std::ranges::find_if(layout.texts, [](const TreeText& t) { return t.role == TreeTextRole::Scale; });
+    const auto scale =
+        std::ranges::find_if(layout.texts, [](const TreeText& t) { return t.role == TreeTextRole::Scale; });
     ASSERT_NE(scale, layout.texts.end());
     EXPECT_EQ(scale->text, "2");
     EXPECT_GT(scale->y, layout.nodeY[static_cast<std::size_t>(leaves.back())]);

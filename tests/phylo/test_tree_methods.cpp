@@ -26,22 +26,17 @@ DistanceMatrix Table(std::vector<std::string> names, std::initializer_list<std::
 // An additive table (the tree ((a:2,b:3):3,c:4,(d:2,e:1):2) written as
 // distances, Saitou & Nei's textbook case).
 DistanceMatrix Additive() {
-    return Table({"a", "b", "c", "d", "e"}, {{0, 5, 9, 9, 8},
-                                             {5, 0, 10, 10, 9},
-                                             {9, 10, 0, 8, 7},
-                                             {9, 10, 8, 0, 3},
-                                             {8, 9, 7, 3, 0}});
+    return Table({"a", "b", "c", "d", "e"},
+                 {{0, 5, 9, 9, 8}, {5, 0, 10, 10, 9}, {9, 10, 0, 8, 7}, {9, 10, 8, 0, 3}, {8, 9, 7, 3, 0}});
 }
 
 // The 5S ribosomal RNA of five bacteria: Bacillus subtilis, Bacillus
 // stearothermophilus, Lactobacillus viridescens, Acholeplasma modicum,
 // Micrococcus luteus (the classic UPGMA example).
 DistanceMatrix FiveS() {
-    return Table({"a", "b", "c", "d", "e"}, {{0, 17, 21, 31, 23},
-                                             {17, 0, 30, 34, 21},
-                                             {21, 30, 0, 28, 39},
-                                             {31, 34, 28, 0, 43},
-                                             {23, 21, 39, 43, 0}});
+    return Table(
+        {"a", "b", "c", "d", "e"},
+        {{0, 17, 21, 31, 23}, {17, 0, 30, 34, 21}, {21, 30, 0, 28, 39}, {31, 34, 28, 0, 43}, {23, 21, 39, 43, 0}});
 }
 
 PhyloTree Built(const DistanceMatrix& matrix, TreeMethod method, std::optional<std::string> outgroup = {}) {
@@ -164,16 +159,21 @@ TEST_P(TreeErrors, RefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TreeErrors,
-    ::testing::Values(ErrorCase{"one taxon", Table({"a"}, {{0}}), {}, TreeReason::TooFewTaxa, "Un seul taxon"},
-                      ErrorCase{"no taxon", DistanceMatrix{}, {}, TreeReason::TooFewTaxa, "Aucun taxon"},
-                      ErrorCase{"unknown outgroup", Additive(), {TreeMethod::NeighbourJoining, "z"},
-                                TreeReason::UnknownOutgroup, "z n'est pas dans le tableau"},
-                      ErrorCase{"outgroup of UPGMA", Additive(), {TreeMethod::Upgma, "a"}, TreeReason::OutgroupOfUpgma,
-                                "UPGMA"},
-                      ErrorCase{"negative", Table({"a", "b"}, {{0, -1}, {-1, 0}}), {}, TreeReason::InvalidDistance,
-                                "négative"},
-                      ErrorCase{"not a number", Table({"a", "b"}, {{0, std::nan("")}, {std::nan(""), 0}}), {},
-                                TreeReason::InvalidDistance, "n'est pas un nombre"}),
+    ::testing::Values(
+        ErrorCase{"one taxon", Table({"a"}, {{0}}), {}, TreeReason::TooFewTaxa, "Un seul taxon"},
+        ErrorCase{"no taxon", DistanceMatrix{}, {}, TreeReason::TooFewTaxa, "Aucun taxon"},
+        ErrorCase{"unknown outgroup",
+                  Additive(),
+                  {TreeMethod::NeighbourJoining, "z"},
+                  TreeReason::UnknownOutgroup,
+                  "z n'est pas dans le tableau"},
+        ErrorCase{"outgroup of UPGMA", Additive(), {TreeMethod::Upgma, "a"}, TreeReason::OutgroupOfUpgma, "UPGMA"},
+        ErrorCase{"negative", Table({"a", "b"}, {{0, -1}, {-1, 0}}), {}, TreeReason::InvalidDistance, "négative"},
+        ErrorCase{"not a number",
+                  Table({"a", "b"}, {{0, std::nan("")}, {std::nan(""), 0}}),
+                  {},
+                  TreeReason::InvalidDistance,
+                  "n'est pas un nombre"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace

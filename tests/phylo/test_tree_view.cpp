@@ -11,8 +11,7 @@ namespace {
 
 DistanceMatrix Additive() {
     DistanceMatrix matrix({"a", "b", "c", "d", "e"});
-    const double rows[5][5] = {
-        {0, 5, 9, 9, 8}, {5, 0, 10, 10, 9}, {9, 10, 0, 8, 7}, {9, 10, 8, 0, 3}, {8, 9, 7, 3, 0}};
+    const double rows[5][5] = {{0, 5, 9, 9, 8}, {5, 0, 10, 10, 9}, {9, 10, 0, 8, 7}, {9, 10, 8, 0, 3}, {8, 9, 7, 3, 0}};
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             matrix.Set(i, j, rows[i][j]);

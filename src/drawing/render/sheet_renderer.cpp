@@ -20,7 +20,8 @@ void PaintItem(QPainter& painter, const TSheetItem& item) {
         const TDessin& dessin = static_cast<const TDessinLayer&>(*item.layer).dessin;
         // A vector figure keeps lines and texts as strokes and text.
         const bool vector = painter.device() && painter.device()->devType() != QInternal::Image;
-        if (vector && PaintDessinStrokes(painter, dessin, QPointF(std::lround(rect.left), std::lround(rect.top)))) break;
+        if (vector && PaintDessinStrokes(painter, dessin, QPointF(std::lround(rect.left), std::lround(rect.top))))
+            break;
         const TRenderedDessin rendered = RenderDessin(dessin);
         const QPoint at(static_cast<int>(std::lround(rect.left)) + rendered.offset.x(),
                         static_cast<int>(std::lround(rect.top)) + rendered.offset.y());

@@ -30,11 +30,8 @@ namespace {
 // The 5S ribosomal RNA table of the classic UPGMA example.
 DistanceMatrix FiveS() {
     DistanceMatrix matrix({"B.subtilis", "B.stearo", "L.viridescens", "A.modicum", "M.luteus"});
-    const double rows[5][5] = {{0, 17, 21, 31, 23},
-                               {17, 0, 30, 34, 21},
-                               {21, 30, 0, 28, 39},
-                               {31, 34, 28, 0, 43},
-                               {23, 21, 39, 43, 0}};
+    const double rows[5][5] = {
+        {0, 17, 21, 31, 23}, {17, 0, 30, 34, 21}, {21, 30, 0, 28, 39}, {31, 34, 28, 0, 43}, {23, 21, 39, 43, 0}};
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             matrix.Set(i, j, rows[i][j]);
@@ -129,7 +126,8 @@ private slots:
         case TreeFileFormat::Png: {
             const QImage read(QString::fromStdString(written.string()));
             QCOMPARE(read.size(), window->Picture().size());
-            QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), window->Picture().convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
+                     window->Picture().convertToFormat(QImage::Format_ARGB32));
             break;
         }
         case TreeFileFormat::Pdf:

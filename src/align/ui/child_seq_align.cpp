@@ -290,8 +290,16 @@ void TChildSeqAlign::CopierClick() {
 
 void TChildSeqAlign::SetCopyDialog(TChoixCopie* dialog) { copyDialog_ = dialog; }
 
+void TChildSeqAlign::SetTreeDrawingSink(std::function<void(const std::vector<TPlacedDessin>&)> sink) {
+    treeSink_ = std::move(sink);
+    if (information_) information_->SetTreeDrawingSink(treeSink_);
+}
+
 void TChildSeqAlign::InformationsClick() {
-    if (information_ == nullptr) information_ = new TInformAlign(this);
+    if (information_ == nullptr) {
+        information_ = new TInformAlign(this);
+        information_->SetTreeDrawingSink(treeSink_);
+    }
     information_->ShowFor(alignment_, messages_());
 }
 

@@ -16,6 +16,7 @@
 #include "align/align_view.h"
 #include "align/alignment.h"
 #include "align/alignment_file.h"
+#include "drawing/dessin.h"
 #include "ui_common/document_window.h"
 
 class QAction;
@@ -52,6 +53,9 @@ public:
         writtenNames_ = std::move(names);
         Redraw();
     }
+    // Where the tree of "Arbre phylogénétique..." goes with "Envoyer dans la
+    // feuille de dessin".
+    void SetTreeDrawingSink(std::function<void(const std::vector<TPlacedDessin>&)> sink);
     // The information window, created by the first "Informations".
     TInformAlign* InformationWindow() const { return information_; }
 
@@ -97,6 +101,7 @@ private:
     std::vector<std::string> writtenNames_;
     QPointer<TChoixCopie> copyDialog_;
     TInformAlign* information_ = nullptr;
+    std::function<void(const std::vector<TPlacedDessin>&)> treeSink_;
     bool busy_ = false; // the copy dialog is open
     bool syncing_ = false;
 

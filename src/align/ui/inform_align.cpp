@@ -20,6 +20,7 @@
 #include "core/copy_layout.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
+#include "phylo/alignment_distances.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/qt_text.h"
 
@@ -105,6 +106,8 @@ void TInformAlign::BuildMenus() {
     copy->addAction(TrQ(Msg::kLeTableau), this, &TInformAlign::CopyTable)
         ->setObjectName(QStringLiteral("CopierTableau"));
     copy->addAction(TrQ(Msg::kLeTexte), this, &TInformAlign::CopyText)->setObjectName(QStringLiteral("CopierTexte"));
+    bar->addAction(QStringLiteral("Arbre phylogénétique..."), this, &TInformAlign::ArbrePhylogenetiqueClick)
+        ->setObjectName(QStringLiteral("ArbrePhylogenetique"));
 }
 
 QAction* TInformAlign::MenuItem(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
@@ -165,13 +168,43 @@ bool TInformAlign::Prepare(const TAlignment& alignment, UserMessages& messages) 
         return false;
     }
     alignment_ = &alignment;
+    messages_ = &messages;
     information_.templateLines = std::move(lines);
     ChoiceChanged();
     return true;
 }
 
 void TInformAlign::ShowFor(const TAlignment& alignment, UserMessages& messages) {
-    if (Prepare(alignment, messages)) exec();
+    if (!Prepare(alignment, messages)) return;
+    exec();
+    if (tree_) tree_->hide(); // its rows may change once this window is gone
+}
+
+void TInformAlign::SetTreeDrawingSink(TTreeWindow::DrawingSink sink) {
+    treeSink_ = std::move(sink);
+    if (tree_) tree_->SetDrawingSink(treeSink_);
+}
+
+void TInformAlign::ArbrePhylogenetiqueClick() {
+    if (alignment_ == nullptr) return;
+    if (tree_ == nullptr) {
+        // Prepare set the messages with the alignment.
+        tree_ = new TTreeWindow([this]() -> UserMessages& { return *messages_; }, this);
+        tree_->SetDrawingSink(treeSink_);
+    }
+    UpdateTree();
+    tree_->show();
+    tree_->raise();
+    tree_->activateWindow();
+}
+
+void TInformAlign::UpdateTree() {
+    if (tree_ == nullptr || alignment_ == nullptr) return;
+    AlignmentDistances distances = DistancesOfAlignment(*alignment_, information_.options);
+    if (distances.Ok())
+        tree_->ShowDistances(std::move(distances.matrix), std::move(distances.origin));
+    else
+        tree_->ShowFailure(distances.text);
 }
 
 void TInformAlign::ChoiceChanged() {
@@ -188,6 +221,7 @@ void TInformAlign::ChoiceChanged() {
     SyncChoices(); // a zone too short turned the length choice to "totale"
     FillTable();
     FillText();
+    UpdateTree();
 }
 
 void TInformAlign::CorrectionChanged() {
@@ -196,6 +230,7 @@ void TInformAlign::CorrectionChanged() {
     information_.Refill(*alignment_);
     FillTable();
     FillText();
+    UpdateTree();
 }
 
 void TInformAlign::SyncChoices() {

@@ -8,6 +8,7 @@
 
 #include "align/align_information.h"
 #include "align/alignment.h"
+#include "align/ui/tree_window.h"
 #include "core/user_messages.h"
 
 class QAction;
@@ -31,6 +32,13 @@ public:
     // Prepare, then show modally.
     void ShowFor(const TAlignment& alignment, UserMessages& messages);
 
+    // Where the tree window's "Envoyer dans la feuille de dessin" sends the tree.
+    void SetTreeDrawingSink(TTreeWindow::DrawingSink sink);
+    // "Arbre phylogénétique...": the tree of the table with the current
+    // choices, in a window that follows them until it is closed.
+    void ArbrePhylogenetiqueClick();
+    TTreeWindow* TreeWindow() const { return tree_; }
+
     const TAlignInformation& Information() const { return information_; }
     QTableWidget* Table() const { return table_; }
     QPlainTextEdit* TextBox() const { return text_; }
@@ -49,8 +57,12 @@ private:
     void FillText();
     void CopyTable();
     void CopyText();
+    void UpdateTree();
 
     const TAlignment* alignment_ = nullptr;
+    UserMessages* messages_ = nullptr;
+    TTreeWindow* tree_ = nullptr;
+    TTreeWindow::DrawingSink treeSink_;
     TAlignInformation information_;
     bool syncing_ = false;
     QTableWidget* table_ = nullptr;

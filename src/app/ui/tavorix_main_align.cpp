@@ -146,6 +146,9 @@ TChildSeqAlign& TTavorixMain::EnsureAlignmentWindow() {
     alignmentWindow_ = window;
     window->SetCopyDialog(sequenceCommands_->Tools().copy);
     window->Command(AlignCommand::KeepAsAnnotation)->setEnabled(true);
+    window->SetTreeDrawingSink([this](const std::vector<TPlacedDessin>& objects) {
+        if (drawingSheet_) drawingSheet_->AddDrawings(objects);
+    });
     connect(window, &TChildSeqAlign::keepAsAnnotationWanted, this, &TTavorixMain::ConserverCommeAnnotationClick);
     QMdiSubWindow* sub = AddDocument(window);
     connect(window, &TChildSeqAlign::heightWanted, sub, [this, sub](int height) {

@@ -38,6 +38,10 @@ DistanceMatrix FiveS() {
     return matrix;
 }
 
+QRadioButton* Radio(QWidget& window, const char* group, int index) {
+    return window.findChild<QGroupBox*>(QString::fromLatin1(group))->findChildren<QRadioButton*>().at(index);
+}
+
 QAbstractButton* Button(QWidget& window, const char* name) {
     return window.findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
@@ -171,6 +175,38 @@ private slots:
             QVERIFY2(!Button(*window, name)->isEnabled(), name);
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Description"))->text(),
                  QStringLiteral("La distance entre a et b n'est pas calculable (NC)."));
+    }
+
+    // The information window opens the tree of its table, which follows its
+    // choices; a pair the table cannot compute leaves no tree and is named.
+    void theInformationWindowOpensATreeThatFollowsItsChoices() {
+        TInformAlign window;
+        TAlignment alignment;
+        alignment.AddRow("alpha", "ACGTACGTACGTACGTACGT");
+        alignment.AddRow("beta", "ACGTACGTACGTACGTAAAA");
+        alignment.AddRow("gamma", "ACGAACGTACGTACGTACGT");
+        alignment.AddRow("delta", "NNNNNNNNNNNNNNNNNNNN");
+        alignment.RebuildComparisonLine();
+        QVERIFY(window.Prepare(alignment, messages));
+        window.MenuItem("ArbrePhylogenetique")->trigger();
+        TTreeWindow* tree = window.TreeWindow();
+        QVERIFY(tree != nullptr && tree->isVisible());
+        QVERIFY(tree->View().HasTree());
+        QCOMPARE(tree->View().Distances().names, (std::vector<std::string>{"alpha", "beta", "gamma", "delta"}));
+        QCOMPARE(tree->View().Distances().At(0, 1), 3.0);
+        Radio(window, "CalculDes", 1)->click(); // "ressemblances": the tree keeps the differences
+        QCOMPARE(tree->View().Distances().At(0, 1), 3.0);
+        Radio(window, "En", 1)->click(); // "pourcentages"
+        QCOMPARE(tree->View().Distances().At(0, 1), 15.0);
+        Radio(window, "CalculDes", 0)->click();
+        Radio(window, "Correction", 1)->click(); // Kimura is undefined against delta
+        QVERIFY(!tree->View().HasTree());
+        const QString problem = ToQString(tree->View().Problem());
+        QVERIFY2(problem.contains(QStringLiteral("alpha")) && problem.contains(QStringLiteral("delta")) &&
+                     problem.contains(QStringLiteral("NC")),
+                 qPrintable(problem));
+        Radio(window, "Correction", 0)->click();
+        QVERIFY(tree->View().HasTree());
     }
 
     void everyControlIsNamed() {

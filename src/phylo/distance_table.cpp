@@ -38,6 +38,31 @@ std::vector<std::string> Cells(const std::string& line) {
     return cells;
 }
 
+// Spreadsheets save text in UTF-8; the engine keeps Windows-1252. A line of
+// Windows-1252 with accents is hardly ever valid UTF-8.
+bool IsUtf8BeyondAscii(std::string_view text) {
+    bool beyond = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        beyond = true;
+        i += length;
+    }
+    return beyond;
+}
+
+std::string EngineText(std::string line, long number) {
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3); // a byte-order mark
+    return IsUtf8BeyondAscii(line) ? Utf8ToCp1252(line) : line;
+}
+
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 enum class ValueKind { Number, NotComputable, NotANumber };
@@ -64,7 +89,8 @@ public:
     DistanceTableResult Read(std::istream& in) {
         LineReader lines(in, LineRules{ControlBytes::DropAllButTab, true, kNoLineLimit, kLongestLine});
         while (!lines.AtEnd()) {
-            const std::string line = lines.ReadLine();
+            std::string read = lines.ReadLine();
+            const std::string line = EngineText(std::move(read), lines.LinesRead());
             if (lines.Fault() != LineFault::None) break;
             if (!Line(line, lines.LinesRead())) return std::move(result_);
         }

@@ -112,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                   ", ligne 2, colonne 3 (A / B) : « 1e999 » n'est pas un nombre"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST(DistanceTable, Utf8FromASpreadsheetBecomesEngineText) {
+    std::istringstream in(
+        "\xEF\xBB\xBFS\xC3\xA9quences\t\xC3\x89pinard\tBl\xC3\xA9\n\xC3\x89pinard\t0\t2\nBl\xC3\xA9\t2\t0\n");
+    const DistanceTableResult result = ReadDistanceTable(in, "t.tsv");
+    ASSERT_TRUE(result.Ok()) << result.text;
+    EXPECT_EQ(result.matrix.names, (std::vector<std::string>{Fr("Épinard"), Fr("Blé")}));
+}
+
 TEST(DistanceTable, BinaryBytesAreNoTable) {
     std::istringstream in(std::string("T\tA\tB\nA\t0\t\0\x01\n", 13));
     const DistanceTableResult result = ReadDistanceTable(in, "t.tsv");

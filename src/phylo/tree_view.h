@@ -68,7 +68,7 @@ private:
     TreeMethod method_ = TreeMethod::NeighbourJoining;
     std::optional<std::string> outgroup_;
     TreeResult result_;
-    std::string problem_ = " ";
+    std::string problem_;
 };
 
 } // namespace tavorix

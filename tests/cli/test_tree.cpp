@@ -85,8 +85,9 @@ TEST(TreeCli, PicturesAndNewickFilesReadBack) {
     const std::string fromSvg = test::ReadFile(dir / "from_svg.png");
     ASSERT_EQ(png.substr(1, 3), "PNG");
     ASSERT_EQ(fromSvg.substr(1, 3), "PNG");
-    EXPECT_EQ(BigEndian(png, 16), BigEndian(fromSvg, 16)); // width
-    EXPECT_EQ(BigEndian(png, 20), BigEndian(fromSvg, 20)); // height
+    // Width and height; the SVG gives its size in millimetres.
+    EXPECT_NEAR(BigEndian(png, 16), BigEndian(fromSvg, 16), 1);
+    EXPECT_NEAR(BigEndian(png, 20), BigEndian(fromSvg, 20), 1);
     EXPECT_GT(BigEndian(png, 16), 400u);
     const std::string svg = test::ReadFile(dir / "arbre.svg");
     EXPECT_NE(svg.find("LGB2_LUPLU"), std::string::npos); // names are text

@@ -123,7 +123,9 @@ private slots:
                 test::RunProgram("rsvg-convert", {"-o", (dir / "from_svg.png").string(), written.string()});
             QCOMPARE(png.status, 0);
             const QImage read(QString::fromStdString((dir / "from_svg.png").string()));
-            QCOMPARE(read.size(), window->Picture().size());
+            // The SVG gives its size in millimetres.
+            QVERIFY(std::abs(read.width() - window->Picture().width()) <= 1);
+            QVERIFY(std::abs(read.height() - window->Picture().height()) <= 1);
             QVERIFY(QString::fromStdString(bytes).contains(QStringLiteral("L.viridescens"))); // text, not a picture
             break;
         }

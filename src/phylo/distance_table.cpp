@@ -118,7 +118,9 @@ private:
 
     void Say(DistanceTableReason reason, const std::string& what, long line) {
         result_.reason = reason;
-        result_.text = name_ + (line > 0 ? Fr(", ligne ") + std::to_string(line) : std::string()) + " : " + what;
+        // "ligne 4, colonne 3 (A / B) : ..." or "ligne 4 : ...".
+        const std::string separator = line > 0 && what.starts_with(Fr("colonne ")) ? ", " : " : ";
+        result_.text = name_ + (line > 0 ? Fr(", ligne ") + std::to_string(line) : std::string()) + separator + what;
     }
     DistanceTableResult Fail(DistanceTableReason reason, const std::string& what, long line) {
         Say(reason, what, line);

@@ -164,7 +164,8 @@ std::vector<int> PhyloTree::LeavesInOrder() const {
 }
 
 double PhyloTree::PathLength(int a, int b) const {
-    std::vector<double> fromA(nodes.size(), -1);
+    // From a up to each of its ancestors (lengths may be negative).
+    std::vector<std::optional<double>> fromA(nodes.size());
     double length = 0;
     for (int node = a; node >= 0; node = nodes[static_cast<std::size_t>(node)].parent) {
         fromA[static_cast<std::size_t>(node)] = length;
@@ -172,7 +173,7 @@ double PhyloTree::PathLength(int a, int b) const {
     }
     length = 0;
     for (int node = b; node >= 0; node = nodes[static_cast<std::size_t>(node)].parent) {
-        if (fromA[static_cast<std::size_t>(node)] >= 0) return length + fromA[static_cast<std::size_t>(node)];
+        if (const auto up = fromA[static_cast<std::size_t>(node)]) return length + *up;
         length += nodes[static_cast<std::size_t>(node)].length;
     }
     return length;

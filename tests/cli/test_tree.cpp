@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "T\tA\tB\nA\t0\tx\nB\t\t0\n",
                   {},
                   "t.tsv, ligne 2, colonne 3 (A / B) : « x » n'est pas un nombre"},
-        FaultCase{"duplicate name", "T\tA\tA\n", {}, "t.tsv, ligne 1 : colonne 3 : le nom « A » figure deux fois"},
+        FaultCase{"duplicate name", "T\tA\tA\n", {}, "t.tsv, ligne 1, colonne 3 : le nom « A » figure deux fois"},
         FaultCase{"one name", "T\tA\nA\t0\n", {}, "t.tsv, ligne 1 : un seul nom dans l'en-tête"},
         FaultCase{
             "unknown outgroup", "", {"--outgroup", "Z"}, "Groupe extérieur inconnu : Z n'est pas dans le tableau."},

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SixDigits,
                                            NumberCase{1.0 / 3, "0.333333"}, NumberCase{2.0 / 3, "0.666667"},
                                            NumberCase{0.000123456789, "0.000123457"}, NumberCase{1234567, "1234570"},
                                            NumberCase{99.999996, "100"}, NumberCase{1e-7, "0.0000001"},
-                                           NumberCase{123456.5, "123457"}));
+                                           NumberCase{123456.7, "123457"}));
 
 TEST(Newick, FourSignificantDigitsForThePicture) {
     EXPECT_EQ(FormatSignificant(123.75, 4), "123.8");

@@ -21,7 +21,7 @@ DistanceMatrix Additive() {
 TEST(TreeView, MethodAndOutgroupRebuildTheTree) {
     TTreeView view;
     EXPECT_FALSE(view.HasTree());
-    view.SetDistances(Additive(), "nombres de différences");
+    view.SetDistances(Additive(), Fr("nombres de différences"));
     ASSERT_TRUE(view.HasTree());
     EXPECT_EQ(view.Newick(), "(((a:2,b:3):3,c:4):2,d:2,e:1);");
     EXPECT_TRUE(view.OutgroupAvailable());

@@ -79,7 +79,7 @@ TEST(TreeCli, PicturesAndNewickFilesReadBack) {
     }
     // The SVG as another program draws it: the same size as the PNG.
     const test::ProcessResult converted =
-        RunProgram("rsvg-convert", {"-o", (dir / "from_svg.png").string(), (dir / "arbre.svg").string()});
+        RunProgram("/usr/bin/rsvg-convert", {"-o", (dir / "from_svg.png").string(), (dir / "arbre.svg").string()});
     ASSERT_EQ(converted.status, 0) << converted.err;
     const std::string png = test::ReadFile(dir / "arbre.png");
     const std::string fromSvg = test::ReadFile(dir / "from_svg.png");

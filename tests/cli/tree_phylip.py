@@ -89,7 +89,8 @@ def branches(newick, rooted):
 def same(a, b):
     if a.keys() != b.keys():
         return False
-    return all(abs(a[k] - b[k]) <= 2e-5 + 1e-6 * abs(a[k]) for k in a)
+    # PHYLIP rounds to five decimals, tavorix to six significant digits.
+    return all(abs(a[k] - b[k]) <= 1e-5 + 5.1e-6 * abs(a[k]) for k in a)
 
 
 def main():

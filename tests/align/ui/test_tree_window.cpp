@@ -120,7 +120,7 @@ private slots:
             break;
         case TreeFileFormat::Svg: {
             const test::ProcessResult png =
-                test::RunProgram("rsvg-convert", {"-o", (dir / "from_svg.png").string(), written.string()});
+                test::RunProgram("/usr/bin/rsvg-convert", {"-o", (dir / "from_svg.png").string(), written.string()});
             QCOMPARE(png.status, 0);
             const QImage read(QString::fromStdString((dir / "from_svg.png").string()));
             // The SVG gives its size in millimetres.

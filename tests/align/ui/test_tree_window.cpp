@@ -18,6 +18,7 @@
 
 #include "align/ui/inform_align.h"
 #include "align/ui/tree_window.h"
+#include "core/data_files.h"
 #include "core/encoding.h"
 #include "support/testsupport.h"
 #include "ui_common/qt_text.h"
@@ -226,5 +227,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTreeWindow)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetProgramPath(argv[0]); // the information window's template is found in build/share/tavorix
+    TestTreeWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_tree_window.moc"

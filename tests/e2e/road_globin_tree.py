@@ -23,7 +23,14 @@ def tree_picture(bench, window):
 with Workbench(source_path("examples", "globines.aln")) as bench:
     main = bench.window("Tavorix")
     bench.find("check box", "HBB_HUMAN", main, showing=True)
-    bench.menu("Informations")
+    # The menu and its item share the caption "Informations".
+    bar = bench.find("menu bar", "", main)
+    top = bench.find("menu item", "Informations", bar, showing=True)
+    bench.click(top)
+    bench.click(wait_for(lambda: next((n for n in nodes_under(top) if n is not top and n.name == "Informations"
+                                       and n.getRoleName() == "menu item" and
+                                       n.getState().contains(pyatspi.STATE_SHOWING)), None),
+                         "the item Informations"))
     info = bench.window("Informations : Comparaison de séquences alignées")
     bench.menu("Arbre phylogénétique...", window=info)
     tree = bench.window("Arbre phylogénétique")
@@ -41,7 +48,8 @@ with Workbench(source_path("examples", "globines.aln")) as bench:
     wait_for(lambda: picture.description != newick, "the UPGMA tree")
     upgma = picture.description
     assert all(name in upgma for name in GLOBINS), upgma
-    combo = bench.find("combo box", "Groupe extérieur", tree)
+    # The outgroup's list reads its current choice, beside its label "Groupe extérieur :".
+    combo = bench.find("combo box", "aucun (racine à la dernière jonction)", tree)
     assert not combo.getState().contains(pyatspi.STATE_ENABLED), "an outgroup offered with UPGMA"
 
     bench.press("Envoyer dans la feuille de dessin", tree)

@@ -1,7 +1,6 @@
 #include "phylo/alignment_distances.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "align/comparison_table.h"
 #include "core/encoding.h"
@@ -38,22 +37,19 @@ AlignmentDistances DistancesOfAlignment(const TAlignment& alignment, ComparisonO
         names.push_back(label);
     }
     distances.matrix = DistanceMatrix(names);
-    const int n = result.zone.Length();
     for (int i = 0; i < result.Count(); ++i)
         for (int j = i + 1; j < result.Count(); ++j) {
-            double d = result.Difference(i, j);
-            if (options.kimura && n > 0) {
-                const double p = d / n, w = 1 - p - 0.2 * p * p;
-                if (w <= 0) {
-                    distances.reason = AlignmentDistancesReason::NotComputable;
-                    distances.text = Fr("La distance entre ") + names[static_cast<std::size_t>(i)] + Fr(" et ") +
-                                     names[static_cast<std::size_t>(j)] +
-                                     Fr(" n'est pas calculable (NC) : la correction de Kimura n'y est pas définie.");
-                    return distances;
-                }
-                d = -n * std::log(w);
+            const PairCounts& pair = result.Pair(i, j);
+            const std::optional<double> value = TableCellValue(pair, options);
+            if (!value) {
+                distances.reason = AlignmentDistancesReason::NotComputable;
+                distances.text = Fr("La distance entre ") + names[static_cast<std::size_t>(i)] + Fr(" et ") +
+                                 names[static_cast<std::size_t>(j)] + Fr(" n'est pas calculable (NC) : ") +
+                                 (pair.compared == 0 ? Fr("elles n'ont aucune position comparée.")
+                                                     : Fr("la correction de Kimura n'y est pas définie."));
+                return distances;
             }
-            distances.matrix.Set(i, j, options.percentages && n > 0 ? d / n * 100 : d);
+            distances.matrix.Set(i, j, *value);
         }
     distances.origin = Origin(options);
     return distances;

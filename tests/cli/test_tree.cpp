@@ -157,6 +157,27 @@ TEST(TreeCli, UsageMistakesAreStatusTwo) {
     }
 }
 
+TEST(TreeCli, APairTheTableCannotComputeIsRefusedByName) {
+    test::TempDir dir;
+    test::WriteFile(dir / "nc.aln", "CLUSTAL W (1.83) multiple sequence alignment\n\n\n"
+                                    "a               AAAAAAAAAA\n"
+                                    "c               AAAAAAAAAC\n"
+                                    "b               CCCCCCCCCC\n\n");
+    ASSERT_EQ(RunProgram(TAVORIX_CLI, {"tree", (dir / "nc.aln").string()}).status, 0);
+    const test::ProcessResult result = RunProgram(TAVORIX_CLI, {"tree", (dir / "nc.aln").string(), "--kimura"});
+    EXPECT_EQ(result.status, 1);
+    test::ExpectOneErrorLine(
+        result, "La distance entre a et b n'est pas calculable (NC) : la correction de Kimura n'y est pas définie.");
+    // The same table written by compare is refused at its cell.
+    ASSERT_EQ(
+        RunProgram(TAVORIX_CLI, {"compare", (dir / "nc.aln").string(), "--kimura", "-o", (dir / "nc.tsv").string()})
+            .status,
+        0);
+    const test::ProcessResult table = RunProgram(TAVORIX_CLI, {"tree", (dir / "nc.tsv").string()});
+    EXPECT_EQ(table.status, 1);
+    test::ExpectOneErrorLine(table, "nc.tsv, ligne 3, colonne 4 (a / b) : distance non calculable (NC) entre a / b");
+}
+
 TEST(TreeCli, BinaryFileIsNoTable) {
     test::TempDir dir;
     test::WriteFile(dir / "t.tsv", std::string("\x7f"

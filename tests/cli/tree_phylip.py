@@ -95,8 +95,8 @@ def same(a, b):
 
 def main():
     cli, data, examples = sys.argv[1:4]
-    alignments = [os.path.join(examples, "globines.aln")] + [
-        os.path.join(data, name) for name in ("opuntia.aln", "msaprobs.aln", "ecoli6s.aln")]
+    alignments = [os.path.join(examples, "globines.aln"), os.path.join(data, "..", "align", "ecoli6s.aln")] + [
+        os.path.join(data, name) for name in ("opuntia.aln", "msaprobs.aln")]
     failures = checked = 0
     with tempfile.TemporaryDirectory() as folder:
         for alignment, options, upgma in itertools.product(alignments, OPTION_SETS, (False, True)):

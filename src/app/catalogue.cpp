@@ -49,8 +49,10 @@ constexpr const char* kTextsUtf8[kMessageCount] = {
     "OK",                                                          // kOK
     "Annuler",                                                     // kAnnuler
     "Aide",                                                        // kAide
-    "Courants|*.ADN;*.PRO;*.edi;*.Txt;*.alg;*.aln;*.pdb|ADN|*.ADN|Protéine|*.PRO|Anagène|*.edi|Texte|*.Txt|Anagène "
-    "alg|*.alg|ALN|*.aln|PDB|*.pdb|Tous|*.*",                      // kFiltreOuverture
+    "Courants|*.ADN;*.ARN;*.PRO;*.edi;*.fasta;*.fa;*.fas;*.fna;*.faa;*.Txt;*.gb;*.gbk;*.gbff;*.genbank;*.embl;*.alg;"
+    "*.aln;*.pdb|ADN|*.ADN|ARN|*.ARN|Protéine|*.PRO|Anagène|*.edi|FASTA|*.fasta;*.fa;*.fas;*.fna;*.faa|Texte "
+    "FASTA|*.Txt|GenBank|*.gb;*.gbk;*.gbff;*.genbank|EMBL|*.embl|Alignement Anagène|*.alg|Alignement "
+    "ClustalW|*.aln|Structure PDB|*.pdb|Tous|*.*",                 // kFiltreOuverture
     "Anagène|*.edi|FASTA (Texte)|*.Txt",                           // kFiltreEnregistrerSequences
     "Anagène|*.alg|ALN|*.aln",                                     // kFiltreEnregistrerAlignement
     "Fermer",                                                      // kFermer

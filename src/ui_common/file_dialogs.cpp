@@ -7,12 +7,33 @@
 
 namespace tavorix {
 
+namespace {
+
+// The dialogs are Qt's own, in French through the installed translation, and
+// compare names with their filters without regard to case (a platform dialog
+// may not), so plain patterns such as "*.fasta" find "HBB.FASTA" too.
+void UseQtDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+}
+
+// A title is no menu item: the accelerator mark "&" of a caption goes.
+QString TitleOf(const std::string& caption) {
+    QString title = ToQString(caption);
+    title.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    title.remove(QLatin1Char('&'));
+    title.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return title;
+}
+
+} // namespace
+
 QStringList QtNameFilters(const std::string& filter) {
     QStringList filters;
     for (const FilterEntry& entry : ParseFilter(filter)) {
         QStringList patterns;
-        for (const std::string& pattern : CaseInsensitivePatterns(entry))
-            patterns << QString::fromStdString(pattern);
+        for (const std::string& pattern : entry.patterns)
+            patterns << ToQString(pattern);
         filters << ToQString(entry.label) + " (" + patterns.join(' ') + ")";
     }
     return filters;
@@ -21,6 +42,7 @@ QStringList QtNameFilters(const std::string& filter) {
 std::vector<std::filesystem::path> QtFileDialogs::OpenFiles(const std::string& filter,
                                                             const std::filesystem::path& folder) {
     QFileDialog dialog(parent_);
+    UseQtDialog(dialog);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters(QtNameFilters(filter));
     dialog.setDirectory(PathToQString(folder));
@@ -32,7 +54,8 @@ std::vector<std::filesystem::path> QtFileDialogs::OpenFiles(const std::string& f
 }
 
 std::optional<SaveChoice> QtFileDialogs::SaveFile(const std::string& filter, const std::string& title) {
-    QFileDialog dialog(parent_, ToQString(title));
+    QFileDialog dialog(parent_, TitleOf(title));
+    UseQtDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = QtNameFilters(filter);

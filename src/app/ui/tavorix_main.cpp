@@ -384,11 +384,9 @@ void TTavorixMain::UpdateSaveAs() {
 }
 
 void TTavorixMain::Open(bool add) {
-    // GenBank and EMBL files follow the catalogue's filters; files that no
-    // window can open are not offered.
-    const std::string filter =
-        FilterOfOpenableFiles(Tr(Msg::kFiltreOuverture) + "|GenBank|*.gb;*.gbk;*.gbff;*.genbank|EMBL|*.embl",
-                              [this](FileRoute route) { return bool(readers_[static_cast<int>(route)]); });
+    // Files that no window can open are not offered.
+    const std::string filter = FilterOfOpenableFiles(
+        Tr(Msg::kFiltreOuverture), [this](FileRoute route) { return bool(readers_[static_cast<int>(route)]); });
     OpenChosen(dialogs_->OpenFiles(filter, configuration_.openFolder), add);
 }
 

@@ -16,8 +16,12 @@ TEST(Catalogue, HoldsEveryEntryInOrder) {
     EXPECT_EQ(catalogue.Text(0), Fr("ADN (brin 5'-3')"));
     EXPECT_EQ(catalogue.Text(4), Fr("Fichier non trouvé"));
     EXPECT_EQ(catalogue.Text(6), Fr("Charger des séquences"));
-    EXPECT_EQ(catalogue.Text(42), Fr("Courants|*.ADN;*.PRO;*.edi;*.Txt;*.alg;*.aln;*.pdb|ADN|*.ADN|Protéine|*.PRO|"
-                                     "Anagène|*.edi|Texte|*.Txt|Anagène alg|*.alg|ALN|*.aln|PDB|*.pdb|Tous|*.*"));
+    EXPECT_EQ(
+        catalogue.Text(42),
+        Fr("Courants|*.ADN;*.ARN;*.PRO;*.edi;*.fasta;*.fa;*.fas;*.fna;*.faa;*.Txt;*.gb;*.gbk;*.gbff;*.genbank;*.embl;"
+           "*.alg;*.aln;*.pdb|ADN|*.ADN|ARN|*.ARN|Protéine|*.PRO|Anagène|*.edi|FASTA|*.fasta;*.fa;*.fas;*.fna;*"
+           ".faa|Texte FASTA|*.Txt|GenBank|*.gb;*.gbk;*.gbff;*.genbank|EMBL|*.embl|Alignement Anagène|*.alg|"
+           "Alignement ClustalW|*.aln|Structure PDB|*.pdb|Tous|*.*"));
     EXPECT_EQ(catalogue.Text(66), Fr("Supprimer les séquences cochées ?"));
     EXPECT_EQ(catalogue.Text(184), Fr("N : base quelconque, Y= T ou C (pyrimidine),  R= A ou G (purine),"));
     EXPECT_EQ(catalogue.Text(358), Fr("Retirer de la sélection..."));

@@ -273,7 +273,7 @@ private slots:
                         [](TTavorixMain&, const std::filesystem::path&, bool) { return true; });
         dialogs->openAnswers = {{}};
         Action("ChargerDesSequences")->trigger();
-        QVERIFY(ToQString(dialogs->filtersSeen.back()).contains(QStringLiteral("ALN|*.aln")));
+        QVERIFY(ToQString(dialogs->filtersSeen.back()).contains(QStringLiteral("Alignement ClustalW|*.aln")));
     }
 
     void saveAsWritesTheCheckedAlignmentRows() {

@@ -78,6 +78,10 @@ TSeqFrame TSeqView::Prepare() {
         const int y0 = y;
         for (RowKind kind : kRowKinds) {
             if (!ShowRow(kind)) continue;
+            // A protein has no nucleic strand: beside DNA rows it shows its
+            // own row only.
+            if (sequence.Type() == SequenceType::Protein && kind != RowKind::Protein && ShowRow(RowKind::Protein))
+                continue;
             TSeqRowPaint paint;
             paint.sequenceIndex = i;
             paint.kind = kind;

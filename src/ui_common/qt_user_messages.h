@@ -9,6 +9,11 @@
 
 namespace tavorix {
 
+// The text a message box shows: the engine's Windows-1252 text, with a
+// non-breaking space before "?", "!", ":" and ";" so that no sign is left
+// alone on a line.
+QString MessageBoxText(const std::string& text);
+
 class QtUserMessages : public UserMessages {
 public:
     explicit QtUserMessages(QWidget* parent = nullptr) : parent_(parent) {}

@@ -105,6 +105,8 @@ void TChildSeqAlign::BuildPanels() {
     heading->setFixedHeight(kAlignInfoBandHeight);
     auto* caption = new QLabel(QStringLiteral("Identification"), heading);
     caption->move(22, 12);
+    caption->adjustSize();
+    heading->setMinimumWidth(caption->x() + caption->width() + 4); // never cut
     upButton_ = new QToolButton(heading);
     upButton_->setArrowType(Qt::UpArrow);
     upButton_->setObjectName(QStringLiteral("BHaut"));

@@ -24,6 +24,12 @@ constexpr std::array<std::pair<Msg, char>, 20> kAminoAcids = {{
     {Msg::kThreonine, 'T'},  {Msg::kTryptophane, 'W'},   {Msg::kTyrosine, 'Y'},   {Msg::kValine, 'V'},
 }};
 
+// Two bases, then three (each line names the base it leaves out).
+constexpr std::array<const char*, 6> kAmbiguityCodes = {
+    "M : A ou C ;  K : G ou T", "S : G ou C ;  W : A ou T", "H : A, C ou T (pas G)",
+    "B : C, G ou T (pas A)",    "V : A, C ou G (pas T)",    "D : A, G ou T (pas C)",
+};
+
 QLabel* Bold(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
@@ -43,7 +49,12 @@ QGroupBox* BasesBlock(QWidget* parent) {
     grid->addWidget(new QLabel(TrQ(Msg::kNQuelconque), block), 5, 0, 1, 2);
     grid->addWidget(new QLabel(TrQ(Msg::kPurines) + QLatin1Char(' ') + TrQ(Msg::kPyrimidines), block), 6, 0, 1, 2);
     grid->addWidget(new QLabel(TrQ(Msg::kRPurineYPyrimidine), block), 7, 0, 1, 2);
-    grid->setRowStretch(8, 1);
+    // The other codes of the enzyme sites, two bases or three.
+    grid->addWidget(Bold(QStringLiteral("Autres bases indéterminées :"), block), 8, 0, 1, 2);
+    int row = 9;
+    for (const char* line : kAmbiguityCodes)
+        grid->addWidget(new QLabel(QString::fromUtf8(line), block), row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
     return block;
 }
 

@@ -403,8 +403,8 @@ void TTavorixMain::OpenFiles(const std::vector<std::filesystem::path>& files, bo
     for (const auto& file : files) {
         const FileReader& reader = readers_[static_cast<int>(RouteOf(file))];
         if (!reader) {
-            // The alignment and structure windows wire their readers when they exist.
-            messages_->Show(Fr("Ce type de fichier ne peut pas encore être ouvert : ") +
+            // A kind whose window has no reader (the open dialog does not offer it).
+            messages_->Show(Fr("Tavorix ne sait pas ouvrir ce type de fichier : ") +
                                 Utf8ToCp1252(file.filename().string()),
                             MessageIcon::Warning);
         } else {

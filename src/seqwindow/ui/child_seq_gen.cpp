@@ -270,6 +270,10 @@ void TChildSeqGen::BuildPanels() {
     upButton_->setGeometry(1, 2, 16, 16);
     downButton_->setGeometry(1, 20, 16, 16);
     identCaption_->move(22, 12);
+    identCaption_->adjustSize();
+    identCaption_->setAccessibleName(identCaption_->text());
+    // The column never gets narrower than its caption.
+    panIdent_->setMinimumWidth(identCaption_->x() + identCaption_->width() + 4);
     connect(upButton_, &QToolButton::clicked, this, [this] {
         view_.MoveCheckedUp();
         Redraw();

@@ -266,7 +266,7 @@ private slots:
         main->OpenFiles({test::ExamplesDir() / "globines.aln"}, false);
         QCOMPARE(messages->shown.size(), std::size_t(1));
         QCOMPARE(ToQString(messages->shown[0].text),
-                 QStringLiteral("Ce type de fichier ne peut pas encore être ouvert : globines.aln"));
+                 QStringLiteral("Tavorix ne sait pas ouvrir ce type de fichier : globines.aln"));
         QVERIFY(main->AlignmentWindow() == nullptr);
         // With its window, the kind is offered again.
         main->SetReader(FileRoute::ClustalAlignment,

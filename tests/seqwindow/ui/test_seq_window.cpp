@@ -80,7 +80,8 @@ private slots:
         window->Command(SeqCommand::RowDna3to5)->trigger();
         const QImage image = AreaImage();
         const TSeqFrame& frame = window->Frame();
-        QCOMPARE(frame.rows.size(), std::size_t(6)); // kinds 0, 1, 3 for each sequence
+        // Kinds 0, 1, 3 for the DNA; the protein, which has no nucleic strand, only 3.
+        QCOMPARE(frame.rows.size(), std::size_t(4));
         const int lh = frame.lineHeight;
         // Row 0 (own strand of a DNA 5'-3' sequence): cyan background, red letters.
         QVERIFY(HasPixelOf(image, kOwnStrandColour, frame.rows[0].y, frame.rows[0].y + lh - 1));
@@ -89,8 +90,9 @@ private slots:
         QVERIFY(HasPixelOf(image, qRgb(0, 190, 0), frame.rows[1].y, frame.rows[1].y + lh));
         QVERIFY(!HasPixelOf(image, kOwnStrandColour, frame.rows[1].y + 1, frame.rows[1].y + lh - 2));
         // The protein's own row is its protein row.
-        QVERIFY(frame.rows[5].ownStrand);
-        QVERIFY(HasPixelOf(image, kOwnStrandColour, frame.rows[5].y, frame.rows[5].y + lh - 1));
+        QCOMPARE(frame.rows[3].kind, RowKind::Protein);
+        QVERIFY(frame.rows[3].ownStrand);
+        QVERIFY(HasPixelOf(image, kOwnStrandColour, frame.rows[3].y, frame.rows[3].y + lh - 1));
         // Blue cursor rectangle.
         QVERIFY(HasPixelOf(image, qRgb(0, 0, 255), 0, image.height()));
     }

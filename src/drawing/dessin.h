@@ -37,10 +37,15 @@ constexpr int kMaxPenWidth = 11;
 constexpr std::size_t kMaxDessinNameLength = 20;
 constexpr std::size_t kTextNamePrefixLength = 15;
 
+// A label's font at start: a plain proportional face that every machine
+// with the program has (fonts-liberation), neither bold nor monospaced, so
+// that "gras" shows and the font dialog names what is drawn.
+constexpr const char* kDefaultLabelFont = "Liberation Sans";
+
 struct TFontChoice {
-    double size = 10;               // points
-    std::uint8_t style = kFontBold; // FontStyleBit set
-    std::string name = "Courier";
+    double size = 10;       // points
+    std::uint8_t style = 0; // FontStyleBit set
+    std::string name = kDefaultLabelFont;
     bool operator==(const TFontChoice&) const = default;
 };
 

@@ -9,6 +9,12 @@ namespace tavorix {
 TMapOptions::TMapOptions(TInFoSequence snapshot, OptionsList lastList)
     : snapshot_(std::move(snapshot)), lastList_(lastList), currentEnzyme_(snapshot_.enzymes.empty() ? -1 : 0),
       currentAnnotation_(snapshot_.annotations.empty() ? -1 : 0) {
+    // The swatch shows a real choice from the start: the first enzyme, or the
+    // first annotation when there is no enzyme.
+    if (lastList_ == OptionsList::None)
+        lastList_ = !snapshot_.enzymes.empty()       ? OptionsList::Enzymes
+                    : !snapshot_.annotations.empty() ? OptionsList::Annotations
+                                                     : OptionsList::None;
     if (!ComparisonPanelShown()) snapshot_.comparison.displayed = false;
 }
 

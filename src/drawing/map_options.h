@@ -3,7 +3,9 @@
 // does to the snapshot of a map, without the dialog. Every change is
 // written into the snapshot at once; the caller keeps the snapshot on OK.
 // The colour swatch edits the current item of the list used last (enzymes
-// or annotations); before either list has been used it stores nothing.
+// or annotations); before either list has been used, the first enzyme (or
+// the first annotation when there is no enzyme), so that it always names
+// what it colours.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -33,6 +33,9 @@ TMapPrimitive Arc(MapRole role, TPointF centre, double radius, double start, dou
     return p;
 }
 
+constexpr std::uint32_t kDistinctColours[] = {0xFF0000C8, 0xFFC80000, 0xFFC86400, 0xFF8C00B4, 0xFF008C8C,
+                                              0xFF646400, 0xFFB4008C, 0xFF505050, 0xFF0064FF, 0xFF008C00};
+
 bool ComparisonShown(const TInFoSequence& sequence) {
     return sequence.comparison.displayed && sequence.comparison.HasComparison();
 }
@@ -185,6 +188,38 @@ std::vector<TMapPrimitive> BuildViewOutline(const TRectI& rect, int length, bool
     for (double x : {x1, x2})
         AddOutlineSide(outline, Line(MapRole::ViewOutline, {x, m - 2 * d}, {x, m + 2 * d}, 0));
     return outline;
+}
+
+std::optional<TMapMark> EnzymeMark(const TInFoSequence& sequence, const TRectI& rect, std::size_t enzymeIndex) {
+    if (enzymeIndex >= sequence.enzymes.size() || sequence.length <= 0) return std::nullopt;
+    const TCoupEnzR& enzyme = sequence.enzymes[enzymeIndex];
+    if (!enzyme.Affichee || enzyme.PosCoupures.empty()) return std::nullopt;
+    const int cut = enzyme.PosCoupures.front();
+    const double d = kMapSpacing;
+    if (!sequence.circular) {
+        const LinearFrame f{rect.left, rect.top + rect.Height() / 2.0,
+                            static_cast<double>(rect.Width()) / sequence.length};
+        return TMapMark{{f.CutX(cut), f.middle - 2 * d}, {0, -1}};
+    }
+    const TPointF c{rect.left + rect.Width() / 2.0, rect.top + rect.Height() / 2.0};
+    const double angle = (std::abs(cut) - 0.5) * 2 * std::numbers::pi / sequence.length;
+    return TMapMark{PolarPoint(c, CircularMapRadius(rect) + 2 * d, angle), {std::sin(angle), -std::cos(angle)}};
+}
+
+void GiveDistinctColours(std::vector<TCoupEnzR>& enzymes) {
+    for (std::size_t i = 0; i < enzymes.size(); ++i) {
+        auto used = [&](std::uint32_t colour, std::size_t before) {
+            for (std::size_t j = 0; j < before; ++j)
+                if (enzymes[j].Couleur == colour) return true;
+            return false;
+        };
+        if (!used(enzymes[i].Couleur, i)) continue;
+        for (std::uint32_t colour : kDistinctColours)
+            if (!used(colour, enzymes.size())) {
+                enzymes[i].Couleur = colour;
+                break;
+            }
+    }
 }
 
 } // namespace tavorix

@@ -4,6 +4,7 @@
 // enzymes chosen for display) as a list of primitives in pixels, so that the
 // geometry is computed and checked without any painting.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/infosequence.h"
@@ -45,6 +46,20 @@ double CircularMapRadius(const TRectI& rect);
 
 // The primitives of a map drawn into rect, in painting order.
 std::vector<TMapPrimitive> BuildMapPrimitives(const TInFoSequence& sequence, const TRectI& rect);
+
+// Where an enzyme's label goes: the outer end of the mark of its first cut
+// and the direction pointing away from the molecule there (up on a linear
+// map, outwards on a circular one). Nothing when the enzyme is not drawn.
+struct TMapMark {
+    TPointF tip;
+    TPointF outwards; // a unit vector
+};
+std::optional<TMapMark> EnzymeMark(const TInFoSequence& sequence, const TRectI& rect, std::size_t enzymeIndex);
+
+// Default colours that tell enzymes apart on a map, and giving each enzyme
+// that shares its colour with an earlier one the first of them still free
+// (a colour the user chose for one enzyme is kept).
+void GiveDistinctColours(std::vector<TCoupEnzR>& enzymes);
 
 // The outline, in opaque blue, of the stretch a strand view shows over the
 // map drawn in rect: from position firstVisible (0-based, as the view's

@@ -7,6 +7,7 @@
 
 #include "core/encoding.h"
 #include "core/sequence.h"
+#include "drawing/map_primitives.h"
 
 namespace tavorix {
 
@@ -177,10 +178,27 @@ void TFeuilleModele::ReplaceText(int frameIndex, const std::vector<std::string>&
     Touch(item);
 }
 
+TPointF TFeuilleModele::FreePlace(double width, double height) const {
+    const TRectF size = Limited({0, 0, width, height}, true);
+    constexpr double kStep = 10;
+    for (double top = 0; top + size.height <= surfaceHeight_ - kSurfaceSlack; top += kStep)
+        for (double left = 0; left + size.width <= surfaceWidth_ - kSurfaceSlack; left += kStep) {
+            const TRectF box{left, top, size.width, size.height};
+            if (std::ranges::none_of(items_, [&](const TSheetItem& item) {
+                    const TRectF& other = item.frame.rect;
+                    return box.left < other.Right() && other.left < box.Right() && box.top < other.Bottom() &&
+                           other.top < box.Bottom();
+                }))
+                return {left, top};
+        }
+    return {0, 0};
+}
+
 int TFeuilleModele::AddLegend(std::unique_ptr<TLayerLegende> legend, double width, double height) {
     RememberForUndo(AddedQuestion(legend->name));
     DeselectAll();
-    const int frame = Push(std::move(legend), {0, 0, width, height}, HandleSet::All);
+    const TPointF at = FreePlace(width, height);
+    const int frame = Push(std::move(legend), {at.x, at.y, width, height}, HandleSet::All);
     AfterCreation(frame);
     return frame;
 }
@@ -197,6 +215,7 @@ int TFeuilleModele::AddSequenceMap(const TSequenceGen& sequence, double width, d
 int TFeuilleModele::AddSequenceMap(const TInFoSequence& snapshot, double width, double height) {
     auto map = std::make_unique<TSeqGenLayer>();
     map->SetSnapshot(snapshot);
+    GiveDistinctColours(map->info.enzymes);
     return AddLegend(std::move(map), width, height);
 }
 
@@ -523,14 +542,39 @@ bool TFeuilleModele::ClearAllAsked(UserMessages& messages) {
 
 // ---- map options -----------------------------------------------------------------
 
-bool TFeuilleModele::LabelShown(const TSheetItem& map, const std::string& text) const {
+TSheetItem* TFeuilleModele::LabelOf(const TSheetItem& map, const std::string& text) {
     for (ItemId id : dynamic_cast<const TLayerLegende&>(*map.layer).attached)
-        if (const TSheetItem* item = Find(id))
+        if (TSheetItem* item = Find(id))
             if (const auto* drawing = dynamic_cast<const TDessinLayer*>(item->layer.get()))
                 if (drawing->dessin.kind == kDessinText && drawing->dessin.lines == std::vector<std::string>{text})
-                    return true;
-    return false;
+                    return item;
+    return nullptr;
 }
+
+namespace {
+
+bool Overlap(const TRectF& a, const TRectF& b) {
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+// A label's box beside the mark's tip, on the side the mark points to,
+// moved further out while it covers one of the boxes already placed.
+TRectF BesideMark(const TMapMark& mark, double width, double height, const std::vector<TRectF>& placed) {
+    constexpr double kGap = 3;
+    const double cx = mark.tip.x + mark.outwards.x * (kGap + width / 2);
+    const double cy = mark.tip.y + mark.outwards.y * (kGap + height / 2);
+    TRectF box{cx - width / 2, cy - height / 2, width, height};
+    for (int tries = 0; tries < 50; ++tries) {
+        if (std::ranges::none_of(placed, [&](const TRectF& other) { return Overlap(box, other); })) break;
+        // Out along the mark, or sideways when the mark points straight up or down.
+        const double step = height + 1;
+        box.left += std::fabs(mark.outwards.x) > 0.3 ? mark.outwards.x * step : 0;
+        box.top += mark.outwards.y * step;
+    }
+    return box;
+}
+
+} // namespace
 
 int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot, const TextMeasure& measure) {
     auto* map = dynamic_cast<TSeqGenLayer*>(MutableItem(mapFrame).layer.get());
@@ -543,18 +587,39 @@ int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot,
         std::uint32_t colour;
     };
     std::vector<Label> labels;
+    std::vector<std::optional<TMapMark>> marks; // an enzyme's label goes by its mark
+    const TRectI mapRect = RoundRect(FrameRect(mapFrame));
     if (snapshot.showName) labels.push_back({"Titre_", snapshot.name, choices_.colour});
-    for (const TCoupEnzR& enzyme : snapshot.enzymes)
-        if (enzyme.NomAffiche) labels.push_back({"E_", enzyme.Nom, enzyme.Couleur});
+    marks.resize(labels.size());
+    for (std::size_t e = 0; e < snapshot.enzymes.size(); ++e) {
+        const TCoupEnzR& enzyme = snapshot.enzymes[e];
+        if (!enzyme.NomAffiche) continue;
+        labels.push_back({"E_", enzyme.Nom, enzyme.Couleur});
+        marks.push_back(EnzymeMark(snapshot, mapRect, e));
+    }
     for (const TAnnotation& annotation : snapshot.annotations)
         if (annotation.showName) labels.push_back({"A_", annotation.label, annotation.colour});
+    marks.resize(labels.size());
 
     const ItemId mapId = Item(mapFrame).id;
     const TRectF origin = FrameRect(mapFrame);
     const std::uint32_t colour = choices_.colour;
     int added = 0;
+    // The labels already on the map keep their places; new ones avoid them.
+    std::vector<TRectF> taken;
+    for (int frame : AttachedFrames(mapFrame))
+        taken.push_back(FrameRect(frame));
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (labels[i].text.empty() || LabelShown(*Find(mapId), labels[i].text)) continue;
+        if (labels[i].text.empty()) continue;
+        if (TSheetItem* shown = LabelOf(*Find(mapId), labels[i].text)) {
+            // A label already there takes its item's new colour.
+            auto& drawing = dynamic_cast<TDessinLayer&>(*shown->layer).dessin;
+            if (drawing.colour != labels[i].colour) {
+                drawing.colour = labels[i].colour;
+                Touch(*shown);
+            }
+            continue;
+        }
         const double offset = kLabelCascade * static_cast<double>(i);
         choices_.colour = labels[i].colour;
         TPlacedDessin placed =
@@ -564,6 +629,12 @@ int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot,
         const TTextSize size = measure(placed.dessin);
         placed.box.width = size.width;
         placed.box.height = size.height;
+        if (marks[i]) {
+            const TRectF box = BesideMark(*marks[i], size.width, size.height, taken);
+            placed.box.left = std::round(std::max(0.0, box.left));
+            placed.box.top = std::round(std::max(0.0, box.top));
+        }
+        taken.push_back(placed.box);
         const int frame = Push(std::make_unique<TDessinLayer>(std::move(placed.dessin)), placed.box, HandleSet::All);
         AttachRecorded(frame, FrameIndexOfId(mapId), false);
         ++added;

@@ -74,6 +74,11 @@ public:
     const TSeqGenLayer* MapAt(int frameIndex) const; // null unless a sequence map
     const std::vector<TSheetItem>& Items() const { return items_; }
 
+    // Where a map or a picture of that size goes: the first place, row by
+    // row from the top-left corner, that covers no item; the corner when the
+    // sheet is full.
+    TPointF FreePlace(double width, double height) const;
+
     // Creating items; each returns the new frame index, or -1 when the press
     // lies outside the surface. The new item is selected and the tool goes
     // back to move and select.
@@ -150,8 +155,11 @@ public:
 
     // "choix d'affichage": the edited snapshot goes back into the map, then
     // labels (title, enzyme and annotation names) are added as texts attached
-    // to it, in a cascade from its top-left corner; a label whose text the
-    // map's drawings already show is not added again. Returns the labels added.
+    // to it: an enzyme's name beside the mark of its first cut, outside the
+    // molecule and clear of the other labels, the others in a cascade from
+    // the map's top-left corner. A label whose text the map's drawings
+    // already show is not added again, but takes its item's colour. Returns
+    // the labels added.
     int ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot, const TextMeasure& measure);
 
 private:
@@ -178,7 +186,7 @@ private:
     TRectF Limited(TRectF rect, bool legend) const;
     void Refit(TSheetItem& item);
     void DeleteIds(std::vector<ItemId> ids);
-    bool LabelShown(const TSheetItem& map, const std::string& text) const;
+    TSheetItem* LabelOf(const TSheetItem& map, const std::string& text);
     void AfterCreation(int frameIndex);
 
     int surfaceWidth_, surfaceHeight_;

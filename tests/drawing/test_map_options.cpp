@@ -65,11 +65,17 @@ TEST(MapOptions, UntickingALineClearsItsShownFlagAtOnce) {
     EXPECT_EQ(options.CurrentAnnotation(), 1);
 }
 
-TEST(MapOptions, TheSwatchEditsTheListUsedLastAndNothingBefore) {
+TEST(MapOptions, TheSwatchEditsTheListUsedLastAndTheFirstEnzymeBefore) {
     TMapOptions options(WithEnzymes());
-    EXPECT_FALSE(options.SetColour(0x123456));
-    EXPECT_EQ(options.Snapshot().enzymes[0].Couleur, 0xFF00FF00u);
+    // At first the swatch names and colours the first enzyme, a real choice.
+    EXPECT_EQ(options.CurrentName(), options.Snapshot().enzymes[0].Nom);
+    EXPECT_EQ(options.CurrentColour(), 0xFF00FF00u);
+    EXPECT_TRUE(options.SetColour(0x123456));
+    EXPECT_EQ(options.Snapshot().enzymes[0].Couleur, 0xFF123456u);
     EXPECT_EQ(options.Snapshot().annotations[0].colour, 0xFF0000FFu);
+    TInFoSequence annotated = WithEnzymes();
+    annotated.enzymes.clear();
+    EXPECT_EQ(TMapOptions(annotated).LastList(), OptionsList::Annotations);
 
     options.SelectEnzyme(1, true);
     options.SetEnzymeLegend(true);

@@ -60,7 +60,7 @@ TEST(SheetModel, FramesStayWithinTheSurfaceAndLegendsAreAtLeast40) {
     const int map = sheet.AddSequenceMap(Plasmid(), 1000, 10);
     EXPECT_EQ(sheet.FrameRect(map), (TRectF{0, 0, 290, 40}));
     const int picture = sheet.AddPicture(TPixelBuffer(3, 3), "coupure");
-    EXPECT_EQ(sheet.FrameRect(picture), (TRectF{0, 0, 40, 40}));
+    EXPECT_EQ(sheet.FrameRect(picture), (TRectF{0, 40, 40, 40})); // below the map, in free space
     EXPECT_EQ(sheet.LayerOf(picture).Name(), "coupure");
     sheet.SetFrameRect(map, {0, 0, 20, 20});
     EXPECT_EQ(sheet.FrameRect(map).width, 40);
@@ -290,7 +290,7 @@ TEST(SheetModel, MapOptionsAddLabelsInACascadeOnceEach) {
     EXPECT_EQ(sheet.FrameRect(labels[0]).left, 10);
     EXPECT_EQ(sheet.FrameRect(labels[0]).top, 21);
     EXPECT_EQ(sheet.DessinAt(labels[0])->colour, 0xFF0000AAu);
-    EXPECT_EQ(sheet.LayerOf(labels[1]).Name(), "E_EcoRI");
+    EXPECT_EQ(sheet.LayerOf(labels[1]).Name(), "E_EcoRI"); // no cut drawn: in the cascade
     EXPECT_EQ(sheet.FrameRect(labels[1]).left, 30);
     EXPECT_EQ(sheet.FrameRect(labels[1]).top, 41);
     EXPECT_EQ(sheet.DessinAt(labels[1])->colour, 0xFF00AA00u);
@@ -300,6 +300,53 @@ TEST(SheetModel, MapOptionsAddLabelsInACascadeOnceEach) {
 
     EXPECT_EQ(sheet.ApplyMapOptions(map, options, FixedMeasure), 0);
     EXPECT_EQ(sheet.ItemCount(), 4);
+    // Recoloured, the enzyme's label that is already there follows.
+    options.enzymes[0].Couleur = 0xFF0000FF;
+    EXPECT_EQ(sheet.ApplyMapOptions(map, options, FixedMeasure), 0);
+    EXPECT_EQ(sheet.DessinAt(labels[1])->colour, 0xFF0000FFu);
+}
+
+TInFoSequence CutPlasmid() {
+    TInFoSequence info = Plasmid();
+    info.length = 1000;
+    info.circular = true;
+    auto enzyme = [](const char* name, std::vector<int> cuts) {
+        TCoupEnzR e;
+        e.Nom = name;
+        e.Affichee = true;
+        e.NomAffiche = true;
+        for (int cut : cuts)
+            e.PosCoupures.push_back(cut);
+        return e; // every one the default green
+    };
+    info.enzymes = {enzyme("EcoRI", {250}), enzyme("BamHI", {251}), enzyme("HindIII", {750})};
+    return info;
+}
+
+// Enzyme names go beside their marks, outside the circle and apart, not
+// stacked at the map's corner; enzymes of one default colour get distinct ones.
+TEST(SheetModel, EnzymeLabelsGoBesideTheirMarksInDistinctColours) {
+    TFeuilleModele sheet;
+    const int map = sheet.AddSequenceMap(CutPlasmid(), 300, 300);
+    const auto& enzymes = sheet.MapAt(map)->info.enzymes;
+    EXPECT_NE(enzymes[0].Couleur, enzymes[1].Couleur);
+    EXPECT_NE(enzymes[1].Couleur, enzymes[2].Couleur);
+    EXPECT_NE(enzymes[0].Couleur, enzymes[2].Couleur);
+    sheet.MoveBy(map, 200, 100); // room on every side
+    EXPECT_EQ(sheet.ApplyMapOptions(map, sheet.MapAt(map)->info, FixedMeasure), 3);
+    const std::vector<int> labels = sheet.AttachedFrames(map);
+    ASSERT_EQ(labels.size(), 3u);
+    // The circle: centre (350, 250), radius 150 - 24 = 126. A cut at 250 of
+    // 1000 is at three o'clock, one at 750 at nine o'clock.
+    const TRectF eco = sheet.FrameRect(labels[0]), bam = sheet.FrameRect(labels[1]), hind = sheet.FrameRect(labels[2]);
+    EXPECT_GT(eco.left, 350 + 126);     // right of the circle
+    EXPECT_LT(hind.Right(), 350 - 126); // left of it
+    EXPECT_NEAR(eco.top + eco.height / 2, 250, eco.height);
+    const bool apart =
+        eco.Bottom() <= bam.top || bam.Bottom() <= eco.top || eco.Right() <= bam.left || bam.Right() <= eco.left;
+    EXPECT_TRUE(apart) << "EcoRI and BamHI, one residue apart, must not cover each other";
+    for (int label : labels)
+        EXPECT_EQ(sheet.DessinAt(label)->colour, enzymes[static_cast<std::size_t>((label - labels[0]) / 2)].Couleur);
 }
 
 } // namespace

@@ -194,7 +194,8 @@ TEST(SheetHandles, PopUpMenusFollowTheKindOfItem) {
     EXPECT_EQ(PopUpItemsFor(sheet, picture), (TPopUpItems{.deleteItem = true}));
     EXPECT_EQ(PopUpItemsFor(sheet, -1), TPopUpItems{});
     TSheetMouse mouse;
-    EXPECT_EQ(mouse.PopUpAt(sheet, {20, 20}), picture); // the topmost item
+    const TRectF placed = sheet.FrameRect(picture);
+    EXPECT_EQ(mouse.PopUpAt(sheet, {placed.left + 5, placed.top + 5}), picture);
     EXPECT_EQ(sheet.Selected(), picture);
     EXPECT_EQ(mouse.PopUpAt(sheet, {700, 500}), -1);
 }

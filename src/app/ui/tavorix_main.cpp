@@ -574,14 +574,12 @@ void TTavorixMain::FenetreDeDessinClick() {
     if (drawingSheet_) drawingSheet_->ShowSheet();
 }
 
-// The first checked sequence goes to the drawing sheet as a map, 300 × 300
-// when circular and 300 × 150 when linear.
+// Every checked sequence goes to the drawing sheet as a map, 300 × 300 when
+// circular and 300 × 150 when linear, each in free space.
 void TTavorixMain::DessinerLaSequenceClick() {
     if (!sequenceWindow_ || !drawingSheet_) return;
-    const std::vector<TSequenceGen*> checked = sequenceWindow_->View().CheckedSequences();
-    if (checked.empty()) return;
-    const TSequenceGen& first = *checked.front();
-    drawingSheet_->AddSequenceMap(TInFoSequence::From(first), 300, first.circular ? 300 : 150);
+    for (const TSequenceGen* sequence : sequenceWindow_->View().CheckedSequences())
+        drawingSheet_->AddSequenceMap(TInFoSequence::From(*sequence), 300, sequence->circular ? 300 : 150);
 }
 void TTavorixMain::FenetreDActionEnzymatiqueClick() {
     if (enzymeWindows_) enzymeWindows_->MontrerDigestion();

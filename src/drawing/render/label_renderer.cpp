@@ -78,8 +78,10 @@ TLabelLayout LayoutLabel(const std::vector<std::string>& lines, const TFontChoic
         if (alignment == kAlignCentre) piece.x += spare / 2;
         if (alignment == kAlignRight) piece.x += spare;
     }
+    for (const TLabelPiece& piece : layout.pieces)
+        layout.topPad = std::max(layout.topPad, static_cast<int>(std::ceil(-piece.top)));
     layout.pictureWidth = static_cast<int>(std::ceil(layout.textWidth)) + 8;
-    layout.pictureHeight = layout.lineHeight * static_cast<int>(lines.size()) + 4;
+    layout.pictureHeight = layout.lineHeight * static_cast<int>(lines.size()) + 4 + layout.topPad;
     return layout;
 }
 
@@ -89,7 +91,8 @@ void PaintLabel(QPainter& painter, const TLabelLayout& layout, const QColor& col
     for (const TLabelPiece& piece : layout.pieces) {
         painter.setRenderHint(QPainter::TextAntialiasing, AntialiasLevel(piece.font.pixelSize()) > 0);
         painter.setFont(piece.font);
-        painter.drawText(topLeft + QPointF(piece.x, piece.top + QFontMetricsF(piece.font).ascent()), piece.text);
+        painter.drawText(topLeft + QPointF(piece.x, layout.topPad + piece.top + QFontMetricsF(piece.font).ascent()),
+                         piece.text);
     }
     painter.restore();
 }
@@ -109,7 +112,8 @@ QImage RenderLabel(const TDessin& text, double pixelsPerPoint) {
 
 TTextSize MeasureLabel(const TDessin& text) {
     const TLabelLayout layout = LayoutLabel(text.lines, text.font, text.alignment);
-    return {std::ceil(layout.textWidth), static_cast<double>((layout.lineHeight + 1) * text.lines.size())};
+    return {std::ceil(layout.textWidth),
+            static_cast<double>((layout.lineHeight + 1) * text.lines.size() + layout.topPad)};
 }
 
 } // namespace tavorix

@@ -44,8 +44,11 @@ struct TLabelLayout {
     double textWidth = 0;    // W, the widest line
     std::vector<double> lineWidths;
     std::vector<TLabelPiece> pieces;
+    // Room above the first line for a raised piece, whose top would
+    // otherwise be cut off; 0 when nothing is raised on it.
+    int topPad = 0;
     int pictureWidth = 0;  // W + 8
-    int pictureHeight = 0; // line height × lines + 4
+    int pictureHeight = 0; // line height × lines + 4, and the room above
 };
 
 // The font of a label's base style, h pixels high.

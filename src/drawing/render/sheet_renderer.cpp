@@ -6,6 +6,7 @@
 
 #include "drawing/picture_files.h"
 #include "drawing/render/dessin_renderer.h"
+#include "drawing/render/dessin_vector.h"
 #include "drawing/render/image_buffer.h"
 #include "drawing/render/label_renderer.h"
 #include "drawing/render/map_painter.h"
@@ -18,10 +19,12 @@ void PaintItem(QPainter& painter, const TSheetItem& item) {
     switch (item.layer->Kind()) {
     case LayerKind::Dessin: {
         const TDessin& dessin = static_cast<const TDessinLayer&>(*item.layer).dessin;
-        // A vector figure keeps lines and texts as strokes and text.
+        // A vector figure keeps lines, shapes and texts as strokes, fills and text.
         const bool vector = painter.device() && painter.device()->devType() != QInternal::Image;
-        if (vector && PaintDessinStrokes(painter, dessin, QPointF(std::lround(rect.left), std::lround(rect.top))))
+        if (vector) {
+            PaintDessinVector(painter, dessin, QPointF(std::lround(rect.left), std::lround(rect.top)));
             break;
+        }
         const TRenderedDessin rendered = RenderDessin(dessin);
         const QPoint at(static_cast<int>(std::lround(rect.left)) + rendered.offset.x(),
                         static_cast<int>(std::lround(rect.top)) + rendered.offset.y());

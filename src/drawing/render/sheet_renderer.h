@@ -14,7 +14,7 @@ namespace tavorix {
 
 QImage ComposeSheet(const TFeuilleModele& sheet);
 // The same on any painter (a picture, an SVG or a PDF): maps as lines and
-// arcs; on a vector figure drawn lines and texts are strokes and text too.
+// arcs; on a vector figure the drawings are strokes, fills and text too.
 void PaintSheet(QPainter& painter, const TFeuilleModele& sheet);
 
 // Saves the composed sheet by the name's extension (see picture_files.h).

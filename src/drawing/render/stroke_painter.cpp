@@ -1,12 +1,14 @@
 #include "drawing/render/stroke_painter.h"
 
 #include <QLineF>
+#include <QPainterPath>
 #include <QPen>
 #include <QVector>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace tavorix {
 namespace {
@@ -40,16 +42,19 @@ void Side(QImage& image, int x0, int y0, int dx, int dy, int length, int penWidt
 } // namespace
 
 void DrawThickLine(QPainter& painter, QPointF from, QPointF to, int penWidth, const QColor& colour, bool dashed) {
-    const QLineF line(from, to);
-    QPointF normal(0, 0);
-    if (line.length() > 0) normal = QPointF(-line.dy(), line.dx()) / line.length();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(HairPen(colour, penWidth, dashed));
-    for (int k = -2 * penWidth; k <= 2 * penWidth; ++k) {
-        const QPointF shift = normal * (0.5 * k);
-        painter.drawLine(QLineF(from + shift, to + shift));
+    // One stroke 2w + 1 pixels wide: its dashes end square across the whole
+    // width (hairlines side by side would each end where their own pattern
+    // falls, giving ragged dash ends).
+    QPen pen = HairPen(colour, penWidth, false);
+    pen.setWidthF(2.0 * penWidth + 1);
+    if (dashed) {
+        const double dash = 2.0 * (penWidth + 1) / pen.widthF();
+        pen.setDashPattern(QVector<qreal>{dash, dash});
     }
+    painter.setPen(pen);
+    painter.drawLine(QLineF(from, to));
     painter.restore();
 }
 
@@ -62,14 +67,20 @@ void DrawArrowHead(QPainter& painter, QPointF tip, QPointF from, int penWidth, c
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(colour);
     pen.setWidthF(2.0 * penWidth + 1);
-    pen.setCapStyle(Qt::RoundCap);
-    painter.setPen(pen);
-    for (double side : {-45.0, 45.0}) {
-        QLineF arm = QLineF(tip, from);
-        arm.setLength(ArrowHeadLength(penWidth));
-        arm.setAngle(shaft.angle() + side);
-        painter.drawLine(arm);
-    }
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    // One path through the tip, so that the two arms meet in a sharp point
+    // rather than two round blobs over each other.
+    QLineF left(tip, from), right(tip, from);
+    left.setLength(ArrowHeadLength(penWidth));
+    right.setLength(ArrowHeadLength(penWidth));
+    left.setAngle(shaft.angle() + 45);
+    right.setAngle(shaft.angle() - 45);
+    QPainterPath head;
+    head.moveTo(left.p2());
+    head.lineTo(tip);
+    head.lineTo(right.p2());
+    painter.strokePath(head, pen);
     painter.restore();
 }
 
@@ -95,20 +106,33 @@ void DrawRectangleBorder(QImage& image, int left, int top, int right, int bottom
 
 void DrawEllipseBorder(QImage& image, QPointF centre, double radiusX, double radiusY, int penWidth, QRgb colour,
                        bool dashed) {
+    // Steps short enough that consecutive points of the outer ring touch, so
+    // every ring is closed; one step count for all rings.
+    const double outer = std::max(radiusX, radiusY) + penWidth;
+    const int steps = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * outer * 2)));
+    // Whether each step is in a dash, measured along the shape's own edge, so
+    // that the dashes of every ring start and stop on the same radius and a
+    // thick dashed border has clean, square dashes.
+    std::vector<bool> on(static_cast<std::size_t>(steps) + 1, true);
+    if (dashed) {
+        double travelled = 0;
+        QPointF previous(centre.x() + radiusX, centre.y());
+        for (int i = 0; i <= steps; ++i) {
+            const double angle = 2 * std::numbers::pi * i / steps;
+            const QPointF p(centre.x() + radiusX * std::cos(angle), centre.y() + radiusY * std::sin(angle));
+            travelled += QLineF(previous, p).length();
+            previous = p;
+            on[static_cast<std::size_t>(i)] = DashOn(travelled, penWidth);
+        }
+    }
     for (int ring = -penWidth; ring <= penWidth; ++ring) {
         const double rx = radiusX + ring, ry = radiusY + ring;
         if (rx < 0 || ry < 0) continue;
-        // Steps short enough that consecutive points touch, so the outline is closed.
-        const int steps = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * std::max(rx, ry) * 2)));
-        double travelled = 0;
-        QPointF previous(centre.x() + rx, centre.y());
         for (int i = 0; i <= steps; ++i) {
+            if (!on[static_cast<std::size_t>(i)]) continue;
             const double angle = 2 * std::numbers::pi * i / steps;
             const QPointF p(centre.x() + rx * std::cos(angle), centre.y() + ry * std::sin(angle));
-            travelled += QLineF(previous, p).length();
-            previous = p;
-            if (!dashed || DashOn(travelled, penWidth))
-                Plot(image, static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())), colour);
+            Plot(image, static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())), colour);
         }
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The strokes of the sheet's drawings, with w the pen width index:
-// - a line is 4w + 1 anti-aliased one-pixel lines side by side, half a
-//   pixel apart (about 2w + 1 pixels wide); dashed, each alternates the
-//   colour with transparency every 2(w + 1) pixels;
+// - a line is one anti-aliased stroke 2w + 1 pixels wide; dashed, it
+//   alternates the colour with transparency every 2(w + 1) pixels, each
+//   dash ending square across the stroke;
 // - an arrowhead is an open V of two strokes 2w + 7 pixels long at 45° on
-//   either side of the shaft, drawn with the pen's width;
+//   either side of the shaft, drawn with the pen's width and a sharp tip;
 // - rectangle and ellipse borders are 2w + 1 one-pixel outlines one pixel
-//   apart, centred on the shape's edge, dashed in dashes of 4(w + 1) pixels.
+//   apart, centred on the shape's edge, dashed in dashes of 4(w + 1)
+//   pixels measured along the edge, so every outline's dashes line up.
 #include <QColor>
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,8 @@
 #pragma once
 // The composed sheet as a vector figure, SVG or PDF, so that a map keeps
-// sharp lines at any size in a worksheet. Maps are drawn as lines and arcs;
-// drawings and labels as the pictures the sheet shows. The file is written
+// sharp lines at any size in a worksheet. Maps, shapes and lines are drawn
+// as strokes and fills, labels as text (SVG <text> elements; in a PDF with
+// their fonts embedded). The file is written
 // to a temporary name and renamed, so a failed save keeps the old file.
 #include <filesystem>
 #include <optional>

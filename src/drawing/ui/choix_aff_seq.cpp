@@ -213,9 +213,14 @@ void TChoixAffSeq::Fill() {
     SyncAnnotation();
 }
 
+// "Afficher le nom" under a list applies to its highlighted line: it says which.
 void TChoixAffSeq::SyncEnzyme() {
     const QSignalBlocker quiet(enzymeLegend_);
-    if (const TCoupEnzR* enzyme = options_.Enzyme()) enzymeLegend_->setChecked(enzyme->NomAffiche);
+    if (const TCoupEnzR* enzyme = options_.Enzyme()) {
+        enzymeLegend_->setChecked(enzyme->NomAffiche);
+        enzymeLegend_->setText(TrQ(Msg::kAfficherLeNom) + QStringLiteral(" (") + ToQString(enzyme->Nom) +
+                               QLatin1Char(')'));
+    }
     SyncColour();
 }
 
@@ -223,6 +228,8 @@ void TChoixAffSeq::SyncAnnotation() {
     if (const TAnnotation* annotation = options_.Annotation()) {
         filling_ = true;
         annotationLegend_->setChecked(annotation->showName != 0);
+        annotationLegend_->setText(TrQ(Msg::kAfficherLeNom) + QStringLiteral(" (") + ToQString(annotation->label) +
+                                   QLatin1Char(')'));
         offset_->setValue(annotation->offset);
         arrows_[std::min<std::size_t>(annotation->arrow, 3)]->setChecked(true);
         limits_->setChecked(annotation->limits != 0);

@@ -128,6 +128,8 @@ void TFeuilleDessin::ConnectCanvas() {
 
 void TFeuilleDessin::Changed() {
     status_->setText(ToQString(sheet_.StatusText()));
+    // A screen reader reads the selection's name with what the line is.
+    status_->setAccessibleName(QStringLiteral("tracé sélectionné : ") + status_->text());
     tools_->Sync(sheet_);
     canvas_->update();
 }

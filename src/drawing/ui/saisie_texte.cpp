@@ -10,23 +10,27 @@
 #include <QVBoxLayout>
 
 #include "drawing/markup_toggle.h"
+#include "drawing/render/label_renderer.h"
 #include "ui_common/ok_cancel_buttons.h"
 #include "ui_common/qt_text.h"
 
 namespace tavorix {
 namespace {
 
+// Each button shows its effect: "G" in bold, "I" in italics, "S"
+// underlined, x with a raised 2, x with a lowered 2.
 struct ToggleSpec {
     const char* tag;
     const char* caption;
     const char* hint;
     const char* objectName;
+    std::uint8_t style;
 };
-constexpr std::array<ToggleSpec, 5> kToggles = {{{"<b>", "g", "gras", "Gras"},
-                                                 {"<i>", "i", "italique", "Italique"},
-                                                 {"<u>", "s", "souligné", "Souligne"},
-                                                 {"<sup>", "2", "exposant", "Exposant"},
-                                                 {"<sub>", "i", "indice", "Indice"}}};
+constexpr std::array<ToggleSpec, 5> kToggles = {{{"<b>", "G", "gras", "Gras", kFontBold},
+                                                 {"<i>", "I", "italique", "Italique", kFontItalic},
+                                                 {"<u>", "S", "souligné", "Souligne", kFontUnderline},
+                                                 {"<sup>", "x²", "exposant", "Exposant", 0},
+                                                 {"<sub>", "x₂", "indice", "Indice", 0}}};
 
 Qt::Alignment ToQtAlignment(int alignment) {
     return alignment == kAlignCentre ? Qt::AlignHCenter : alignment == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
@@ -43,7 +47,14 @@ TSaisieTexte::TSaisieTexte(QWidget* parent) : QDialog(parent), fontChooser_(Syst
     for (std::size_t i = 0; i < kToggles.size(); ++i) {
         auto* toggle = new QToolButton(this);
         toggle->setText(QString::fromUtf8(kToggles[i].caption));
-        toggle->setToolTip(QString::fromUtf8(kToggles[i].hint));
+        QFont shown = toggle->font();
+        shown.setBold(kToggles[i].style & kFontBold);
+        shown.setItalic(kToggles[i].style & kFontItalic);
+        shown.setUnderline(kToggles[i].style & kFontUnderline);
+        toggle->setFont(shown);
+        toggle->setToolTip(QString::fromUtf8(kToggles[i].hint) + QStringLiteral(" : ") +
+                           QString::fromLatin1(kToggles[i].tag) + QStringLiteral("…") +
+                           QString::fromLatin1(kToggles[i].tag).insert(1, QLatin1Char('/')));
         toggle->setAccessibleName(QString::fromUtf8(kToggles[i].hint));
         toggle->setObjectName(QString::fromLatin1(kToggles[i].objectName));
         toggle->setCheckable(true);
@@ -70,6 +81,16 @@ TSaisieTexte::TSaisieTexte(QWidget* parent) : QDialog(parent), fontChooser_(Syst
     editor_->setAccessibleName(QStringLiteral("Taper ci-dessous le texte à afficher"));
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(editor_, 1);
+    // What the label will look like on the sheet, tags applied.
+    preview_ = new QLabel(this);
+    preview_->setObjectName(QStringLiteral("Apercu"));
+    preview_->setAccessibleName(QStringLiteral("Aperçu du texte"));
+    preview_->setMinimumHeight(40);
+    preview_->setStyleSheet(QStringLiteral("background: white; border: 1px solid #a0a0a0"));
+    layout->addWidget(new QLabel(QStringLiteral("Aperçu :"), this));
+    layout->addWidget(preview_);
+    connect(editor_, &QPlainTextEdit::textChanged, this, &TSaisieTexte::UpdatePreview);
+    connect(alignment_, &QComboBox::currentIndexChanged, this, &TSaisieTexte::UpdatePreview);
     layout->addWidget(new QLabel(QStringLiteral("Agrandir la taille de la fenêtre si besoin (longue ligne)"), this));
     AddOkCancelButtons(*this, *layout);
     resize(420, 240);
@@ -108,7 +129,19 @@ void TSaisieTexte::ChooseFont() {
     if (const auto chosen = fontChooser_(font_)) {
         font_ = *chosen;
         editor_->setFont(ToQFont(font_));
+        UpdatePreview();
     }
+}
+
+void TSaisieTexte::UpdatePreview() {
+    if (!preview_) return;
+    TDessin text;
+    text.kind = kDessinText;
+    text.lines = Entry().lines;
+    text.font = font_;
+    text.alignment = alignment_->currentIndex();
+    text.colour = colour_;
+    preview_->setPixmap(text.lines.empty() ? QPixmap() : QPixmap::fromImage(RenderLabel(text)));
 }
 
 TTextEntry TSaisieTexte::Entry() const {
@@ -124,6 +157,7 @@ TTextEntry TSaisieTexte::Entry() const {
 
 std::optional<TTextEntry> TSaisieTexte::Ask(const TTextEntry& start, std::uint32_t colour, std::uint32_t background) {
     font_ = start.font;
+    colour_ = colour;
     editor_->setFont(ToQFont(font_));
     QPalette palette = editor_->palette();
     palette.setColor(QPalette::Text, QColor::fromRgba(colour));
@@ -139,6 +173,7 @@ std::optional<TTextEntry> TSaisieTexte::Ask(const TTextEntry& start, std::uint32
         const QSignalBlocker quiet(toggle);
         toggle->setChecked(false);
     }
+    UpdatePreview();
     editor_->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
     TTextEntry entry = Entry();

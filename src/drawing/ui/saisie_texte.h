@@ -14,6 +14,7 @@
 #include "drawing/ui/choosers.h"
 
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -38,16 +39,20 @@ public:
     QPlainTextEdit* Editor() const { return editor_; }
     // The toggle of a tag ("<b>", "<i>", "<u>", "<sup>", "<sub>").
     QToolButton* Toggle(const char* openingTag) const;
+    QLabel* Preview() const { return preview_; }
 
 private:
     void Toggled(int index, bool down);
     void ChooseFont();
     void ApplyAlignment(int alignment);
     TTextEntry Entry() const;
+    void UpdatePreview();
 
     QPlainTextEdit* editor_ = nullptr;
     std::array<QToolButton*, 5> toggles_{};
     QComboBox* alignment_ = nullptr;
+    QLabel* preview_ = nullptr;
+    std::uint32_t colour_ = 0xFF000000;
     TFontChoice font_;
     FontChooser fontChooser_;
 };

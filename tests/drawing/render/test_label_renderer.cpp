@@ -47,6 +47,23 @@ TEST(LabelRenderer, SubscriptIsSmallerAndLower) {
     EXPECT_LT(two.second - two.first, H.second - H.first);
 }
 
+// "Amp<sup>R</sup>": the raised R keeps its top, above the A's, inside the picture.
+TEST(LabelRenderer, ARaisedPieceIsNotCutAtTheTop) {
+    TDessin text;
+    text.kind = kDessinText;
+    text.lines = {"Amp<sup>R</sup>"};
+    const TLabelLayout layout = LayoutLabel(text.lines, text.font, kAlignLeft);
+    ASSERT_EQ(layout.pieces.size(), 2u);
+    EXPECT_GE(layout.topPad, -layout.pieces[1].top);
+    const QImage image = RenderLabel(text);
+    EXPECT_EQ(image.height(), layout.pictureHeight);
+    const auto amp = InkRows(image, 0, int(layout.pieces[1].x));
+    const auto r = InkRows(image, int(std::ceil(layout.pieces[1].x)), image.width());
+    EXPECT_GT(r.first, 0) << "the R touches the picture's top edge: cut";
+    EXPECT_LT(r.first, amp.first);
+    EXPECT_GE(MeasureLabel(text).height, image.height() - 4);
+}
+
 TEST(LabelRenderer, SuperscriptIsRaisedByDTimesK) {
     const TLabelLayout layout = LayoutLabel({"m<sup>2</sup>"}, Courier(24), kAlignLeft);
     ASSERT_EQ(layout.pieces.size(), 2u);

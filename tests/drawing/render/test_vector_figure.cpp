@@ -19,6 +19,14 @@ std::string Find(const std::string& program) {
     return found.toStdString();
 }
 
+// The output of a program run on a file, or empty when it is not installed.
+std::string Output(const std::string& program, const std::vector<std::string>& arguments) {
+    const std::string path = Find(program);
+    if (path.empty()) return {};
+    const test::ProcessResult result = test::RunProgram(path, arguments);
+    return result.out;
+}
+
 // A 400 × 300 sheet with a circular map of 300 × 300 at its left, in dark red.
 TFeuilleModele SheetWithMap() {
     TFeuilleModele sheet(400, 300);
@@ -109,6 +117,37 @@ TEST(SheetPainter, KeepsEachItemsPictureUntilItChanges) {
     QPainter p(&first);
     painter.Paint(p, sheet);
     EXPECT_EQ(painter.CachedPictures(), 1u);
+}
+
+// Text and shapes are vectors: the SVG holds <text> elements and no
+// picture of the drawings; the PDF embeds its fonts and its text reads back.
+TEST(VectorFigure, TextAndShapesAreVectorsWithFontsEmbedded) {
+    TFeuilleModele sheet(400, 300);
+    sheet.AddText({"Amp<sup>R</sup>", "pBR322"}, {20, 20}, LabelMeasure());
+    sheet.SetPenWidth(4);
+    sheet.SetLineStyle(kLineDashed);
+    sheet.SetShape(ShapeChoice::Circle);
+    sheet.AddShape({100, 100}, {180, 180});
+    sheet.SetArrow(kArrowEnd);
+    sheet.AddLine({200, 50}, {350, 120});
+    test::TempDir dir;
+    ASSERT_TRUE(SaveSheetAs(sheet, dir / "figure.svg"));
+    const std::string svg = test::ReadFile(dir / "figure.svg");
+    EXPECT_NE(svg.find("<text"), std::string::npos);
+    EXPECT_NE(svg.find(">Amp<"), std::string::npos);
+    EXPECT_NE(svg.find(">R<"), std::string::npos);
+    EXPECT_NE(svg.find(">pBR322<"), std::string::npos);
+    EXPECT_EQ(svg.find("<image"), std::string::npos) << "a drawing was written as a picture";
+
+    ASSERT_TRUE(SaveSheetAs(sheet, dir / "figure.pdf"));
+    const std::string fonts = Output("pdffonts", {(dir / "figure.pdf").string()});
+    if (fonts.empty()) GTEST_SKIP() << "pdffonts (poppler-utils) is not installed";
+    // pdffonts lists one line per font after two heading lines; "yes" in the emb column.
+    EXPECT_NE(fonts.find("Liberation"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find(" yes "), std::string::npos) << fonts;
+    const std::string text = Output("pdftotext", {(dir / "figure.pdf").string(), "-"});
+    EXPECT_NE(text.find("pBR322"), std::string::npos) << text;
+    EXPECT_NE(text.find("Amp"), std::string::npos) << text;
 }
 
 } // namespace

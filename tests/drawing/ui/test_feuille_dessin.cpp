@@ -1,13 +1,16 @@
 // The drawing sheet window driven with the mouse, as a user draws.
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
 #include "core/encoding.h"
+#include "drawing/ui/choosers.h"
 #include "drawing/ui/feuille_dessin.h"
 #include "drawing/ui/saisie_texte.h"
 #include "drawing/ui/sheet_canvas.h"
@@ -15,6 +18,7 @@
 #include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
 #include "ui_common/file_dialogs.h"
+#include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
@@ -122,6 +126,61 @@ private slots:
             "Annuler");
         PopUpAction("EditionTexte")->trigger();
         QCOMPARE(model.DessinAt(1)->lines, std::vector<std::string>{"m<sup>2</sup>"});
+    }
+
+    // The style buttons show their effect and are told apart; the default
+    // label font is what the font dialog is given, and not bold, so "gras" shows.
+    void textStyleButtonsShowWhatTheyDoAndTheFontIsWhatTheDialogSays() {
+        TSaisieTexte* entry = sheet->TextEntry();
+        QStringList captions;
+        for (const char* tag : {"<b>", "<i>", "<u>", "<sup>", "<sub>"})
+            captions << entry->Toggle(tag)->text();
+        QCOMPARE(captions, (QStringList{"G", "I", "S", "x²", "x₂"}));
+        QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 5);
+        QVERIFY(entry->Toggle("<b>")->font().bold());
+        QVERIFY(entry->Toggle("<i>")->font().italic());
+        QVERIFY(entry->Toggle("<u>")->font().underline());
+        QCOMPARE(entry->Toggle("<i>")->accessibleName(), QStringLiteral("italique"));
+        QCOMPARE(entry->Toggle("<sub>")->accessibleName(), QStringLiteral("indice"));
+
+        const TFontChoice start = sheet->Model().Choices().font;
+        QCOMPARE(start.style, std::uint8_t{0});
+        std::optional<TFontChoice> given;
+        sheet->SetFontChooser([&given](const TFontChoice& current) {
+            given = current;
+            return std::nullopt;
+        });
+        Choose(SheetTool::Text);
+        sheet->Tools()->findChild<QAction*>(QStringLiteral("Fonte"))->trigger();
+        QVERIFY(given.has_value());
+        const QFontInfo drawn(ToQFont(*given));
+        QCOMPARE(drawn.family(), ToQString(given->name)); // the face asked for is the face drawn
+        QVERIFY(!drawn.bold());
+        QCOMPARE(given->size, 10.0);
+        QVERIFY(std::abs(drawn.pointSizeF() - 10.0) < 0.5); // whole pixels at 96 dpi
+
+        // The preview shows the label as the sheet will: "gras" thicker than plain.
+        test::WhenModal(
+            [](QWidget* dialog) {
+                auto* shown = qobject_cast<TSaisieTexte*>(dialog);
+                QTest::keyClicks(shown->Editor(), QStringLiteral("mot"));
+                const QImage plain = shown->Preview()->pixmap().toImage();
+                shown->Editor()->selectAll();
+                shown->Toggle("<b>")->click();
+                QCOMPARE(shown->Editor()->toPlainText(), QStringLiteral("<b>mot</b>"));
+                const QImage bold = shown->Preview()->pixmap().toImage();
+                auto ink = [](const QImage& image) {
+                    int count = 0;
+                    for (int y = 0; y < image.height(); ++y)
+                        for (int x = 0; x < image.width(); ++x)
+                            count += qAlpha(image.pixel(x, y)) > 100;
+                    return count;
+                };
+                QVERIFY(ink(plain) > 0);
+                QVERIFY(ink(bold) > ink(plain));
+            },
+            "Annuler");
+        QTest::mouseClick(Canvas(), Qt::LeftButton, {}, {40, 60});
     }
 
     void selectsMovesAndResizes() {

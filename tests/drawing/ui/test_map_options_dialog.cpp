@@ -62,7 +62,9 @@ private slots:
                 QVERIFY(!Child<QWidget>(shown, "PanelEnz")->isVisible());
                 QVERIFY(Child<QWidget>(shown, "PanelAnnot")->isVisible());
                 QVERIFY(!Child<QWidget>(shown, "PanChComp")->isVisible());
-                // A colour before any list was used is not stored.
+                // From the start the swatch names a real choice: the first annotation.
+                QCOMPARE(Child<QLabel>(shown, "LNom")->text(), QStringLiteral("pla"));
+                QCOMPARE(Child<QCheckBox>(shown, "AffichLegAnnot")->text(), QStringLiteral("Afficher le nom (pla)"));
                 Child<QPushButton>(shown, "Couleur")->click();
                 auto* annotations = Child<QListWidget>(shown, "Annotations");
                 annotations->item(1)->setCheckState(Qt::Unchecked);
@@ -77,7 +79,7 @@ private slots:
         QCOMPARE(int(edited->annotations[1].shown), 0);
         QCOMPARE(int(edited->annotations[1].showName), 1);
         QCOMPARE(edited->annotations[1].offset, 12);
-        QCOMPARE(edited->annotations[0].colour, 0xFF0000C0u);
+        QCOMPARE(edited->annotations[0].colour, 0xFFFF0000u);
         QVERIFY(edited->showName);
 
         test::WhenModal([](QWidget* shown) { Child<QCheckBox>(shown, "AfficherNom")->setChecked(false); }, "Annuler");
@@ -95,6 +97,9 @@ private slots:
         test::WhenModal(
             [](QWidget* shown) {
                 QVERIFY(Child<QWidget>(shown, "PanelEnz")->isVisible());
+                // "Afficher le nom" under the list says which enzyme it is for.
+                QCOMPARE(Child<QCheckBox>(shown, "AffichNomEnz")->text(), QStringLiteral("Afficher le nom (EcoRI)"));
+                QCOMPARE(Child<QLabel>(shown, "LNom")->text(), QStringLiteral("EcoRI"));
                 Child<QCheckBox>(shown, "AfficherNom")->setChecked(true);
                 Child<QCheckBox>(shown, "AffichNomEnz")->setChecked(true);
             },
@@ -107,7 +112,9 @@ private slots:
         QCOMPARE(model.DessinAt(labels[0])->lines, std::vector<std::string>{"pPCP1"});
         QCOMPARE(model.DessinAt(labels[1])->lines, std::vector<std::string>{"EcoRI"});
         QCOMPARE(model.DessinAt(labels[1])->colour, 0xFF008C00u);
-        QCOMPARE(model.FrameRect(labels[1]).left, 20.0);
+        // EcoRI's name sits by its first cut (2000 of 9612, right of the circle), not at the corner.
+        QVERIFY(model.FrameRect(labels[1]).left > 250);
+        QVERIFY(model.FrameRect(labels[1]).top < 150);
 
         // "Annuler" keeps the map's options.
         test::WhenModal([](QWidget* shown) { Child<QCheckBox>(shown, "AfficherNom")->setChecked(false); }, "Annuler");

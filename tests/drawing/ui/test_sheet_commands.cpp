@@ -33,7 +33,8 @@ private slots:
         QVERIFY(main->DrawingSheet()->isVisible());
     }
 
-    void dessinerLaSequenceSendsTheFirstCheckedSequence() {
+    // With two sequences checked, both maps are drawn, side by side.
+    void dessinerLaSequenceSendsEveryCheckedSequence() {
         main->OpenFiles({test::ExamplesDir() / "pPCP1.edi", test::ExamplesDir() / "pax6.fasta"}, false);
         TChildSeqGen* window = main->SequenceWindow();
         QVERIFY(window != nullptr);
@@ -48,15 +49,19 @@ private slots:
         QVERIFY(draw->isEnabled());
         draw->trigger();
         TFeuilleModele& sheet = main->DrawingSheet()->Model();
-        QCOMPARE(sheet.ItemCount(), 1);
+        QCOMPARE(sheet.ItemCount(), 2);
         QCOMPARE(sheet.LayerOf(1).Name(), std::string("pPCP1"));
         QCOMPARE(sheet.FrameRect(1), (TRectF{0, 0, 300, 300})); // circular
+        QVERIFY(sheet.LayerOf(3).Name().starts_with("pax6") ||
+                sheet.LayerOf(3).Name().find("PAX") != std::string::npos);
+        QCOMPARE(sheet.FrameRect(3).height, 150.0); // linear
+        QCOMPARE(sheet.FrameRect(3).left, 300.0);   // beside the first, not over it
         QVERIFY(main->DrawingSheet()->isVisible());
         QVERIFY(main->DrawingSheet()->HasObjects());
 
         window->Set().Row(0).checked = false;
         draw->trigger();
-        QCOMPARE(sheet.FrameRect(3).height, 150.0); // linear
+        QCOMPARE(sheet.ItemCount(), 3);
     }
 };
 

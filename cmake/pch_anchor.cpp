@@ -1,0 +1,1 @@
+// Compiled only to build a family's precompiled header (cmake/PrecompiledHeaders.cmake).

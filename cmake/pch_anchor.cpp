@@ -1,1 +1,0 @@
-// Compiled only to build a family's precompiled header (cmake/PrecompiledHeaders.cmake).

@@ -125,10 +125,14 @@ void TFeuilleModele::AfterCreation(int frameIndex) {
 
 int TFeuilleModele::AddPlaced(TPlacedDessin placed) {
     RememberForUndo(AddedQuestion(placed.dessin.name));
-    const HandleSet handles = placed.dessin.kind == kDessinLine ? HandleSet::LineEnds : HandleSet::All;
-    const int frame = Push(std::make_unique<TDessinLayer>(std::move(placed.dessin)), placed.box, handles);
+    const int frame = PushPlaced(std::move(placed));
     AfterCreation(frame);
     return frame;
+}
+
+int TFeuilleModele::PushPlaced(TPlacedDessin placed) {
+    const HandleSet handles = placed.dessin.kind == kDessinLine ? HandleSet::LineEnds : HandleSet::All;
+    return Push(std::make_unique<TDessinLayer>(std::move(placed.dessin)), placed.box, handles);
 }
 
 namespace {
@@ -203,9 +207,19 @@ int TFeuilleModele::AddLegend(std::unique_ptr<TLayerLegende> legend, double widt
     return frame;
 }
 
-int TFeuilleModele::AddDrawing(TPlacedDessin placed) {
-    placed.dessin.name = DessinName(placed.dessin, ++counter_);
-    return AddPlaced(std::move(placed));
+std::vector<int> TFeuilleModele::AddDrawings(std::vector<TPlacedDessin> drawings, const std::string& what) {
+    std::vector<int> frames;
+    if (drawings.empty()) return frames;
+    RememberForUndo(AddedQuestion(what));
+    for (TPlacedDessin& placed : drawings) {
+        placed.dessin.name = DessinName(placed.dessin, ++counter_);
+        frames.push_back(PushPlaced(std::move(placed)));
+    }
+    tool_ = SheetTool::Move;
+    DeselectAll();
+    for (int frame : frames)
+        AddToSelection(frame);
+    return frames;
 }
 
 int TFeuilleModele::AddSequenceMap(const TSequenceGen& sequence, double width, double height) {

@@ -85,9 +85,12 @@ public:
     int AddLine(TPointF press, TPointF release);
     int AddShape(TPointF press, TPointF release);
     int AddText(const std::vector<std::string>& lines, TPointF press, const TextMeasure& measure);
-    // A drawing made elsewhere (a tree from its window), named with the
-    // sheet's counter like a drawing made by hand.
-    int AddDrawing(TPlacedDessin placed);
+    // Drawings made elsewhere (a tree from its window), each an object of
+    // its own named with the sheet's counter like a drawing made by hand.
+    // One step for "Annulation", named after what they are ("l'arbre"); they
+    // are all left selected, so that one drag moves them together. Returns
+    // their frames.
+    std::vector<int> AddDrawings(std::vector<TPlacedDessin> drawings, const std::string& what);
     int AddSequenceMap(const TSequenceGen& sequence, double width, double height);
     int AddSequenceMap(const TInFoSequence& snapshot, double width, double height);
     int AddPicture(const TPixelBuffer& picture, const std::string& name);
@@ -182,6 +185,7 @@ private:
     TDessin* SelectedDessin();
     int Push(std::unique_ptr<TLayer> layer, TRectF rect, HandleSet handles);
     int AddPlaced(TPlacedDessin placed);
+    int PushPlaced(TPlacedDessin placed); // without an undo step or a selection
     int AddLegend(std::unique_ptr<TLayerLegende> legend, double width, double height);
     TRectF Limited(TRectF rect, bool legend) const;
     void Refit(TSheetItem& item);

@@ -229,6 +229,30 @@ TEST(SheetModel, AnnulationRestoresWhatTheLastActionChanged) {
     EXPECT_FALSE(sheet.CanUndo());
 }
 
+// Drawings sent by another window (a tree): objects of their own, named by
+// the sheet, all selected so that one drag moves them together, and taken
+// back by one "Annulation".
+TEST(SheetModel, DrawingsSentTogetherMoveTogetherAndUndoAsOne) {
+    TFeuilleModele sheet;
+    ScriptedMessages yes(true);
+    const int before = sheet.AddLine({300, 300}, {320, 320});
+    const TDrawingChoices black;
+    std::vector<TPlacedDessin> tree{MakeLine({10, 20}, {110, 20}, black, 0), MakeLine({10, 20}, {10, 60}, black, 0)};
+    tree.push_back(MakeText({"HBA_HUMAN"}, {115, 12}, 70, 16, black, 0));
+    const std::vector<int> frames = sheet.AddDrawings(tree, Fr("l'arbre"));
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(sheet.LayerOf(frames[0]).Name(), "Ligne_2");
+    EXPECT_EQ(sheet.LayerOf(frames[2]).Name(), "HBA_HUMAN_4");
+    EXPECT_EQ(sheet.SelectedFrames(), frames);
+    sheet.MoveBy(frames[1], 5, 7);
+    EXPECT_EQ(sheet.FrameRect(frames[0]), (TRectF{15, 27, 100, 0}));
+    EXPECT_EQ(sheet.FrameRect(frames[2]).left, 120);
+    EXPECT_EQ(sheet.FrameRect(before).left, 300); // not selected: left alone
+    EXPECT_TRUE(sheet.UndoAsked(yes));
+    EXPECT_EQ(yes.asked.back(), Fr("Voulez-vous effacer le dernier tracé (l'arbre) ?"));
+    EXPECT_EQ(sheet.ItemCount(), 1);
+}
+
 TEST(SheetModel, DeleteKeyRemovesEverySelectedItemAndClearAllEverything) {
     TFeuilleModele sheet;
     ScriptedMessages yes(true);

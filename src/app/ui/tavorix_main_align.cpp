@@ -147,7 +147,7 @@ TChildSeqAlign& TTavorixMain::EnsureAlignmentWindow() {
     window->SetCopyDialog(sequenceCommands_->Tools().copy);
     window->Command(AlignCommand::KeepAsAnnotation)->setEnabled(true);
     window->SetTreeDrawingSink([this](const std::vector<TPlacedDessin>& objects) {
-        if (drawingSheet_) drawingSheet_->AddDrawings(objects);
+        if (drawingSheet_) drawingSheet_->AddDrawings(objects, Fr("l'arbre"));
     });
     connect(window, &TChildSeqAlign::keepAsAnnotationWanted, this, &TTavorixMain::ConserverCommeAnnotationClick);
     QMdiSubWindow* sub = AddDocument(window);

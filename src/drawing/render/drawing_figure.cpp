@@ -10,8 +10,7 @@ TFeuilleModele FigureSheet(const std::vector<TPlacedDessin>& drawings, int width
     // takes the figure's size once the objects are in.
     const int slack = static_cast<int>(kSurfaceSlack);
     TFeuilleModele sheet(width + slack, height + slack);
-    for (const TPlacedDessin& drawing : drawings)
-        sheet.AddDrawing(drawing);
+    sheet.AddDrawings(drawings, {});
     sheet.DeselectAll();
     sheet.ResizeSurface(width, height);
     return sheet;

@@ -154,13 +154,8 @@ int TFeuilleDessin::AddPicture(const QImage& picture, const QString& name) {
     return frame;
 }
 
-std::vector<int> TFeuilleDessin::AddDrawings(const std::vector<TPlacedDessin>& drawings) {
-    std::vector<int> frames;
-    for (const TPlacedDessin& drawing : drawings)
-        frames.push_back(sheet_.AddDrawing(drawing));
-    sheet_.DeselectAll();
-    for (int frame : frames)
-        sheet_.AddToSelection(frame);
+std::vector<int> TFeuilleDessin::AddDrawings(const std::vector<TPlacedDessin>& drawings, const std::string& what) {
+    const std::vector<int> frames = sheet_.AddDrawings(drawings, what);
     ShowSheet();
     Changed();
     return frames;

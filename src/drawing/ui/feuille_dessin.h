@@ -38,10 +38,11 @@ public:
     // its title. The new item is selected and the sheet shown; returns its frame.
     int AddSequenceMap(const TInFoSequence& snapshot, int width, int height);
     int AddPicture(const QImage& picture, const QString& name);
-    // Drawings made elsewhere (a tree), each an object of its own, placed
-    // from the sheet's top-left corner; they are all left selected, so that
-    // one drag moves them together. Returns the frames.
-    std::vector<int> AddDrawings(const std::vector<TPlacedDessin>& drawings);
+    // Drawings made elsewhere (a tree, "what" names them for "Annulation"),
+    // each an object of its own, placed from the sheet's top-left corner;
+    // they are all left selected, so that one drag moves them together.
+    // Returns the frames.
+    std::vector<int> AddDrawings(const std::vector<TPlacedDessin>& drawings, const std::string& what);
     // True while the sheet holds something the user would lose.
     bool HasObjects() const { return sheet_.HasObjects(); }
     // Shows the sheet maximised, or brings it forward.

@@ -84,20 +84,6 @@ QImage RenderEllipse(const TDessin& ellipse, int m) {
 
 } // namespace
 
-bool PaintDessinStrokes(QPainter& painter, const TDessin& dessin, QPointF topLeft) {
-    switch (dessin.kind) {
-    case kDessinLine:
-        PaintLine(painter, dessin, topLeft);
-        return true;
-    case kDessinText:
-        PaintLabel(painter, LayoutLabel(dessin.lines, dessin.font, dessin.alignment), QColor::fromRgba(dessin.colour),
-                   topLeft);
-        return true;
-    default:
-        return false;
-    }
-}
-
 int DessinMargin(const TDessin& dessin) { return dessin.kind == kDessinText ? 0 : 2 * dessin.penWidth + 10; }
 
 TRenderedDessin RenderDessin(const TDessin& dessin) {

@@ -3,7 +3,6 @@
 // the item's box grown by a margin on every side, where thick borders and
 // arrowheads spill over; the fill patterns are counted from its top-left pixel.
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 
 #include "drawing/dessin.h"
@@ -19,10 +18,5 @@ struct TRenderedDessin {
 int DessinMargin(const TDessin& dessin);
 
 TRenderedDessin RenderDessin(const TDessin& dessin);
-
-// Paints a line or a text straight onto the painter, its box's top-left
-// corner at topLeft, so that a vector figure keeps them as strokes and
-// text; false, painting nothing, for the other kinds.
-bool PaintDessinStrokes(QPainter& painter, const TDessin& dessin, QPointF topLeft);
 
 } // namespace tavorix

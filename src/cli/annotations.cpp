@@ -1,11 +1,14 @@
 // `tavorix-cli annotations FILE...`: one row per annotation of every record,
 // in order; for GenBank and EMBL files, one per feature other than "source".
+// The strand is "+", "-" or "." (no strand: a protein, or parts on both);
+// the last column is the location as a feature table writes it.
 #include <ostream>
 
 #include "cli/command.h"
 #include "cli/inputs.h"
 #include "cli/output.h"
-#include "files/genbank_writer.h"
+#include "core/sequence_type.h"
+#include "files/flat_writing.h"
 
 namespace tavorix::cli {
 namespace {
@@ -18,8 +21,19 @@ std::string Cell(std::string_view text) {
     return out;
 }
 
-char StrandOf(const TAnnotation& annotation) {
-    return annotation.arrow == static_cast<std::uint8_t>(ArrowKind::Backward) ? '-' : '+';
+char StrandOf(const TAnnotation& annotation, bool nucleic) {
+    if (!nucleic) return '.';
+    switch (static_cast<ArrowKind>(annotation.arrow)) {
+    case ArrowKind::Backward:
+        return '-';
+    case ArrowKind::Forward:
+        return '+';
+    case ArrowKind::None:
+    case ArrowKind::Both:
+        break;
+    }
+    // Made here without an arrow, an annotation lies on the strand shown.
+    return annotation.location.empty() ? '+' : '.';
 }
 
 void WriteAnnotations(std::ostream& out, const std::vector<TSequenceGen>& records, bool toTerminal) {
@@ -27,12 +41,15 @@ void WriteAnnotations(std::ostream& out, const std::vector<TSequenceGen>& record
         const std::string cell = Cell(engineText);
         return toTerminal ? ForTerminal(cell) : cell;
     };
-    out << "sequence\tname\tstart\tend\tstrand\ttype\n";
+    out << "sequence\tname\tstart\tend\tstrand\ttype\tlocation\n";
     for (const TSequenceGen& sequence : records) {
+        const bool nucleic = sequence.Type() != SequenceType::Protein;
+        const auto length = static_cast<std::int64_t>(sequence.CurrentLength());
         for (const TAnnotation& annotation : sequence.annotations) {
             out << text(sequence.name) << '\t' << text(annotation.label) << '\t' << annotation.first << '\t'
-                << annotation.last << '\t' << StrandOf(annotation) << '\t'
-                << text(annotation.featureType.empty() ? kDefaultFeatureKey : annotation.featureType) << '\n';
+                << annotation.last << '\t' << StrandOf(annotation, nucleic) << '\t'
+                << text(annotation.featureType.empty() ? kDefaultFeatureKey : annotation.featureType) << '\t'
+                << text(AnnotationLocation(annotation, length, nucleic)) << '\n';
         }
     }
 }
@@ -52,7 +69,7 @@ RunFunction Setup(CLI::App& app) {
 const bool registered = RegisterCommand(
     {"annotations",
      "Énumérer les annotations des séquences (les éléments des fichiers GenBank et EMBL) : séquence, nom, début, fin, "
-     "brin, type",
+     "brin, type, emplacement",
      Setup});
 
 } // namespace

@@ -145,6 +145,7 @@ void TSequenceGen::Assign(const TSequenceGen& other) {
     circular = other.circular;
     geneticCode = other.geneticCode;
     description = other.description;
+    header = other.header;
     annotations = other.annotations;
     enzymes.resize(other.enzymes.size());
     for (std::size_t i = 0; i < other.enzymes.size(); ++i)

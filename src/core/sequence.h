@@ -33,6 +33,7 @@ public:
     std::vector<TAnnotation> annotations;
     std::vector<TEdit> edits;
     std::vector<TCoupEnzR> enzymes;
+    TFlatHeader header; // what a GenBank or EMBL file said of the entry
 
     SequenceType Type() const { return type_; }
     int FirstCodonNumber() const { return firstCodon_; }

@@ -115,6 +115,19 @@ std::string WithoutBlanks(std::string_view text) {
     return out;
 }
 
+// "one-of(1888,1901)" stands for one of several positions: the first is taken.
+std::string FirstOfOneOf(std::string text) {
+    constexpr std::string_view kOneOf = "one-of(";
+    for (std::size_t at = text.find(kOneOf); at != std::string::npos; at = text.find(kOneOf, at)) {
+        const std::size_t close = text.find(')', at);
+        if (close == std::string::npos) break;
+        const std::size_t first = at + kOneOf.size();
+        const std::size_t end = std::min(text.find(',', first), close);
+        text = text.substr(0, at) + text.substr(first, end - first) + text.substr(close + 1);
+    }
+    return text;
+}
+
 FeatureStrand StrandOf(const std::vector<Part>& parts, bool nucleic) {
     if (!nucleic) return FeatureStrand::None;
     const auto reversed = std::count_if(parts.begin(), parts.end(), [](const Part& p) { return p.complement; });
@@ -134,9 +147,11 @@ bool CrossesOrigin(const std::vector<Part>& forward) {
 
 } // namespace
 
-FeatureLocationResult ParseFeatureLocation(std::string_view text, std::int64_t length, bool circular, bool nucleic) {
+FeatureLocationResult ParseFeatureLocation(std::string_view text, std::int64_t length, bool circular, bool nucleic,
+                                           bool transSpliced) {
     FeatureLocationResult result;
-    const std::string compact = WithoutBlanks(text);
+    std::string compact = WithoutBlanks(text);
+    if (compact.find("one-of(") != std::string::npos) compact = FirstOfOneOf(std::move(compact));
     LocationParser parser(compact, circular);
     std::vector<Part> parts;
     if (!parser.Parse(parts)) {
@@ -158,9 +173,14 @@ FeatureLocationResult ParseFeatureLocation(std::string_view text, std::int64_t l
     }
     FeatureSpan span;
     span.strand = StrandOf(parts, nucleic);
+    result.parts.reserve(parts.size());
+    for (const Part& part : parts)
+        result.parts.push_back({static_cast<std::int32_t>(part.first), static_cast<std::int32_t>(part.last)});
     std::vector<Part> forward = parts;
     if (span.strand == FeatureStrand::Reverse) std::reverse(forward.begin(), forward.end());
-    if (circular && CrossesOrigin(forward)) {
+    // Parts spliced from separate transcripts stand apart; they run across
+    // no origin.
+    if (circular && !transSpliced && CrossesOrigin(forward)) {
         span.first = static_cast<std::int32_t>(forward.front().first);
         span.last = static_cast<std::int32_t>(forward.back().last);
     } else {

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/records.h"
 
 namespace tavorix {
 
@@ -20,14 +23,18 @@ struct FeatureSpan {
 
 struct FeatureLocationResult {
     std::optional<FeatureSpan> span;
-    std::string error; // Windows-1252, why the location was refused
+    std::vector<TFeaturePart> parts; // the stretches on this sequence, in the location's order
+    std::string error;               // Windows-1252, why the location was refused
 };
 
 // Reads a location of a sequence of the given length. Parts on other entries
 // ("J00194.1:100..202") are passed over; a location made only of them, a
 // position outside 1..length, or text that is no location is refused.
 // Positions without a strand (protein records) get FeatureStrand::None when
-// nucleic is false.
-FeatureLocationResult ParseFeatureLocation(std::string_view text, std::int64_t length, bool circular, bool nucleic);
+// nucleic is false. Of "one-of(1888,1901)" the first position is taken. The
+// parts of a trans-spliced feature (whose parts come from separate
+// transcripts) never run across the origin.
+FeatureLocationResult ParseFeatureLocation(std::string_view text, std::int64_t length, bool circular, bool nucleic,
+                                           bool transSpliced = false);
 
 } // namespace tavorix

@@ -74,7 +74,18 @@ FlatFormat DetectFlatFormat(std::istream& in, std::string_view fileName) {
     if (line.starts_with("LOCUS ") || line == "LOCUS") return FlatFormat::GenBank;
     if (line.starts_with("ID   ")) return FlatFormat::Embl;
     if (line.starts_with(">") || line.starts_with(";")) return FlatFormat::None;
-    return FormatOfExtension(fileName);
+    if (const FlatFormat byName = FormatOfExtension(fileName); byName != FlatFormat::None) return byName;
+    // A release file of the databank opens with a few lines about the
+    // release before its first entry.
+    for (std::string_view rest = start; !rest.empty();) {
+        const std::size_t end = rest.find_first_of("\r\n");
+        const std::string_view next = rest.substr(0, end);
+        if (next.starts_with("LOCUS ")) return FlatFormat::GenBank;
+        if (next.starts_with("ID   ")) return FlatFormat::Embl;
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return FlatFormat::None;
 }
 
 SequenceReadResult ReadFlatFileStream(std::istream& in, FlatFormat format, const std::string& fileName,

@@ -17,8 +17,10 @@ enum class FlatFormat { None, GenBank, Embl };
 // The format of a stream: a first non-empty line starting "LOCUS " is
 // GenBank, one starting "ID   " EMBL, whatever the name; otherwise the
 // extension decides (".gb", ".gbk", ".gbff", ".genbank", ".embl", any case),
-// unless the file opens as FASTA or an edited file does. Leaves the stream
-// where it was; a stream that cannot seek is told by its name alone.
+// unless the file opens as FASTA or an edited file does; otherwise a line
+// starting "LOCUS " or "ID   " after a few others (the header of a databank
+// release file) makes it one. Leaves the stream where it was; a stream that
+// cannot seek is told by its name alone.
 FlatFormat DetectFlatFormat(std::istream& in, std::string_view fileName);
 
 // Reads every entry. An entry that cannot be read whole keeps what could be

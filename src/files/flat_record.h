@@ -19,10 +19,10 @@ namespace tavorix {
 inline constexpr LineRules kFlatFileLines{.keepAtMost = std::size_t{1} << 20};
 
 struct FlatFeature {
-    std::string key;                                             // "CDS", "gene", ...
-    std::string location;                                        // the location text, lines joined
-    std::vector<std::pair<std::string, std::string>> qualifiers; // name, value without quotes
-    long line = 0;                                               // line of the key
+    std::string key;                    // "CDS", "gene", ...
+    std::string location;               // the location text, lines joined
+    std::vector<TQualifier> qualifiers; // in order, values as written until Take()
+    long line = 0;                      // line of the key
 };
 
 struct FlatRecord {
@@ -32,9 +32,16 @@ struct FlatRecord {
     bool circular = false;
     long declaredLength = -1;           // the length the header announces, when it does
     bool periodEndsDescription = false; // GenBank ends its DEFINITION with a period that is no part of it
+    TFlatHeader header;                 // the header fields, for writing the entry back
     long line = 0;                      // line of the record's first line
     std::vector<FlatFeature> features;
     std::string residues; // upper case, as found
+};
+
+// A problem met in a feature table: its line and what was done, in French.
+struct FlatProblem {
+    long line = 0;
+    std::string what;
 };
 
 // Collects the lines of a feature table. Lines are given as the file holds
@@ -42,19 +49,34 @@ struct FlatRecord {
 class FeatureTableCollector {
 public:
     void AddLine(std::string_view line, long lineNumber);
+    // The features; a quoted value still open ends here.
     std::vector<FlatFeature> Take();
+    // What was mended while collecting, in line order; emptied by the call.
+    std::vector<FlatProblem> TakeProblems() { return std::move(problems_); }
 
 private:
-    void AddQualifierStart(std::string_view text);
+    void AddQualifierStart(std::string_view text, long lineNumber);
     void AddContinuation(std::string_view text);
+    void CloseOpenQuote(long lineNumber);
 
     std::vector<FlatFeature> features_;
+    std::vector<FlatProblem> problems_;
     bool inQuotes_ = false;   // a quoted value runs on over the next line
+    long quoteLine_ = 0;      // line where that value opened
     bool inLocation_ = false; // the location is still being read
 };
 
-// Appends the letters of a sequence line (digits and blanks dropped), upper-cased.
-void AppendSequenceLetters(std::string& residues, std::string_view line);
+// Where a sequence line writes its position: GenBank before the residues,
+// EMBL after them.
+enum class SequenceNumbers { Before, After };
+// Appends the residues of a sequence line: blocks of letters (with gaps "-",
+// "." and stops "*", which are dropped) and the line's position. A line of
+// any other make adds nothing and answers false; a blank line answers true.
+bool AppendNumberedSequenceLine(std::string& residues, std::string_view line, SequenceNumbers numbers);
+
+// The name an annotation takes from a feature: its first /label, /gene,
+// /product, /locus_tag or /note that is not blank, else its key; whole.
+std::string FeatureName(std::string_view key, const std::vector<TQualifier>& qualifiers);
 
 // The words of a header line after its keyword, split at blanks.
 std::vector<std::string_view> Words(std::string_view text);
@@ -86,6 +108,8 @@ public:
 
     // Starts an entry; one still open lost its "//" and is ended first.
     void Begin(long line);
+    // A problem of the open entry at a line of the file.
+    void Warn(long line, const std::string& what);
     // Ends the open entry; closed false when the file stopped before its "//".
     void End(bool closed);
     FlatEntries Take() { return std::move(entries_); }

@@ -1,8 +1,6 @@
 #include "files/genbank_writer.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "core/atomic_file.h"
 #include "core/sequence_type.h"
@@ -10,20 +8,8 @@
 namespace tavorix {
 namespace {
 
-constexpr const char* kEndOfLine = "\r\n";
-constexpr std::size_t kLineWidth = 79;
-constexpr std::size_t kHeaderIndent = 12;
-constexpr std::size_t kFeatureIndent = 21;
-
-// Header and qualifier texts must stay on their lines.
-std::string OneLine(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out += text[i] == '\r' || text[i] == '\n' || text[i] == '\t' ? ' ' : text[i];
-    }
-    return out;
-}
+constexpr const char* kEndOfLine = kFlatEndOfLine;
+constexpr std::string_view kHeaderIndent = "            ";
 
 // A LOCUS name is one word.
 std::string LocusName(std::string_view name, int row) {
@@ -33,64 +19,74 @@ std::string LocusName(std::string_view name, int row) {
     return out.empty() ? "Seq_" + std::to_string(row) : out;
 }
 
-// Words of text on lines of kLineWidth columns, the first after firstPrefix,
-// the others indented by indent blanks.
-void WriteWrapped(std::ostream& out, const std::string& firstPrefix, std::string_view text, std::size_t indent) {
-    std::string line = firstPrefix;
-    bool lineHasWord = false;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t start = text.find_first_not_of(' ', at);
-        if (start == std::string_view::npos) break;
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        const std::string_view word = text.substr(start, end - start);
-        if (lineHasWord && line.size() + 1 + word.size() > kLineWidth) {
-            out << line << kEndOfLine;
-            line = std::string(indent, ' ');
-            lineHasWord = false;
-        }
-        if (lineHasWord) line += ' ';
-        line += word;
-        lineHasWord = true;
-        at = end;
-    }
-    out << line << kEndOfLine;
-}
-
-std::string Today() {
-    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    const std::chrono::year_month_day date{day};
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u-%s-%04d", static_cast<unsigned>(date.day()),
-                  months[static_cast<unsigned>(date.month()) - 1], static_cast<int>(date.year()));
-    return text;
-}
-
-const char* MoleculeOf(SequenceType type) {
-    switch (type) {
-    case SequenceType::Rna:
-        return "RNA";
-    case SequenceType::Protein:
-        return "";
-    case SequenceType::Dna5to3:
-    case SequenceType::Dna3to5:
-        break;
-    }
-    return "DNA";
-}
-
 std::string Padded(std::string text, std::size_t width, bool right = false) {
     if (text.size() < width) text.insert(right ? 0 : text.size(), width - text.size(), ' ');
     return text;
 }
 
+bool MentionsRna(std::string_view molecule) { return molecule.find("RNA") != std::string_view::npos; }
+
+// The molecule type of the LOCUS line: the one read while it still fits the
+// sequence's type ("mRNA", "ss-DNA"); EMBL's "genomic DNA" is "DNA".
+std::string MoleculeOf(const TSequenceGen& sequence) {
+    const SequenceType type = sequence.Type();
+    if (type == SequenceType::Protein) return "";
+    const std::string& read = sequence.header.molecule;
+    const bool rna = type == SequenceType::Rna;
+    if (!read.empty() && MentionsRna(read) == rna) {
+        if (sequence.header.format == "GenBank") return read;
+        const std::size_t blank = read.rfind(' ');
+        const std::string last = blank == std::string::npos ? read : read.substr(blank + 1);
+        if (last == "DNA" || last == "RNA" || last == "mRNA" || last == "rRNA" || last == "tRNA") return last;
+    }
+    return rna ? "RNA" : "DNA";
+}
+
 void WriteLocus(std::ostream& out, const TSequenceGen& sequence, const std::string& name, std::size_t length) {
     const bool protein = sequence.Type() == SequenceType::Protein;
+    const TFlatHeader& header = sequence.header;
+    const std::string division = header.division.size() == 3 ? header.division : "UNK";
+    const std::string date = header.date.size() == 11 ? header.date : TodayAsFlatFileDate();
     out << "LOCUS       " << Padded(name, 16) << ' ' << Padded(std::to_string(length), 11, true)
-        << (protein ? " aa    " : " bp    ") << Padded(MoleculeOf(sequence.Type()), 6) << "  "
-        << Padded(sequence.circular && !protein ? "circular" : "linear", 8) << " UNK " << Today() << kEndOfLine;
+        << (protein ? " aa    " : " bp    ") << Padded(MoleculeOf(sequence), 6) << "  "
+        << Padded(sequence.circular && !protein ? "circular" : "linear", 8) << ' ' << division << ' ' << date
+        << kEndOfLine;
+}
+
+void WriteField(std::ostream& out, std::string_view keyword, std::string_view text) {
+    std::string first(keyword);
+    first.resize(kHeaderIndent.size(), ' ');
+    WriteWrapped(out, first, text.empty() ? "." : text, kHeaderIndent);
+}
+
+// The header fields of an entry read from EMBL, in GenBank's layout.
+void WriteFieldsOf(std::ostream& out, const TFlatHeader& header, const std::string& name) {
+    WriteField(out, "ACCESSION", header.accession.empty() ? name : header.accession);
+    if (!header.version.empty()) WriteField(out, "VERSION", header.version);
+    WriteField(out, "KEYWORDS", header.keywords);
+    WriteField(out, "SOURCE", header.source);
+    WriteField(out, "  ORGANISM", header.organism);
+    if (!header.taxonomy.empty()) WriteWrapped(out, kHeaderIndent, header.taxonomy, kHeaderIndent);
+    for (const TReference& reference : header.references) {
+        WriteField(out, "REFERENCE", reference.number + (reference.span.empty() ? "" : "  " + reference.span));
+        const std::pair<const char*, const std::string*> fields[] = {
+            {"  AUTHORS", &reference.authors}, {"  CONSRTM", &reference.consortium}, {"  TITLE", &reference.title},
+            {"  JOURNAL", &reference.journal}, {"  MEDLINE", &reference.medline},    {"   PUBMED", &reference.pubmed},
+            {"  REMARK", &reference.remark}};
+        for (const auto& [keyword, value] : fields)
+            if (!value->empty()) WriteField(out, keyword, *value);
+    }
+    if (!header.comment.empty()) {
+        std::string_view comment = header.comment;
+        std::string_view prefix = "COMMENT     ";
+        while (true) {
+            const std::size_t end = comment.find('\n');
+            WriteWrapped(out, prefix, comment.substr(0, end), kHeaderIndent);
+            prefix = kHeaderIndent;
+            if (end == std::string_view::npos) break;
+            comment.remove_prefix(end + 1);
+        }
+    }
 }
 
 void WriteHeader(std::ostream& out, const TSequenceGen& sequence, const std::string& name) {
@@ -98,44 +94,22 @@ void WriteHeader(std::ostream& out, const TSequenceGen& sequence, const std::str
     while (!definition.empty() && definition.back() == ' ')
         definition.pop_back();
     WriteWrapped(out, "DEFINITION  ", definition + '.', kHeaderIndent);
+    const TFlatHeader& header = sequence.header;
+    if (header.format == "GenBank") {
+        for (const std::string& line : header.lines)
+            out << line << kEndOfLine;
+        return;
+    }
+    if (header.format == "EMBL") {
+        WriteFieldsOf(out, header, name);
+        return;
+    }
     out << "ACCESSION   " << name << kEndOfLine;
     out << "VERSION     " << name << kEndOfLine;
     out << "KEYWORDS    ." << kEndOfLine;
     out << "SOURCE      ." << kEndOfLine;
     out << "  ORGANISM  ." << kEndOfLine;
     out << "            ." << kEndOfLine;
-}
-
-void WriteFeatureKey(std::ostream& out, std::string_view key, const std::string& location) {
-    std::string line = "     ";
-    line += key;
-    line.resize(std::max(line.size() + 1, kFeatureIndent), ' ');
-    out << line << location << kEndOfLine;
-}
-
-// A quoted qualifier value; its quotes are doubled.
-void WriteQualifier(std::ostream& out, std::string_view name, std::string_view value) {
-    std::string quoted = "/" + std::string(name) + "=\"";
-    for (char c : OneLine(value)) {
-        quoted += c;
-        if (c == '"') quoted += '"';
-    }
-    quoted += '"';
-    WriteWrapped(out, std::string(kFeatureIndent, ' '), quoted, kFeatureIndent);
-}
-
-void WriteFeatures(std::ostream& out, const TSequenceGen& sequence, std::size_t length) {
-    const bool nucleic = sequence.Type() != SequenceType::Protein;
-    out << "FEATURES             Location/Qualifiers" << kEndOfLine;
-    if (length == 0) return;
-    WriteFeatureKey(out, "source", "1.." + std::to_string(length));
-    if (nucleic) WriteQualifier(out, "mol_type", sequence.Type() == SequenceType::Rna ? "other RNA" : "other DNA");
-    for (const TAnnotation& annotation : sequence.annotations) {
-        const std::string location = AnnotationLocation(annotation, static_cast<std::int64_t>(length), nucleic);
-        if (location.empty()) continue;
-        WriteFeatureKey(out, annotation.featureType.empty() ? kDefaultFeatureKey : annotation.featureType, location);
-        WriteQualifier(out, "label", annotation.label);
-    }
 }
 
 void WriteOrigin(std::ostream& out, std::string_view residues) {
@@ -154,13 +128,12 @@ void WriteOrigin(std::ostream& out, std::string_view residues) {
 }
 
 void WriteEntry(std::ostream& out, const TSequenceGen& sequence, int row) {
-    const std::string residues = sequence.Type() == SequenceType::Protein || sequence.Type() == SequenceType::Rna
-                                     ? sequence.CurrentResidues()
-                                     : sequence.Strand5to3();
+    const std::string residues = FlatFileResidues(sequence);
     const std::string name = LocusName(sequence.name, row);
     WriteLocus(out, sequence, name, residues.size());
     WriteHeader(out, sequence, name);
-    WriteFeatures(out, sequence, residues.size());
+    out << "FEATURES             Location/Qualifiers" << kEndOfLine;
+    WriteFeatureTable(out, sequence, residues.size(), kGenBankFeatures);
     WriteOrigin(out, residues);
 }
 
@@ -169,27 +142,6 @@ bool HasRowToWrite(const TSequenceSet& set, bool onlyChecked) {
 }
 
 } // namespace
-
-std::string AnnotationLocation(const TAnnotation& annotation, std::int64_t length, bool nucleic) {
-    // Edits may have shortened the sequence under an annotation: it keeps
-    // the part that still exists.
-    const std::int64_t first = std::clamp<std::int64_t>(annotation.first, 1, std::max<std::int64_t>(length, 1));
-    const std::int64_t last = std::clamp<std::int64_t>(annotation.last, 1, std::max<std::int64_t>(length, 1));
-    if (length <= 0 || annotation.first > length) return {};
-    auto range = [](std::int64_t from, std::int64_t to) {
-        return from == to ? std::to_string(from) : std::to_string(from) + ".." + std::to_string(to);
-    };
-    std::string location;
-    if (last >= first)
-        location = range(first, last);
-    else if (first == length)
-        location = "join(" + std::to_string(length) + "," + range(1, last) + ")";
-    else
-        location = "join(" + range(first, length) + "," + range(1, last) + ")";
-    if (nucleic && annotation.arrow == static_cast<std::uint8_t>(ArrowKind::Backward))
-        location = "complement(" + location + ")";
-    return location;
-}
 
 void WriteGenBankStream(std::ostream& out, const TSequenceSet& set, bool onlyChecked) {
     for (int row = 0; row < set.Count(); ++row)

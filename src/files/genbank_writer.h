@@ -1,22 +1,18 @@
 #pragma once
 // Writing sequences as a GenBank flat file, so that their annotations are
-// kept in the field's common format: one entry per sequence with its
-// length, type and topology, its description, one feature per annotation
-// and its residues.
+// kept in the field's common format: one entry per sequence. An entry read
+// from a GenBank file is written back as it was read (header lines,
+// features with their locations and qualifiers, residue letters), with the
+// length and annotations it has now; one read from EMBL keeps its header
+// fields in GenBank's layout.
 #include <filesystem>
 #include <ostream>
 
 #include "core/sequence_set.h"
+#include "files/flat_writing.h"
 #include "files/sequence_writers.h"
 
 namespace tavorix {
-
-// The feature key written for an annotation made in the program.
-inline constexpr const char* kDefaultFeatureKey = "misc_feature";
-
-// The location of an annotation on a sequence of the given length, as a
-// feature table writes it ("complement(join(280..300,1..8))").
-std::string AnnotationLocation(const TAnnotation& annotation, std::int64_t length, bool nucleic);
 
 // Writes the rows (or the checked rows) in order, Windows-1252 text with CR LF
 // line ends. DNA of either strand is written as its 5'-3' strand.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
+#include "core/encoding.h"
 #include "files/sequence_reader.h"
 
 namespace tavorix {
@@ -54,6 +56,23 @@ FilterTable MakeTable(int typeCode, SequenceType sequenceType) {
     for (int byte = 0; byte < 256; ++byte)
         table[byte] = FilterResidue(AsciiUpper(static_cast<char>(byte)), typeCode, sequenceType);
     return table;
+}
+
+// 1 for the characters that count when telling how much of a residue line
+// was kept: all but blanks, line ends, gaps and stops.
+constexpr std::array<std::uint8_t, 256> MakeCountedTable() {
+    std::array<std::uint8_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[static_cast<std::size_t>(byte)] = 1;
+    for (unsigned char c : std::string_view(" \t\r\n-.*~"))
+        table[c] = 0;
+    return table;
+}
+constexpr std::array<std::uint8_t, 256> kCounted = MakeCountedTable();
+
+// Letters no base stands for: text in them is no nucleic acid.
+bool IsOtherLetter(char upper) {
+    return upper >= 'A' && upper <= 'Z' && std::string_view("ACGTUN").find(upper) == std::string_view::npos;
 }
 
 const char* TableFor(int typeCode, SequenceType sequenceType) {
@@ -119,6 +138,7 @@ RecordReader::RecordReader(LineReader& source, std::string fileName, int firstRo
         if (pending_) source_.SkipLine();
         pending_ = false;
         text_ = ">" + fileName_;
+        titleless_ = true;
     }
 }
 
@@ -159,7 +179,10 @@ bool RecordReader::ReadRecord(TSequenceGen& sequence) {
     ReadTypeLine(sequence);
     ReadComments(sequence);
     ApplyMarkers(sequence);
+    counted_ = 0;
+    kept_ = 0;
     ReadResidues(sequence);
+    CheckDropped(sequence);
 
     if (sequence.residues.empty()) return false;
     // Doubling may have left up to half the room unused; thousands of short
@@ -175,6 +198,7 @@ bool RecordReader::ReadRecord(TSequenceGen& sequence) {
 
 void RecordReader::ReadTitle(TSequenceGen& sequence) {
     Materialize();
+    recordLine_ = std::max(1L, source_.LinesRead());
     SkipOwnHeader();
     sequence.description = std::string(TitleText(text_));
     // A banner is followed by the real title; a title that merely names the
@@ -285,11 +309,16 @@ void RecordReader::AppendResidues(std::string& residues, std::string_view piece,
     scratch_.resize(piece.size());
     char* out = scratch_.data();
     std::size_t kept = 0;
+    std::size_t counted = 0;
     for (char c : piece) {
         const char residue = table[static_cast<unsigned char>(c)];
         out[kept] = residue;
         kept += residue != '\0';
+        counted += kCounted[static_cast<unsigned char>(c)];
     }
+    counted_ += counted;
+    kept_ += kept;
+    if (titleless_) LookAtText(piece);
     if (kept == 0) return;
     // Grow by doubling, but never beyond what the rest of the file can still
     // hold: a single record of tens of megabytes then needs no spare room.
@@ -305,6 +334,47 @@ void RecordReader::AppendResidues(std::string& residues, std::string_view piece,
         residues.swap(grown);
     }
     residues.append(out, kept);
+}
+
+void RecordReader::LookAtText(std::string_view piece) {
+    for (char c : piece) {
+        const bool lower = c >= 'a' && c <= 'z';
+        const bool letter = lower || (c >= 'A' && c <= 'Z');
+        if (letter) {
+            ++letters_;
+            lowerLetters_ += lower;
+            otherLetters_ += IsOtherLetter(AsciiUpper(c));
+            if (!inWord_) ++words_;
+        }
+        tabs_ += c == '\t';
+        inWord_ = letter;
+    }
+    // A line ends a word.
+    inWord_ = false;
+}
+
+void RecordReader::CheckDropped(const TSequenceGen& sequence) {
+    // A third of the characters dropped is no damage a sequence file shows.
+    if (counted_ == 0 || (counted_ - kept_) * 3 <= counted_) return;
+    warnings_.push_back(fileName_ + Fr(", ligne ") + std::to_string(recordLine_) + Fr(" : « ") + sequence.name +
+                        Fr(" » : ") + std::to_string(counted_ - kept_) + Fr(" caractères sur ") +
+                        std::to_string(counted_) + Fr(" ne sont pas des résidus et ont été ignorés"));
+}
+
+std::vector<std::string> RecordReader::TakeWarnings() {
+    if (titleless_ && tabs_ > 0) {
+        warnings_.push_back(fileName_ + Fr(" : ce fichier n'a pas de ligne de titre et ses lignes sont des colonnes "
+                                           "séparées par des tabulations : c'est un tableau, pas un fichier de "
+                                           "séquences"));
+    } else if (titleless_ && words_ >= 5 && letters_ < 8 * words_ && lowerLetters_ * 2 > letters_ &&
+               otherLetters_ * 10 > letters_) {
+        // Short words of lower-case letters, many of which no base stands
+        // for: sentences, not residues.
+        warnings_.push_back(fileName_ + Fr(" : ce fichier n'a pas de ligne de titre et se lit comme du texte, pas "
+                                           "comme des séquences"));
+    }
+    titleless_ = false;
+    return std::move(warnings_);
 }
 
 void RecordReader::ReadResidues(TSequenceGen& sequence) {

@@ -2,6 +2,7 @@
 // Reading the records of one sequence file, one after the other. The state
 // of the reader (current line, type code, last row index) lives for one file.
 #include <string>
+#include <vector>
 
 #include "core/line_reader.h"
 #include "core/sequence.h"
@@ -27,6 +28,11 @@ public:
     bool ReadRecord(TSequenceGen& sequence);
     // The record just read went into this row (for the "Seq N" names).
     void RecordStored(int rowIndex) { lastRow_ = rowIndex; }
+    // What the reading found doubtful: records made mostly of characters
+    // that are no residues, a file without title that reads as prose or as
+    // a table. Each names the file and, where it can, the line. Call once
+    // the records are read.
+    std::vector<std::string> TakeWarnings();
 
 private:
     // The current line is either held in text_, or still in the source
@@ -43,6 +49,8 @@ private:
     void ApplyMarkers(TSequenceGen& sequence);
     void ReadResidues(TSequenceGen& sequence);
     void AppendResidues(std::string& residues, std::string_view piece, const char* table);
+    void LookAtText(std::string_view piece);
+    void CheckDropped(const TSequenceGen& sequence);
 
     LineReader& source_;
     std::string fileName_;
@@ -55,6 +63,19 @@ private:
     std::string text_;
     bool pending_ = false;
     std::string scratch_;
+
+    std::vector<std::string> warnings_;
+    long recordLine_ = 1;     // line of the current record's title
+    std::size_t counted_ = 0; // characters of the record's residue lines, blanks and gaps aside
+    std::size_t kept_ = 0;    // of those, the residues kept
+    bool titleless_ = false;  // the file's first line was no title
+    // What a file without title holds, to tell prose or a table from residues.
+    std::size_t letters_ = 0;
+    std::size_t lowerLetters_ = 0;
+    std::size_t otherLetters_ = 0; // letters no base stands for
+    std::size_t words_ = 0;
+    std::size_t tabs_ = 0;
+    bool inWord_ = false;
 };
 
 } // namespace tavorix

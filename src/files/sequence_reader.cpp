@@ -24,6 +24,9 @@ std::string UpperExtension(std::string_view fileName) {
     return extension;
 }
 
+// A message box or a terminal should not be flooded by a damaged file.
+constexpr std::size_t kMaxReadWarnings = 20;
+
 bool IsAmbiguityCode(char c) { return std::strchr("NHDKMVBYRSW", c) != nullptr && c != '\0'; }
 bool IsAminoAcid(char c) { return std::strchr("ARDNCEQGHILKMFPSTWYV", c) != nullptr && c != '\0'; }
 
@@ -108,8 +111,19 @@ SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileN
         if (auto failure = fault()) return *failure;
     }
     if (auto failure = fault()) return *failure;
-    if (read.empty()) return Failure(ReadStatus::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
+    std::vector<std::string> warnings = reader.TakeWarnings();
+    if (warnings.size() > kMaxReadWarnings) {
+        const std::size_t more = warnings.size() - kMaxReadWarnings;
+        warnings.resize(kMaxReadWarnings);
+        warnings.push_back(Fr("... et ") + std::to_string(more) + Fr(" autres problèmes"));
+    }
+    if (read.empty()) {
+        SequenceReadResult none = Failure(ReadStatus::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
+        none.warnings = std::move(warnings);
+        return none;
+    }
     SequenceReadResult result;
+    result.warnings = std::move(warnings);
     result.records = static_cast<int>(read.size());
     records.reserve(records.size() + read.size());
     for (TSequenceGen& s : read)

@@ -18,11 +18,24 @@ std::vector<Span> CoveredRowColumns(const TAnnotation& annotation, const TRowVie
     const std::int64_t begin = (static_cast<std::int64_t>(annotation.first) - 1) * u;
     const std::int64_t end = static_cast<std::int64_t>(annotation.last) * u;
     std::vector<Span> spans;
-    if (annotation.last >= annotation.first) {
-        spans.push_back({begin, end});
+    auto add = [&](std::int64_t first, std::int64_t last) {
+        const std::int64_t from = (first - 1) * u;
+        const std::int64_t to = last * u;
+        if (last >= first) {
+            spans.push_back({from, to});
+        } else {
+            spans.push_back({from, length});
+            spans.push_back({0, to});
+        }
+    };
+    // A feature of several parts read from a file shows its parts (the
+    // exons of a joined CDS, not its introns) while it lies where read.
+    if (annotation.parts.size() > 1 && FeatureOfFile(annotation)) {
+        for (const TFeaturePart& part : annotation.parts)
+            add(part.first, part.last);
     } else {
-        spans.push_back({begin, length});
-        spans.push_back({0, end});
+        spans.push_back(annotation.last >= annotation.first ? Span{begin, end} : Span{begin, length});
+        if (annotation.last < annotation.first) spans.push_back({0, end});
     }
     for (Span& span : spans) {
         span.begin = std::clamp<std::int64_t>(span.begin, 0, length);

@@ -1,8 +1,9 @@
 """GenBank and EMBL files read by tavorix-cli and by Biopython's parser must
 agree: names, types, lengths, topology, descriptions, residues and features.
-GenBank files written by tavorix-cli must read back in Biopython with the
-same sequence, topology and features, and in tavorix-cli with the same
-annotations.
+Files written by tavorix-cli ("convert -o X.gb", "-o X.embl") must read in
+Biopython as the file they came from: the same features (key, location part
+by part, qualifiers in order), the same header fields and the same residues,
+for GenBank written back as GenBank and for EMBL through GenBank and back.
 
 Usage: flat_files_biopython.py TAVORIX_CLI FIXTURE_FOLDER
 """
@@ -22,6 +23,12 @@ CASES = [  # file, Biopython format
     ("crlf_lines.gb", "genbank"),
     ("genbank_named.txt", "genbank"),
     ("two_entries.embl", "embl"),
+    ("pbad30.gb", "genbank"),
+    ("addgene_39296.gbk", "genbank"),
+    ("nc_000932_cut.gb", "genbank"),
+    ("iro_mrna.gb", "genbank"),
+    ("cor6_6.gb", "genbank"),
+    ("ae017046.embl", "embl"),
 ]
 NAME_QUALIFIERS = ("label", "gene", "product", "locus_tag", "note")
 failures = []
@@ -34,9 +41,11 @@ def cli(*arguments):
     return done.stdout
 
 
-def table(text):
+def table(text, columns=6):
+    """The rows of a TSV, cut to their first columns (the last one, the
+    location, is compared through Biopython's reading of written files)."""
     lines = text.rstrip("\n").split("\n")
-    return [line.split("\t") for line in lines[1:]]
+    return [line.split("\t")[:columns] for line in lines[1:]]
 
 
 def check(what, ours, theirs):
@@ -66,7 +75,7 @@ def span(feature, circular):
     back to a lower position runs across the origin and keeps first > last."""
     parts = forward_parts(feature.location)
     wraps = any(b.start < a.start for a, b in zip(parts, parts[1:]))
-    if circular and wraps:
+    if circular and wraps and "trans_splicing" not in feature.qualifiers:
         return parts[0].start + 1, parts[-1].end
     return feature.location.start + 1, feature.location.end
 
@@ -75,8 +84,8 @@ def name_of(feature):
     for qualifier in NAME_QUALIFIERS:
         values = feature.qualifiers.get(qualifier)
         if values and values[0].strip():
-            return " ".join(values[0].split())[:25]
-    return feature.type[:25]
+            return values[0].strip()
+    return feature.type
 
 
 def expected_annotations(records):
@@ -87,7 +96,7 @@ def expected_annotations(records):
             if feature.type == "source":
                 continue
             first, last = span(feature, circular)
-            strand = "-" if feature.location.strand == -1 else "+"
+            strand = {1: "+", -1: "-"}.get(feature.location.strand, ".")
             rows.append([record.name, name_of(feature), str(int(first)), str(int(last)), strand, feature.type])
     return rows
 
@@ -140,6 +149,67 @@ def compare_written(path, records, work):
     check(f"{path} gb -> gb: annotations", table(cli("annotations", again)), table(cli("annotations", path)))
 
 
+HEADER_FIELDS = ("molecule_type", "topology", "data_file_division", "date", "accessions", "sequence_version",
+                 "keywords", "source", "organism", "taxonomy", "comment")
+# What an EMBL file holds of them (Biopython reads no date or source from it).
+EMBL_FIELDS = ("molecule_type", "topology", "data_file_division", "accessions", "sequence_version", "keywords",
+               "organism", "taxonomy", "comment")
+
+
+def references(record):
+    return [(str(r.location), r.authors, r.consrtm, r.title, r.journal, r.pubmed_id, r.comment)
+            for r in record.annotations.get("references", [])]
+
+
+def features(record):
+    """Every feature: key, location part by part (with strand and partial
+    ends), qualifiers in order."""
+    rows = []
+    for feature in record.features:
+        parts = [(str(p), p.strand) for p in feature.location.parts]
+        rows.append((feature.type, parts, list(feature.qualifiers.items())))
+    return rows
+
+
+def compare_records(where, ours, theirs, fields):
+    check(f"{where}: record count", len(ours), len(theirs))
+    for mine, original in zip(ours, theirs):
+        at = f"{where} {original.name}"
+        check(f"{at}: name", mine.name, original.name)
+        check(f"{at}: id", mine.id, original.id)
+        check(f"{at}: description", mine.description, original.description)
+        check(f"{at}: residues", str(mine.seq), str(original.seq))
+        for field in fields:
+            check(f"{at}: {field}", mine.annotations.get(field), original.annotations.get(field))
+        check(f"{at}: references", references(mine), references(original))
+        theirs_features = features(original)
+        mine_features = features(mine)
+        check(f"{at}: feature count", len(mine_features), len(theirs_features))
+        for a, b in zip(mine_features, theirs_features):
+            check(f"{at}: feature {b[0]}", a, b)
+
+
+def compare_lossless(path, biopython_format, work):
+    original = list(SeqIO.parse(path, biopython_format))
+    if biopython_format == "genbank":
+        written = os.path.join(work, "lossless.gb")
+        cli("convert", path, "-o", written)
+        compare_records(f"{path} -> gb", list(SeqIO.parse(written, "genbank")), original, HEADER_FIELDS)
+    else:
+        through = os.path.join(work, "through.gb")
+        back = os.path.join(work, "back.embl")
+        cli("convert", path, "-o", through)
+        cli("convert", through, "-o", back)
+        compare_records(f"{path} -> gb -> embl", list(SeqIO.parse(back, "embl")), original, EMBL_FIELDS)
+        again = os.path.join(work, "again.embl")
+        cli("convert", path, "-o", again)
+        compare_records(f"{path} -> embl", list(SeqIO.parse(again, "embl")), original, EMBL_FIELDS)
+
+
+LOSSLESS = ("pbad30.gb", "addgene_39296.gbk", "nc_000932_cut.gb", "iro_mrna.gb", "cor6_6.gb", "plasmid_circular.gb",
+            "ae017046.embl")
+
+
 def main():
     for name, biopython_format in CASES:
         path = os.path.join(FIXTURES, name)
@@ -147,6 +217,8 @@ def main():
         with tempfile.TemporaryDirectory() as work:
             compare_reading(path, records, work)
             compare_written(path, records, work)
+            if name in LOSSLESS:
+                compare_lossless(path, biopython_format, work)
     for failure in failures:
         print(failure)
     print(f"{len(CASES)} files compared, {len(failures)} differences")

@@ -213,7 +213,11 @@ TEST(FlatFile, QualifierValuesKeepTheirQuotesAndSlashesAcrossLines) {
                                "q.gb");
     ASSERT_EQ(read.records.size(), 1u);
     ASSERT_EQ(read.records[0].annotations.size(), 1u);
-    EXPECT_EQ(read.records[0].annotations[0].label, "a \"quoted\" word and /a sl"); // 25 characters
+    // The name is whole: only the own files cut it to 25 characters.
+    const TAnnotation& feature = read.records[0].annotations[0];
+    EXPECT_EQ(feature.label, "a \"quoted\" word and /a slash");
+    ASSERT_EQ(feature.qualifiers.size(), 2u);
+    EXPECT_EQ(feature.qualifiers[1], (TQualifier{"pseudo", "", QualifierForm::NoValue}));
 }
 
 struct LocationWriteCase {

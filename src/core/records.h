@@ -107,6 +107,7 @@ struct TFlatHeader {
     std::vector<std::string> dbLinks; // GenBank DBLINK lines ("BioProject: PRJNA224116")
     std::vector<TAnnotation> sources; // the "source" features, with their location and qualifiers
     bool dnaLetters = false;          // an RNA entry written with T, as mRNA entries are
+    bool noTopology = false;          // the LOCUS line said neither linear nor circular
     bool operator==(const TFlatHeader&) const = default;
 };
 

@@ -24,7 +24,12 @@ std::string MoleculeOf(const TSequenceGen& sequence) {
     const SequenceType type = sequence.Type();
     if (type == SequenceType::Protein) return "protein";
     const bool rna = type == SequenceType::Rna;
-    const std::string& read = sequence.header.molecule;
+    // GenBank says "DNA" where EMBL says "genomic DNA": the source's /mol_type tells.
+    std::string read = sequence.header.molecule;
+    if (sequence.header.format != "EMBL")
+        for (const TAnnotation& source : sequence.header.sources)
+            for (const TQualifier& qualifier : source.qualifiers)
+                if (qualifier.name == "mol_type") read = qualifier.value;
     if (!read.empty() && (read.find("RNA") != std::string::npos) == rna) return read;
     return rna ? "RNA" : "DNA";
 }

@@ -177,7 +177,9 @@ void WriteFeatureTable(std::ostream& out, const TSequenceGen& sequence, std::siz
     const bool nucleic = sequence.Type() != SequenceType::Protein;
     const auto size = static_cast<std::int64_t>(length);
     const std::string whole = "1.." + std::to_string(length);
-    if (sequence.header.sources.empty()) {
+    // An entry made here gets a source feature; one read from a file has
+    // those it had.
+    if (sequence.header.sources.empty() && sequence.header.format.empty()) {
         WriteKeyLine(out, style, "source", whole);
         if (nucleic)
             WriteQualifier(

@@ -219,10 +219,12 @@ void ReadLocusLine(std::string_view line, FlatRecord& record) {
     const bool protein = SameWord(words[unit], "aa");
     record.type = protein ? SequenceType::Protein : SequenceType::Dna5to3;
     record.header.format = "GenBank";
+    record.header.noTopology = true;
     for (std::size_t i = unit + 1; i < words.size(); ++i) {
         const std::string_view word = words[i];
         if (SameWord(word, "circular") || SameWord(word, "linear")) {
             record.circular = SameWord(word, "circular");
+            record.header.noTopology = false;
         } else if (word.size() == 11 && word[2] == '-' && word[6] == '-') {
             record.header.date = std::string(word);
         } else if (word.size() == 3 && i + 2 >= words.size() && word.find_first_of("0123456789") == word.npos &&

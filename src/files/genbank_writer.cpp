@@ -45,12 +45,29 @@ std::string MoleculeOf(const TSequenceGen& sequence) {
 void WriteLocus(std::ostream& out, const TSequenceGen& sequence, const std::string& name, std::size_t length) {
     const bool protein = sequence.Type() == SequenceType::Protein;
     const TFlatHeader& header = sequence.header;
-    const std::string division = header.division.size() == 3 ? header.division : "UNK";
-    const std::string date = header.date.size() == 11 ? header.date : TodayAsFlatFileDate();
-    out << "LOCUS       " << Padded(name, 16) << ' ' << Padded(std::to_string(length), 11, true)
-        << (protein ? " aa    " : " bp    ") << Padded(MoleculeOf(sequence), 6) << "  "
-        << Padded(sequence.circular && !protein ? "circular" : "linear", 8) << ' ' << division << ' ' << date
-        << kEndOfLine;
+    // An entry read from a file keeps the division and date it had, or none;
+    // one made here is dated today.
+    const bool read = !header.format.empty();
+    const std::string division = header.division.size() == 3 ? header.division : read ? "" : "UNK";
+    const std::string date = header.date.size() == 11 ? header.date : read ? "" : TodayAsFlatFileDate();
+    // The strandedness ("ds-") stands in its own columns before the molecule type.
+    std::string molecule = MoleculeOf(sequence);
+    std::string strands = "   ";
+    if (molecule.size() > 3 && molecule[2] == '-') {
+        strands = molecule.substr(0, 3);
+        molecule.erase(0, 3);
+    }
+    const bool saysTopology = !(header.noTopology && !sequence.circular);
+    std::string line = "LOCUS       " + Padded(name, 16) + ' ' + Padded(std::to_string(length), 11, true) +
+                       (protein ? " aa " : " bp ") + strands + Padded(molecule, 6) + "  " +
+                       Padded(!saysTopology                   ? ""
+                              : sequence.circular && !protein ? "circular"
+                                                              : "linear",
+                              8);
+    // Readers find the division and the date by their columns: the blanks
+    // before the date's column stay even without them.
+    line += ' ' + Padded(division, 3) + ' ' + date;
+    out << line << kEndOfLine;
 }
 
 void WriteField(std::ostream& out, std::string_view keyword, std::string_view text) {

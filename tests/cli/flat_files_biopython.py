@@ -96,6 +96,8 @@ def expected_annotations(records):
             if feature.type == "source":
                 continue
             first, last = span(feature, circular)
+            if feature.location.start == feature.location.end:
+                first, last = last, first  # between two positions: 12^13
             strand = {1: "+", -1: "-"}.get(feature.location.strand, ".")
             rows.append([record.name, name_of(feature), str(int(first)), str(int(last)), strand, feature.type])
     return rows
@@ -171,6 +173,19 @@ def features(record):
     return rows
 
 
+def blank_is_none(value):
+    return None if isinstance(value, str) and not value.strip() else value
+
+
+def field_value(record, field):
+    value = blank_is_none(record.annotations.get(field))
+    # Biopython reads the strandedness of a LOCUS line laid out by columns
+    # ("ds-DNA") but drops it from one laid out by blanks (Addgene's).
+    if field == "molecule_type" and isinstance(value, str) and value[2:3] == "-":
+        value = value[3:]
+    return value
+
+
 def compare_records(where, ours, theirs, fields):
     check(f"{where}: record count", len(ours), len(theirs))
     for mine, original in zip(ours, theirs):
@@ -180,7 +195,7 @@ def compare_records(where, ours, theirs, fields):
         check(f"{at}: description", mine.description, original.description)
         check(f"{at}: residues", str(mine.seq), str(original.seq))
         for field in fields:
-            check(f"{at}: {field}", mine.annotations.get(field), original.annotations.get(field))
+            check(f"{at}: {field}", field_value(mine, field), field_value(original, field))
         check(f"{at}: references", references(mine), references(original))
         theirs_features = features(original)
         mine_features = features(mine)

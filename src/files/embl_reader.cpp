@@ -35,6 +35,7 @@ public:
             entries_.Begin(number);
             lastCode_.clear();
             commentStarted_ = false;
+            inFeatures_ = false;
             ReadIdLine(line, entries_.Current());
             inSequence_ = false;
             return;
@@ -54,11 +55,14 @@ public:
             if (lastCode_ != "DE") entries_.Current().header.lines.emplace_back("DE");
             lastCode_ = "DE";
             AddDescription(line.substr(2));
-        } else if (code == "FT") {
+        } else if (code == "FT" || code == "FH") {
+            // The header ends where the feature table starts.
+            inFeatures_ = true;
+            if (code == "FH") return;
             std::string blanked(line);
             blanked[0] = blanked[1] = ' ';
             entries_.Features().AddLine(blanked, number);
-        } else if (code != "FH" && code != "CO") {
+        } else if (code != "CO" && !inFeatures_) {
             HeaderLine(line, code);
         }
     }
@@ -162,6 +166,7 @@ private:
     FlatEntryList entries_;
     bool inSequence_ = false;
     bool commentStarted_ = false;
+    bool inFeatures_ = false; // past the header: its lines are no longer kept
     std::string lastCode_;
 };
 

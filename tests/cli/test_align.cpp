@@ -57,7 +57,8 @@ class AlignCliErrors : public ::testing::TestWithParam<AlignError> {};
 TEST_P(AlignCliErrors, EndWithOneLine) {
     test::TempDir dir;
     test::WriteFile(dir / "one.fasta", ">a\nACGTACGT\n");
-    test::WriteFile(dir / "mixed.fasta", ">a\nACGTACGTAC\n>p\nMKVLEEWQ\n");
+    // The protein first: read as DNA, its letters would be dropped and said so.
+    test::WriteFile(dir / "mixed.fasta", ">p\nMKVLEEWQ\n>a\nACGTACGTAC\n");
     std::vector<std::string> arguments{"align"};
     for (const std::string& a : GetParam().arguments)
         arguments.push_back(a[0] == '@' ? (dir / a.substr(1)).string() : a);

@@ -64,7 +64,8 @@ void WriteQualifier(std::ostream& out, const FeatureTableStyle& style, const TQu
 // unless they already give that name.
 std::vector<TQualifier> QualifiersOf(const TAnnotation& annotation) {
     std::vector<TQualifier> qualifiers = annotation.qualifiers;
-    const std::string_view key = annotation.featureType.empty() ? kDefaultFeatureKey : annotation.featureType;
+    const std::string_view key = annotation.featureType.empty() ? std::string_view(kDefaultFeatureKey)
+                                                                : std::string_view(annotation.featureType);
     if (!annotation.label.empty() && FeatureName(key, qualifiers) != annotation.label) {
         auto label =
             std::find_if(qualifiers.begin(), qualifiers.end(), [](const TQualifier& q) { return q.name == "label"; });

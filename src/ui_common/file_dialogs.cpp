@@ -34,7 +34,12 @@ QStringList QtNameFilters(const std::string& filter) {
         QStringList patterns;
         for (const std::string& pattern : entry.patterns)
             patterns << ToQString(pattern);
-        filters << ToQString(entry.label) + " (" + patterns.join(' ') + ")";
+        const QString label = ToQString(entry.label);
+        // A label that already shows its patterns ("Image PNG (*.png)") keeps them once.
+        if (label.endsWith(QLatin1Char(')')) && label.contains(QStringLiteral("(*")))
+            filters << label;
+        else
+            filters << label + " (" + patterns.join(' ') + ")";
     }
     return filters;
 }

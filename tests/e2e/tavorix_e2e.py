@@ -80,6 +80,14 @@ def dump(root, depth=0, limit=12, out=sys.stderr):
         pass
 
 
+# Keys for Workbench.key: X keysyms and modifier masks.
+KEY_ESCAPE = 0xFF1B
+KEY_F10 = 0xFFC7
+SHIFT = 1
+CONTROL = 4
+ALT = 8
+
+
 class Workbench:
     """One run of the workbench, started on files, in a folder of its own."""
 
@@ -171,6 +179,17 @@ class Workbench:
             node = self.find("menu item", caption, node, showing=True)
             wait_for(lambda: node.getState().contains(pyatspi.STATE_ENABLED), f"{caption!r} to be enabled")
             self.click(node)
+
+    def key(self, keysym, modifiers=0):
+        """Presses and releases one key, as the keyboard does, with modifiers held
+        (a mask of SHIFT, CONTROL, ALT): key(KEY_F10), key(ord("q"), CONTROL)."""
+        if modifiers:
+            pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_LOCKMODIFIERS)
+        try:
+            pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        finally:
+            if modifiers:
+                pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_UNLOCKMODIFIERS)
 
     def set_text(self, node, text):
         """Replaces the contents of an editable text field."""

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
@@ -78,6 +79,8 @@ QGroupBox* AminoAcidsBlock(QWidget* parent) {
 } // namespace
 
 TCodage::TCodage(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     setObjectName(QStringLiteral("Codage"));
     setWindowTitle(TrQ(Msg::kSymbolesUtilises2));
     auto* layout = new QVBoxLayout(this);

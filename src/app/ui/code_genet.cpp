@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -41,6 +42,8 @@ QString PositionTitle(Position position) {
 } // namespace
 
 TCodeGenet::TCodeGenet(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     setObjectName(QStringLiteral("CodeGenet"));
     setWindowTitle(TrQ(Msg::kCodeGenetique2));
     BuildGrid();

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -18,6 +19,7 @@
 
 #include "app/about.h"
 #include "app/catalogue.h"
+#include "app/mnemonics.h"
 #include "app/record_placing.h"
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
@@ -124,15 +126,24 @@ void TTavorixMain::BuildMenus() {
     saveAs_ = fileMenu_->addAction(TrQ(Msg::kEnregistrerSous), this, &TTavorixMain::EnregistrerSousClick);
     saveAs_->setObjectName(QStringLiteral("EnregistrerSous"));
     saveAs_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     rastopMenu_ = fileMenu_->addMenu(TrQ(Msg::kMontrerLesComparaisonsDansUnFichierRasto));
     rastopMenu_->setObjectName(QStringLiteral("MontrerComparaisonsRastop"));
     rastopMenu_->setEnabled(false); // one item per PDB reference, filled by the comparison commands
     recentMenu_ = fileMenu_->addMenu(QStringLiteral("Fichiers récents"));
     recentMenu_->setObjectName(QStringLiteral("FichiersRecents"));
     RebuildRecentMenu();
+    // The document in front, even while a tool window has the focus.
+    closeDocument_ = fileMenu_->addAction(TrQ(Msg::kFermer), this, [this] {
+        if (QMdiSubWindow* sub = mdi_->currentSubWindow()) sub->close();
+    });
+    closeDocument_->setObjectName(QStringLiteral("FermerDocument"));
+    closeDocument_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    closeDocument_->setEnabled(false); // while a document window is in front
     fileMenu_->addSeparator();
     QAction* quit = fileMenu_->addAction(TrQ(Msg::kQuitter), this, &TTavorixMain::QuitterClick);
     quit->setObjectName(QStringLiteral("Quitter"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     documentMenu_ = menuBar()->addMenu(TrQ(Msg::kDocument));
     documentMenu_->addAction(TrQ(Msg::kCodeGenetique), this, &TTavorixMain::CodeGenetiqueClick)
@@ -153,6 +164,24 @@ void TTavorixMain::BuildMenus() {
     helpMenu_ = menuBar()->addMenu(TrQ(Msg::kAide));
     helpMenu_->addAction(TrQ(Msg::kAProposDe), this, &TTavorixMain::ShowAbout)
         ->setObjectName(QStringLiteral("AProposDe"));
+    GiveMenuMnemonics();
+
+    // F10 opens the first menu, as on the desktop.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(fileMenu_->menuAction());
+    });
+}
+
+void TTavorixMain::GiveMenuMnemonics() {
+    std::vector<std::string> titles;
+    const QList<QAction*> actions = menuBar()->actions();
+    for (QAction* action : actions)
+        titles.push_back(FromQString(action->text()));
+    const std::vector<std::string> marked = WithMnemonics(titles);
+    for (int i = 0; i < actions.size(); ++i)
+        if (marked[i] != titles[i]) actions[i]->setText(ToQString(marked[i]));
 }
 
 void TTavorixMain::BuildToolBar() {
@@ -252,6 +281,7 @@ void TTavorixMain::CreateToolWindows() {
     geneticCode_ = new TCodeGenet(this);
     RegisterToolWindow(geneticCode_, KeyPolicy::BlocksWhenActive);
     symbols_ = new TCodage(this);
+    RegisterToolWindow(symbols_, KeyPolicy::BlocksWhenActive);
     sequenceCommands_ = std::make_unique<TSequenceCommands>(this, [this]() -> UserMessages& { return *messages_; });
     AddSequenceWindowExtension([commands = *sequenceCommands_](TChildSeqGen& window) { commands.Wire(window); });
     for (QWidget* dialog : sequenceCommands_->ModalDialogs())
@@ -369,11 +399,19 @@ void TTavorixMain::MergeMenusOf(QMdiSubWindow* active) {
         if (action) menuBar()->removeAction(action);
     mergedMenus_.clear();
     TDocumentWindow* document = DocumentOf(active);
+    closeDocument_->setEnabled(document != nullptr);
     if (document == nullptr) return;
+    // "Fermer" of the menu bar closes the document with Ctrl+W; the same key
+    // on the window's own menu would make it ambiguous, so that it did nothing.
+    if (QMenu* own = active->systemMenu())
+        for (QAction* action : own->actions())
+            if (QList<QKeySequence> keys = action->shortcuts(); keys.removeAll(closeDocument_->shortcut()) > 0)
+                action->setShortcuts(keys);
     for (QMenu* menu : document->DocumentMenus()) {
         menuBar()->insertAction(documentMenu_->menuAction(), menu->menuAction());
         mergedMenus_.push_back(menu->menuAction());
     }
+    GiveMenuMnemonics();
     UpdateSaveAs();
 }
 
@@ -381,6 +419,7 @@ void TTavorixMain::UpdateSaveAs() {
     TDocumentWindow* document = DocumentOf(mdi_->activeSubWindow());
     if (document == nullptr && sequenceWindow_) document = sequenceWindow_;
     saveAs_->setEnabled(document != nullptr && document->HasContentToSave());
+    closeDocument_->setEnabled(DocumentOf(mdi_->currentSubWindow()) != nullptr);
 }
 
 void TTavorixMain::Open(bool add) {

@@ -181,6 +181,8 @@ private:
     void ShowAbout();
     void NameToolBarControls(QToolBar& bar);
     void MergeMenusOf(QMdiSubWindow* active);
+    // Gives every title of the menu bar its Alt+letter.
+    void GiveMenuMnemonics();
     void FitDocumentWidths();
     bool ReadSequenceFile(const std::filesystem::path& file, bool add);
     bool ReadPdbFile(const std::filesystem::path& file, bool add);
@@ -214,6 +216,7 @@ private:
     QMenu* documentMenu_ = nullptr;
     QMenu* alignerMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QAction* closeDocument_ = nullptr; // "Fermer" (Ctrl+W): the document window in front
     QMenu* rastopMenu_ = nullptr;
     QAction* saveAs_ = nullptr;
     QList<QPointer<QAction>> mergedMenus_; // a closing window's menus vanish on their own

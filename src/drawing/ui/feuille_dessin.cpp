@@ -70,9 +70,12 @@ void TFeuilleDessin::BuildMenus() {
     file->setObjectName(QStringLiteral("MenuFichier"));
     Named(file->addAction(TrQ(Msg::kEnregistrerCommeFichierDImage), this,
                           &TFeuilleDessin::EnregistrerCommeFichierDImageClick),
-          "EnregistrerCommeFichierDImage");
-    Named(file->addAction(TrQ(Msg::kImprimer), this, &TFeuilleDessin::ImprimerClick), "Imprimer");
-    Named(file->addAction(TrQ(Msg::kFermer), this, &TFeuilleDessin::FermerClick), "Fermer");
+          "EnregistrerCommeFichierDImage")
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Named(file->addAction(TrQ(Msg::kImprimer), this, &TFeuilleDessin::ImprimerClick), "Imprimer")
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Named(file->addAction(TrQ(Msg::kFermer), this, &TFeuilleDessin::FermerClick), "Fermer")
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     QMenu* edit = menuBar()->addMenu(TrQ(Msg::kEdition));
     edit->setObjectName(QStringLiteral("MenuEdition"));
     Named(edit->addAction(TrQ(Msg::kCopier), this, &TFeuilleDessin::CopierClick), "Copier");

@@ -115,6 +115,11 @@ private slots:
         QVERIFY(!title.contains(QLatin1Char('&')));
     }
 
+    void aLabelThatShowsItsPatternsKeepsThemOnce() {
+        QCOMPARE(QtNameFilters("Document PDF (*.pdf)|*.pdf|Image PNG|*.png"),
+                 (QStringList{"Document PDF (*.pdf)", "Image PNG (*.png)"}));
+    }
+
     void aSaveDialogTitleShowsNoAcceleratorMark() {
         QString title;
         QTimer::singleShot(0, [&] {

@@ -32,7 +32,7 @@ const char* kThreeRecords = ">un\nACGTACGT\n>deux\nGGGGCCCC\n>trois\nTTTTAAAA\n"
 QStringList MenuTitles(QMainWindow& window) {
     QStringList titles;
     for (QAction* action : window.menuBar()->actions())
-        if (action->isVisible()) titles << action->text();
+        if (action->isVisible()) titles << action->text().remove(QLatin1Char('&'));
     return titles;
 }
 

@@ -23,6 +23,7 @@
 #include "app/record_placing.h"
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
+#include "app/ui/guide_window.h"
 #include "app/ui/key_router.h"
 #include "app/ui/notes.h"
 #include "app/ui/progress_wait.h"
@@ -162,6 +163,10 @@ void TTavorixMain::BuildMenus() {
         ->addAction(QStringLiteral("Bloc-note"), this, &TTavorixMain::BlocNoteClick)
         ->setObjectName(QStringLiteral("BlocNote"));
     helpMenu_ = menuBar()->addMenu(TrQ(Msg::kAide));
+    QAction* guide = helpMenu_->addAction(QStringLiteral("Guide de Tavorix"), this, &TTavorixMain::GuideDeTavorixClick);
+    guide->setObjectName(QStringLiteral("GuideDeTavorix"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    guide->setShortcutContext(Qt::ApplicationShortcut);
     helpMenu_->addAction(TrQ(Msg::kAProposDe), this, &TTavorixMain::ShowAbout)
         ->setObjectName(QStringLiteral("AProposDe"));
     GiveMenuMnemonics();
@@ -218,6 +223,19 @@ void TTavorixMain::NameToolBarControls(QToolBar& bar) {
         else if (button->accessibleName().isEmpty())
             button->setAccessibleName(QStringLiteral("Autres outils"));
     }
+}
+
+void TTavorixMain::GuideDeTavorixClick() {
+    const std::filesystem::path file = GuideFile();
+    if (!guide_->Load(file)) {
+        messages_->Show(Fr("Le guide de Tavorix est introuvable : il manque le fichier guide/guide.html du dossier "
+                           "des données de Tavorix."),
+                        MessageIcon::Warning);
+        return;
+    }
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
 }
 
 void TTavorixMain::ShowAbout() {
@@ -280,6 +298,8 @@ void TTavorixMain::CreateToolWindows() {
     entryDialog_ = new TSaisieSeq(this);
     geneticCode_ = new TCodeGenet(this);
     RegisterToolWindow(geneticCode_, KeyPolicy::BlocksWhenActive);
+    guide_ = new TGuideWindow(this);
+    RegisterToolWindow(guide_, KeyPolicy::BlocksWhenActive);
     symbols_ = new TCodage(this);
     RegisterToolWindow(symbols_, KeyPolicy::BlocksWhenActive);
     sequenceCommands_ = std::make_unique<TSequenceCommands>(this, [this]() -> UserMessages& { return *messages_; });

@@ -40,6 +40,7 @@ class TKeyReceiver;
 class TSaisieSeq;
 class TCodeGenet;
 class TCodage;
+class TGuideWindow;
 class TNotes;
 class TSequenceCommands;
 
@@ -124,6 +125,7 @@ public:
     TSaisieSeq* EntryDialog() const { return entryDialog_; }
     TCodeGenet* GeneticCodeWindow() const { return geneticCode_; }
     TCodage* SymbolsWindow() const { return symbols_; }
+    TGuideWindow* GuideWindow() const { return guide_; }
     TNotes* Notepad() const { return notepad_; }
     // The molecules read from PDB entries (the viewer export's list).
     TListeMoleculesPDB& Molecules() { return molecules_; }
@@ -152,6 +154,7 @@ public slots:
     void EntreeDUneSequenceClick();
     void EnregistrerSousClick();
     void QuitterClick();
+    void GuideDeTavorixClick();
     void CodeGenetiqueClick();
     void SymbolesUtilisesClick();
     void FenetreDeDessinClick();
@@ -227,6 +230,7 @@ private:
     TSaisieSeq* entryDialog_ = nullptr;
     TCodeGenet* geneticCode_ = nullptr;
     TCodage* symbols_ = nullptr;
+    TGuideWindow* guide_ = nullptr; // "Aide > Guide de Tavorix" (F1)
     TNotes* notepad_ = nullptr;
     TUnsavedWork unsavedWork_;
     std::function<bool()> drawingHasObjects_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/encoding.h"
+#include "files/flat_writing.h"
 
 namespace tavorix {
 namespace {
@@ -26,6 +27,49 @@ TAnnotation ProposedAnnotation(const TSequenceGen& sequence) {
     return record;
 }
 
+const std::vector<std::string>& FeatureTypeChoices() {
+    static const std::vector<std::string> choices{kDefaultFeatureKey,
+                                                  "gene",
+                                                  "CDS",
+                                                  "promoter",
+                                                  "terminator",
+                                                  "RBS",
+                                                  "rep_origin",
+                                                  "primer_bind",
+                                                  "protein_bind",
+                                                  "misc_binding",
+                                                  "exon",
+                                                  "intron",
+                                                  "mRNA",
+                                                  "misc_RNA",
+                                                  "5'UTR",
+                                                  "3'UTR",
+                                                  "polyA_signal",
+                                                  "enhancer",
+                                                  "regulatory",
+                                                  "repeat_region",
+                                                  "mobile_element",
+                                                  "sig_peptide",
+                                                  "mat_peptide",
+                                                  "variation"};
+    return choices;
+}
+
+void TAnnotationEditor::SetFeatureType(const std::string& key) {
+    std::string word;
+    for (char c : key)
+        if (c != '\r' && c != '\n') word += c == ' ' || c == '\t' ? '_' : c;
+    while (!word.empty() && word.front() == '_')
+        word.erase(0, 1);
+    while (!word.empty() && word.back() == '_')
+        word.pop_back();
+    record_.featureType = word == kDefaultFeatureKey ? std::string{} : word;
+}
+
+std::string TAnnotationEditor::FeatureType() const {
+    return record_.featureType.empty() ? kDefaultFeatureKey : record_.featureType;
+}
+
 std::string AnnotationName(const std::string& name) { return name.substr(0, kAnnotationNameLength); }
 
 std::vector<TAnnotationMenuEntry> AnnotationMenuEntries(const TSequenceGen* firstChecked) {
@@ -45,6 +89,7 @@ bool TAnnotationEditor::BeginNew(const std::vector<TSequenceGen*>& checked) {
     chosen_ = 0;
     maximum_ = LengthOf(*checked.front());
     record_ = ProposedAnnotation(*checked.front());
+    nameLimit_ = 0;
     return true;
 }
 
@@ -57,6 +102,7 @@ bool TAnnotationEditor::BeginModify(TSequenceGen& sequence, int index) {
     modifiedIndex_ = index;
     maximum_ = LengthOf(sequence);
     record_ = sequence.GetAnnotation(index);
+    nameLimit_ = record_.label.size();
     return true;
 }
 

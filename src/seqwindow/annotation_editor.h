@@ -2,6 +2,7 @@
 // The state behind the annotation dialog: a new annotation on one of the
 // checked sequences, or the change of an existing one. The dialog writes
 // every control's value here at once; OK applies the record.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 // The record "nouvelle" proposes for a sequence: "A_" + (count + 1), 1 to 1,
 // opaque blue, limits marked, no arrow, name shown, drawn on the map.
 TAnnotation ProposedAnnotation(const TSequenceGen& sequence);
+
+// The feature keys the dialog offers for the annotation's type (one may
+// also be typed); the first, misc_feature, is the type of an annotation
+// for which none was chosen.
+const std::vector<std::string>& FeatureTypeChoices();
 
 // A name cut to the 25 characters a record holds.
 std::string AnnotationName(const std::string& name);
@@ -55,7 +61,13 @@ public:
     std::int32_t Maximum() const { return maximum_; }
 
     const TAnnotation& record() const { return record_; }
-    void SetName(const std::string& name) { record_.label = AnnotationName(name); }
+    // A name typed here holds 25 characters; a longer one read from a file
+    // stays whole while it is changed.
+    void SetName(const std::string& name) { record_.label = name.substr(0, NameLimit()); }
+    std::size_t NameLimit() const { return std::max(kAnnotationNameLength, nameLimit_); }
+    // The feature key the annotation is written with; blanks become "_".
+    void SetFeatureType(const std::string& key);
+    std::string FeatureType() const;
     void SetFirst(std::int32_t value) { record_.first = ClampPosition(value); }
     void SetLast(std::int32_t value) { record_.last = ClampPosition(value); }
     // The chooser gives RGB; records keep opaque ARGB.
@@ -80,6 +92,7 @@ private:
     TSequenceGen* modified_ = nullptr;
     int modifiedIndex_ = -1;
     std::int32_t maximum_ = 1;
+    std::size_t nameLimit_ = 0; // the length of the name the record came with
     TAnnotation record_;
 };
 

@@ -124,6 +124,9 @@ void TTavorixMain::BuildMenus() {
     QAction* entry = fileMenu_->addAction(TrQ(Msg::kEntreeDUneSequence), this, &TTavorixMain::EntreeDUneSequenceClick);
     entry->setObjectName(QStringLiteral("EntreeDUneSequence"));
     fileMenu_->addSeparator();
+    save_ = fileMenu_->addAction(ToQString(Fr("Enregistrer")), this, &TTavorixMain::EnregistrerClick);
+    save_->setObjectName(QStringLiteral("Enregistrer"));
+    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAs_ = fileMenu_->addAction(TrQ(Msg::kEnregistrerSous), this, &TTavorixMain::EnregistrerSousClick);
     saveAs_->setObjectName(QStringLiteral("EnregistrerSous"));
     saveAs_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -364,6 +367,7 @@ TKeyReceiver* TTavorixMain::KeyTarget() const {
 TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
     if (sequenceWindow_) return *sequenceWindow_;
     auto* window = new TChildSeqGen([this]() -> UserMessages& { return *messages_; });
+    sequenceFile_.clear(); // a new window holds no file's rows yet
     for (const auto& extension : sequenceExtensions_)
         extension(*window);
     window->Redraw();
@@ -440,6 +444,7 @@ void TTavorixMain::UpdateSaveAs() {
     if (document == nullptr && sequenceWindow_) document = sequenceWindow_;
     saveAs_->setEnabled(document != nullptr && document->HasContentToSave());
     closeDocument_->setEnabled(DocumentOf(mdi_->currentSubWindow()) != nullptr);
+    save_->setEnabled(saveAs_->isEnabled());
 }
 
 void TTavorixMain::Open(bool add) {
@@ -496,9 +501,17 @@ bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add)
         }) == WaitOutcome::Cancelled)
         return false;
     const SequenceReadResult& result = read->result;
-    // What a damaged GenBank or EMBL file lost is said; the rest is loaded.
+    // A file without any sequence (an empty file) says so, then the others
+    // chosen with it are read.
+    if (result.status == ReadStatus::NoSequence) {
+        std::vector<std::string> lines = result.warnings;
+        lines.push_back(result.error);
+        messages_->Show(JoinedLines(lines), MessageIcon::Warning);
+        return true;
+    }
+    // What a damaged file lost, or a text that reads as no sequence file, is
+    // said; the rest is loaded.
     if (!result.warnings.empty()) messages_->Show(JoinedLines(result.warnings), MessageIcon::Warning);
-    if (result.status == ReadStatus::NoSequence) return true;
     if (!result.Ok()) {
         messages_->Show(result.error, MessageIcon::Error);
         return false;
@@ -511,6 +524,8 @@ bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add)
         PlaceRecords(std::move(read->records), false, rows);
         EnsureSequenceWindow().AdoptRows(std::move(rows));
     }
+    // "Enregistrer" writes the rows back into the file "Charger" read them from.
+    if (!add) sequenceFile_ = std::filesystem::absolute(file);
     if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
     FitDocumentWidths();
     return true;
@@ -532,6 +547,7 @@ bool TTavorixMain::ReadPdbFile(const std::filesystem::path& file, bool add) {
     else
         EnsureSequenceWindow().AdoptRows(std::move(fresh));
     if (!add) RebuildRastopMenu(); // the molecules its items named were released
+    if (!add) sequenceFile_.clear();
     statusBar()->showMessage(ToQString(Fr("Fichier PDB : ")) + PathToQString(std::filesystem::absolute(file)));
     if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
     FitDocumentWidths();
@@ -554,6 +570,26 @@ void TTavorixMain::EntreeDUneSequenceClick() {
 }
 
 void TTavorixMain::EnregistrerSousClick() { SaveDocumentAs(mdi_->activeSubWindow()); }
+
+void TTavorixMain::EnregistrerClick() {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    if (active != nullptr && active != SubWindowOf(sequenceWindow_)) {
+        SaveDocumentAs(active);
+        return;
+    }
+    SaveSequences();
+}
+
+bool TTavorixMain::SaveSequences() {
+    if (!sequenceWindow_) return false;
+    const auto format =
+        sequenceFile_.empty() ? std::nullopt : RewritableFormatOf(sequenceFile_, sequenceWindow_->Set());
+    if (!format) return SaveSequencesAs();
+    if (!sequenceWindow_->SaveIn(sequenceFile_, *format, *messages_)) return false;
+    if (sequenceWindow_->Set().CheckedCount() == sequenceWindow_->Set().Count())
+        unsavedWork_.MarkSaved(sequenceWindow_->Set());
+    return true;
+}
 
 bool TTavorixMain::SaveDocumentAs(QMdiSubWindow* sub) {
     TDocumentWindow* document = DocumentOf(sub);
@@ -596,7 +632,7 @@ bool TTavorixMain::ConfirmLosingWork(bool includingDrawing) {
     case SaveAnswer::Save:
         break;
     }
-    if (sequences && !SaveSequencesAs()) return false;
+    if (sequences && !SaveSequences()) return false;
     return !drawing || (saveDrawing_ && saveDrawing_());
 }
 

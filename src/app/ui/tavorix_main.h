@@ -119,6 +119,7 @@ public:
     const TConfiguration& Configuration() const { return configuration_; }
     const std::filesystem::path& StartFolderPath() const { return startFolder_; }
     QAction* SaveAsAction() const { return saveAs_; }
+    QAction* SaveAction() const { return save_; }
     QMenu* FileMenu() const { return fileMenu_; }
     QMenu* DocumentMenu() const { return documentMenu_; }
     QMenu* RastopMenu() const { return rastopMenu_; }
@@ -143,6 +144,9 @@ public:
     bool ConfirmLosingWork(bool includingDrawing);
     // "Enregistrer sous..." for the sequence window; true when written.
     bool SaveSequencesAs();
+    // "Enregistrer": the sequences back into the file they were read from,
+    // in its format, or "Enregistrer sous..." when there is none such.
+    bool SaveSequences();
 
     bool busy = false;
     bool cancelRequested = false;
@@ -153,6 +157,7 @@ public slots:
     void AjouterDesSequencesClick();
     void EntreeDUneSequenceClick();
     void EnregistrerSousClick();
+    void EnregistrerClick();
     void QuitterClick();
     void GuideDeTavorixClick();
     void CodeGenetiqueClick();
@@ -222,6 +227,10 @@ private:
     QAction* closeDocument_ = nullptr; // "Fermer" (Ctrl+W): the document window in front
     QMenu* rastopMenu_ = nullptr;
     QAction* saveAs_ = nullptr;
+    QAction* save_ = nullptr;
+    // The file the sequence window's rows were loaded from ("Charger"),
+    // which "Enregistrer" writes back; empty for rows entered or pasted.
+    std::filesystem::path sequenceFile_;
     QList<QPointer<QAction>> mergedMenus_; // a closing window's menus vanish on their own
     std::vector<FileReader> readers_;
     std::unique_ptr<TSequenceCommands> sequenceCommands_; // the sequence windows' commands and dialogs

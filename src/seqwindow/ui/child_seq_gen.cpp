@@ -556,20 +556,49 @@ void TChildSeqGen::HandleKey(int virtualKey) {
     if (view_.Key(virtualKey)) Redraw();
 }
 
-// The edited file and FASTA, then GenBank, which also keeps the annotations.
-std::string TChildSeqGen::SaveFilter() const { return Tr(Msg::kFiltreEnregistrerSequences) + "|GenBank|*.gb"; }
+// The edited file, FASTA, GenBank and EMBL, the format the rows were read
+// in first.
+std::string TChildSeqGen::SaveFilter() const {
+    // The catalogue names the first two: "Anagène|*.edi|FASTA (Texte)|*.Txt".
+    const std::string catalogue = Tr(Msg::kFiltreEnregistrerSequences);
+    const std::size_t fastaAt = catalogue.find('|', catalogue.find('|') + 1);
+    const std::string edited = catalogue.substr(0, fastaAt);
+    const std::string fasta = fastaAt == std::string::npos ? "FASTA|*.txt" : catalogue.substr(fastaAt + 1);
+    std::string filter;
+    for (SaveFormat format : SaveFormatsFor(set_)) {
+        if (!filter.empty()) filter += '|';
+        switch (format) {
+        case SaveFormat::Edited:
+            filter += edited;
+            break;
+        case SaveFormat::Fasta:
+            filter += fasta;
+            break;
+        case SaveFormat::GenBank:
+            filter += "GenBank|*.gb";
+            break;
+        case SaveFormat::Embl:
+            filter += "EMBL|*.embl";
+            break;
+        }
+    }
+    return filter;
+}
 
 bool TChildSeqGen::SaveTo(const std::filesystem::path& file, int filterIndex, UserMessages& messages) {
-    SequenceWriteResult result;
-    if (filterIndex == 0) {
-        result = WriteEditedFile(file, set_);
-    } else if (filterIndex == 2) {
-        result = WriteGenBankFile(file, set_, true);
-    } else {
-        FastaOptions options;
-        options.onlyChecked = true;
-        result = WriteFastaFile(file, set_, options);
-    }
+    const std::vector<SaveFormat> formats = SaveFormatsFor(set_);
+    // A name whose extension names a format is written in it: "copie.gb"
+    // under the first filter is a GenBank file, not "copie.gb.edi".
+    SaveFormat format = filterIndex >= 0 && filterIndex < static_cast<int>(formats.size())
+                            ? formats[static_cast<std::size_t>(filterIndex)]
+                            : formats.front();
+    if (const auto named = FormatOfFileName(file)) format = *named;
+    return SaveIn(file, format, messages);
+}
+
+bool TChildSeqGen::SaveIn(const std::filesystem::path& file, SaveFormat format, UserMessages& messages) {
+    if (const auto question = LostAnnotationsQuestion(set_, format); question && !messages.Ask(*question)) return false;
+    const SequenceWriteResult result = WriteCheckedRows(file, set_, format);
     switch (result.reason) {
     case WriteStatus::Written:
         return true;

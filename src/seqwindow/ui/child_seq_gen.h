@@ -15,6 +15,7 @@
 
 #include "core/sequence_set.h"
 #include "files/sequence_reader.h"
+#include "seqwindow/save_formats.h"
 #include "seqwindow/seq_view.h"
 #include "ui_common/document_window.h"
 
@@ -110,6 +111,9 @@ public:
     bool HasContentToSave() const override { return !set_.Empty(); }
     std::string SaveFilter() const override;
     bool SaveTo(const std::filesystem::path& file, int filterIndex, UserMessages& messages) override;
+    // Writes the checked rows in that format, asking first when annotations
+    // would be lost; "Enregistrer" calls it on the file the rows came from.
+    bool SaveIn(const std::filesystem::path& file, SaveFormat format, UserMessages& messages);
 
 signals:
     void sequencesChanged();

@@ -45,6 +45,15 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     name_->setAccessibleName(TrQ(Msg::kNom));
     name_->setMaxLength(static_cast<int>(kAnnotationNameLength));
     form->addRow(TrQ(Msg::kNom), name_);
+    // The feature key a GenBank or EMBL file writes ("misc_feature" unless chosen).
+    featureType_ = new QComboBox(this);
+    featureType_->setObjectName(QStringLiteral("Type"));
+    featureType_->setAccessibleName(QStringLiteral("Type d'élément"));
+    featureType_->setEditable(true);
+    featureType_->lineEdit()->setAccessibleName(QStringLiteral("Type d'élément"));
+    for (const std::string& key : FeatureTypeChoices())
+        featureType_->addItem(ToQString(key));
+    form->addRow(QStringLiteral("Type d'élément"), featureType_);
     colour_ = new QPushButton(this);
     colour_->setObjectName(QStringLiteral("Couleur"));
     colour_->setAccessibleName(QStringLiteral("Couleur"));
@@ -103,6 +112,9 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!showing_) editor_.SetName(FromQString(text));
     });
+    connect(featureType_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!showing_) editor_.SetFeatureType(FromQString(text));
+    });
     connect(colour_, &QPushButton::clicked, this, &TDefAnnot::ChooseColour);
     connect(first_, &QSpinBox::valueChanged, this, [this](int value) {
         if (!showing_) editor_.SetFirst(value);
@@ -151,7 +163,9 @@ bool TDefAnnot::Run() {
 void TDefAnnot::ShowRecord() {
     showing_ = true;
     const TAnnotation& record = editor_.record();
+    name_->setMaxLength(static_cast<int>(editor_.NameLimit()));
     name_->setText(ToQString(record.label));
+    featureType_->setCurrentText(ToQString(editor_.FeatureType()));
     const int maximum = std::max(editor_.Maximum(), 1);
     for (QSpinBox* box : {first_, last_})
         box->setMaximum(maximum);

@@ -47,6 +47,7 @@ private:
     QLabel* sequenceLabel_ = nullptr;   // LSeq
     QComboBox* sequenceList_ = nullptr; // ChSeq
     QLineEdit* name_ = nullptr;
+    QComboBox* featureType_ = nullptr;
     QPushButton* colour_ = nullptr;
     QSpinBox* first_ = nullptr;
     QSpinBox* last_ = nullptr;

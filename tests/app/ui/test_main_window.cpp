@@ -218,18 +218,19 @@ private slots:
         QVERIFY(!messages->shown[0].text.empty());
         // The remaining files are not read, and no window was made.
         QVERIFY(main->SequenceWindow() == nullptr);
-        // A file without records is passed over silently; the next one is read.
+        // A file without records says so; the next one is read.
         const auto empty = Fixture("vide.txt", "");
         const auto binary = Fixture("binaire.edi", std::string("\0\x01\x02\xFF", 4));
         main->OpenFiles({empty, good}, false);
-        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QCOMPARE(messages->shown.size(), std::size_t(2));
+        QCOMPARE(messages->shown[1].text, Fr("Aucune séquence dans le fichier vide.txt"));
         QCOMPARE(main->SequenceWindow()->Set().Count(), 3);
         main->OpenFiles({binary}, true);
-        QCOMPARE(messages->shown.size(), std::size_t(2));
+        QCOMPARE(messages->shown.size(), std::size_t(3));
         QCOMPARE(main->SequenceWindow()->Set().Count(), 3);
         // A folder chosen as a file.
         main->OpenFiles({dir->path()}, true);
-        QCOMPARE(messages->shown.size(), std::size_t(3));
+        QCOMPARE(messages->shown.size(), std::size_t(4));
     }
 
     void alignmentFilesOpenInTheAlignmentWindow() {
@@ -337,7 +338,7 @@ private slots:
         dialogs->saveAnswers = {SaveChoice{fasta, 1}, SaveChoice{edited, 0}};
         Action("EnregistrerSous")->trigger();
         QCOMPARE(ToQString(dialogs->filtersSeen.back()),
-                 QStringLiteral("Anagène|*.edi|FASTA (Texte)|*.Txt|GenBank|*.gb"));
+                 QStringLiteral("Anagène|*.edi|FASTA (Texte)|*.Txt|GenBank|*.gb|EMBL|*.embl"));
         const std::string text = test::ReadFile(fasta);
         QVERIFY(text.find("ACGTACGT") != std::string::npos);
         QVERIFY(text.find("<Nom:trois>") != std::string::npos);

@@ -14,7 +14,6 @@
 
 #include "app/catalogue.h"
 #include "core/encoding.h"
-#include "files/genbank_writer.h"
 #include "files/sequence_writers.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "ui_common/catalogue_text.h"

@@ -1,5 +1,6 @@
 #include "seqwindow/ui/def_annot.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -51,6 +52,7 @@ TDefAnnot::TDefAnnot(QWidget* parent) : QDialog(parent) {
     featureType_->setAccessibleName(QStringLiteral("Type d'élément"));
     featureType_->setEditable(true);
     featureType_->lineEdit()->setAccessibleName(QStringLiteral("Type d'élément"));
+    featureType_->view()->setAccessibleName(QStringLiteral("Types d'élément proposés"));
     for (const std::string& key : FeatureTypeChoices())
         featureType_->addItem(ToQString(key));
     form->addRow(QStringLiteral("Type d'élément"), featureType_);

@@ -14,6 +14,9 @@ enum class CritereCoupures {
     Jamais,      // "qui ne coupent pas du tout"
 };
 
+// The largest N of "au plus N fois" the dialog offers.
+inline constexpr int kAuPlusMaximum = 100000;
+
 struct FiltreCoupures {
     CritereCoupures critere = CritereCoupures::Indifferent;
     int auPlus = 1; // N of "au plus N fois"

@@ -3,6 +3,9 @@
 // part of the list with its check marks, and the commands that change them.
 // The dialog paints this state and forwards clicks to it.
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/enzyme_records.h"
@@ -38,9 +41,23 @@ public:
     // Full-list enzymes the filters hide.
     std::size_t Masquees() const { return complete_.size() - affichee_.size(); }
 
-    // Check mark of displayed entry index, mirrored into the full list.
+    // Check mark of displayed entry index, mirrored into the full list; the
+    // entry becomes the described one.
     void Cocher(std::size_t index, bool coche);
     void ToutCocher(bool coche);
+
+    // The described enzyme: the one last clicked or ticked, until the filters
+    // hide it or another list is loaded.
+    void Designer(std::size_t index);
+    // Its displayed index, when there is one.
+    std::optional<std::size_t> IndexDesigne() const;
+    const TEnzymeRest* Designee() const;
+
+    // The filters (boxes and cut-count criterion) as one line of text, to be
+    // remembered between sessions, and read back: a line that is not one
+    // (damaged, from another version) changes nothing and answers false.
+    std::string FiltresEnTexte() const;
+    bool RestaurerFiltres(std::string_view texte);
 
     // The checked displayed entries, in list order ("OK", and before saving).
     TListeEnz ListeCochee() const;
@@ -55,6 +72,7 @@ public:
 
 private:
     void Filtrer();
+    void MarquerCochee(std::size_t index, bool coche);
 
     TListeEnz complete_;
     TListeEnz affichee_;
@@ -62,6 +80,7 @@ private:
     FiltreEnzymes filtre_;
     std::vector<std::vector<int>> nombres_;
     FiltreCoupures filtreCoupures_;
+    std::optional<std::size_t> designee_; // full-list index
 };
 
 } // namespace tavorix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/encoding.h"
 #include "enzymes/cut_descriptor.h"
 #include "enzymes/site_scanner.h"
 
@@ -30,7 +31,7 @@ bool Covers(std::int32_t site, std::size_t siteLength, std::int64_t position, st
 
 bool CutBetween(std::int64_t cut, std::int64_t length, bool circular, int a, int b) {
     if (circular && length > 0) cut = Fold(cut, length);
-    return cut >= a && cut < b;
+    return cut >= a && cut <= b;
 }
 
 } // namespace
@@ -61,6 +62,13 @@ std::vector<bool> CoupentEntre(const TListeEnz& records, std::string_view text, 
     return result;
 }
 
+std::string ExplicationPositionsDeCoupure() {
+    return Fr("Une coupure à la position c passe entre les bases c et c + 1, comme dans la fenêtre de digestion ; "
+              "une enzyme est retenue quand elle coupe l'un des brins à une position comprise entre les deux "
+              "positions données, bornes incluses (de 546 à 546 : les enzymes qui coupent entre les bases 546 et "
+              "547).");
+}
+
 void AppliquerRecherche(std::vector<bool>& coches, const std::vector<bool>& qualifies, ModeRecherche mode) {
     for (std::size_t i = 0; i < coches.size() && i < qualifies.size(); ++i) {
         switch (mode) {
@@ -87,7 +95,9 @@ void ChampsRechercheEnzyme::SetA(int value) {
     b_ = std::max(b_, a_);
 }
 
-void ChampsRechercheEnzyme::SetB(int value) { b_ = Clamp(value, a_); }
+void ChampsRechercheEnzyme::SetB(int value) { b_ = Clamp(value, 1); }
+
+void ChampsRechercheEnzyme::TerminerSaisie() { b_ = std::max(b_, a_); }
 
 void ChampsRechercheEnzyme::SetP(int value) { p_ = Clamp(value, 1); }
 

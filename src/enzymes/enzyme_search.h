@@ -2,6 +2,7 @@
 // "Rechercher..." of the enzyme choice: which enzymes cut a sequence between
 // two positions, or recognise it at a position, and how the answer changes
 // the checked enzymes. Also the field rules of the small search dialog.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,17 +23,24 @@ std::vector<bool> ReconnaissentALaPosition(const TListeEnz& records, std::string
                                            int position);
 
 // For each record, whether it cuts one strand of text between positions a
-// and b: a cut c (between residues c and c + 1) counts when a <= c < b. Cuts
-// on either strand of sites on either strand count; on a circular text the
-// cuts beyond the ends are brought back into the molecule.
+// and b: a cut at c (between residues c and c + 1, as the digestion window
+// numbers its cuts) counts when a <= c <= b, so that a = b = c finds the
+// enzymes cutting at c. Cuts on either strand of sites on either strand
+// count; on a circular text the cuts beyond the ends are brought back into
+// the molecule.
 std::vector<bool> CoupentEntre(const TListeEnz& records, std::string_view text, bool circular, int a, int b);
+
+// What the search dialog tells of that rule, under its positions.
+std::string ExplicationPositionsDeCoupure();
 
 // Applies the answer to the check states (same length) in the given mode.
 void AppliquerRecherche(std::vector<bool>& coches, const std::vector<bool>& qualifies, ModeRecherche mode);
 
 // The fields of the search dialog: a, b ("entre les positions a et b") and
 // p ("à la position p"), each from 1 to the maximum (1 000 000, then the
-// chosen sequence's length); b never below a.
+// chosen sequence's length). b may be typed below a while it is being typed
+// (its first digits are a smaller number); once its typing ends, and when a
+// grows, b is raised to a.
 class ChampsRechercheEnzyme {
 public:
     static constexpr int kMaximum = 1'000'000;
@@ -46,6 +54,8 @@ public:
     void SetA(int value);
     void SetB(int value);
     void SetP(int value);
+    // The typing of a field ended (it lost the focus, Enter, or OK).
+    void TerminerSaisie();
     // A sequence of length residues was chosen: the fields cannot exceed it.
     void ChoisirSequence(int length);
 

@@ -36,8 +36,10 @@ TEST_P(Filter, TestsLengthThenEndsPlaceAndPalindrome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Filter,
-                         testing::Values(FilterCase{kEcoRV, {}, true}, FilterCase{kEcoRI, {}, false},
-                                         FilterCase{kPstI, {}, false}, FilterCase{kEcoRI, {4, 2, 1, 1}, true},
+                         testing::Values(FilterCase{kEcoRV, {}, true}, FilterCase{kEcoRI, {4, 1, 1, 1}, false},
+                                         FilterCase{kPstI, {4, 1, 1, 1}, false}, FilterCase{kEcoRI, {4, 2, 1, 1}, true},
+                                         // The first filter shows every kind of end.
+                                         FilterCase{kEcoRI, {}, true}, FilterCase{kPstI, {}, true},
                                          FilterCase{kPstI, {4, 4, 1, 1}, true}, FilterCase{kAluI, {}, false},
                                          FilterCase{kAluI, {1, 1, 1, 1}, true}, FilterCase{kTri, {0, 1, 1, 1}, true},
                                          FilterCase{kSfiI, {63 - 32, 7, 3, 3}, false},
@@ -59,25 +61,25 @@ std::vector<std::string> Names(const TListeEnz& list) {
     return names;
 }
 
-TEST(ChoiceList, StartsWithSixBasePalindromicBluntWithinSiteAndTheShortSites) {
+TEST(ChoiceList, StartsWithSixBasePalindromesCuttingWithinTheirSiteWithAnyEndsAndTheShortSites) {
     TListeEnz list = SampleList();
     list[2].Cochee = 1;
     const ChoixEnzymes choix(list);
-    EXPECT_EQ(Names(choix.ListeAffichee()), (std::vector<std::string>{"EcoRV", "TriI", "EcoRV"}));
+    EXPECT_EQ(Names(choix.ListeAffichee()), (std::vector<std::string>{"EcoRI", "EcoRV", "PstI", "TriI", "EcoRV"}));
     for (const TEnzymeRest& r : choix.ListeComplete())
         EXPECT_EQ(r.Cochee, 0);
 }
 
 TEST(ChoiceList, CheckMarksSurviveFilteringAndRepeatedNamesKeepTheirOwn) {
     ChoixEnzymes choix(SampleList());
-    choix.Cocher(2, true); // the second EcoRV only
+    choix.Cocher(4, true); // the second EcoRV only
     FiltreEnzymes all{63, 7, 3, 3};
     choix.SetFiltre(all);
     ASSERT_EQ(choix.ListeAffichee().size(), 8u);
     EXPECT_EQ(choix.ListeAffichee()[2].Cochee, 0);
     EXPECT_EQ(choix.ListeAffichee()[7].Cochee, 1);
     choix.Cocher(1, true);
-    choix.SetFiltre({});
+    choix.SetFiltre({4, 1, 1, 1});
     EXPECT_EQ(Names(choix.ListeCochee()), (std::vector<std::string>{"EcoRV"}));
     choix.SetFiltre(all);
     EXPECT_EQ(Names(choix.ListeCochee()), (std::vector<std::string>{"EcoRI", "EcoRV"}));
@@ -94,6 +96,7 @@ TEST(ChoiceList, AGroupWithNoBoxOnEmptiesTheList) {
 
 TEST(ChoiceList, CheckAllAndLoadingAList) {
     ChoixEnzymes choix(SampleList());
+    choix.SetFiltre({4, 1, 1, 1});
     choix.ToutCocher(true);
     EXPECT_EQ(choix.ListeCochee().size(), 3u);
     choix.ToutCocher(false);
@@ -104,6 +107,51 @@ TEST(ChoiceList, CheckAllAndLoadingAList) {
     EXPECT_EQ(Names(choix.ListeCochee()), (std::vector<std::string>{"EcoRV", "PvuII", "ScaI", "SmaI"}));
     EXPECT_FALSE(choix.Charger(test::TestDataDir() / "absent.zym").ok);
     EXPECT_EQ(choix.ListeComplete().size(), 40u);
+}
+
+TEST(ChoiceList, TheDescribedEnzymeIsTheLastClickedOrTickedAndGoesWhenHidden) {
+    ChoixEnzymes choix(SampleList()); // EcoRI, EcoRV, PstI, TriI, EcoRV shown
+    EXPECT_EQ(choix.Designee(), nullptr);
+    choix.Designer(2);
+    ASSERT_NE(choix.Designee(), nullptr);
+    EXPECT_EQ(choix.Designee()->Nom, "PstI");
+    choix.Cocher(0, true); // ticking describes too
+    EXPECT_EQ(choix.Designee()->Nom, "EcoRI");
+    choix.ToutCocher(false); // a command on every entry describes none of them
+    EXPECT_EQ(choix.Designee()->Nom, "EcoRI");
+    // Another filter keeps it while it shows, at its new index.
+    choix.SetFiltre({63, 7, 3, 3});
+    EXPECT_EQ(choix.IndexDesigne(), std::optional<std::size_t>{1});
+    EXPECT_EQ(choix.Designee()->Nom, "EcoRI");
+    // Hidden: no description, even once shown again.
+    choix.SetFiltre({4, 1, 1, 1});
+    EXPECT_EQ(choix.Designee(), nullptr);
+    choix.SetFiltre({63, 7, 3, 3});
+    EXPECT_EQ(choix.Designee(), nullptr);
+    // The second EcoRV is its own entry.
+    choix.Designer(7);
+    EXPECT_EQ(choix.IndexDesigne(), std::optional<std::size_t>{7});
+}
+
+TEST(ChoiceList, FiltersAreRememberedAsALineOfText) {
+    ChoixEnzymes choix(SampleList());
+    EXPECT_EQ(choix.FiltresEnTexte(), "4 7 1 1 0 1");
+    choix.SetFiltre({3, 2, 3, 1});
+    choix.SetFiltreCoupures({CritereCoupures::AuPlus, 3});
+    const std::string remembered = choix.FiltresEnTexte();
+    ChoixEnzymes again(SampleList());
+    EXPECT_TRUE(again.RestaurerFiltres(remembered));
+    EXPECT_EQ(again.Filtre(), choix.Filtre());
+    EXPECT_EQ(again.FiltreDesCoupures().critere, CritereCoupures::AuPlus);
+    EXPECT_EQ(again.FiltreDesCoupures().auPlus, 3);
+    EXPECT_EQ(Names(again.ListeAffichee()), Names(choix.ListeAffichee()));
+    // Damaged lines change nothing.
+    for (const char* damaged : {"", "4 7 1", "4 7 1 1 0 1 9", "64 7 1 1 0 1", "4 8 1 1 0 1", "4 7 4 1 0 1",
+                                "4 7 1 1 5 1", "4 7 1 1 0 -1", "4 7 1 1 0 100001", "a b c d e f", "4 7 1 1 0 1x"}) {
+        ChoixEnzymes untouched(SampleList());
+        EXPECT_FALSE(untouched.RestaurerFiltres(damaged)) << damaged;
+        EXPECT_EQ(untouched.FiltresEnTexte(), "4 7 1 1 0 1") << damaged;
+    }
 }
 
 TEST(Description, WordsOfTheCut) {
@@ -177,14 +225,27 @@ TEST(SearchCriteria, CuttingBetweenTwoPositions) {
     // PleI on the complementary strand, cutting the stored strand at 19 + 5 - 10 - 1 = 13
     // and the complementary strand at 14.
     const TListeEnz list = {kEcoRI, kPleI};
-    EXPECT_EQ(CoupentEntre(list, text, false, 1, 3), (std::vector<bool>{false, false}));
-    EXPECT_EQ(CoupentEntre(list, text, false, 3, 4), (std::vector<bool>{true, false}));
-    EXPECT_EQ(CoupentEntre(list, text, false, 7, 8), (std::vector<bool>{true, false}));
-    EXPECT_EQ(CoupentEntre(list, text, false, 12, 13), (std::vector<bool>{false, false}));
-    EXPECT_EQ(CoupentEntre(list, text, false, 13, 14), (std::vector<bool>{false, true}));
-    // Its bottom-strand cut, at 14, counts too.
-    EXPECT_EQ(CoupentEntre(list, text, false, 14, 15), (std::vector<bool>{false, true}));
-    EXPECT_EQ(CoupentEntre(list, text, false, 15, 30), (std::vector<bool>{false, false}));
+    // Both bounds count: a cut at c lies between residues c and c + 1.
+    const std::vector<std::pair<std::pair<int, int>, std::vector<bool>>> cases = {
+        {{1, 2}, {false, false}},
+        {{1, 3}, {true, false}},
+        {{3, 3}, {true, false}},
+        {{4, 6}, {false, false}},
+        {{7, 7}, {true, false}},
+        {{8, 12}, {false, false}},
+        {{13, 13}, {false, true}},
+        // PleI's bottom-strand cut, at 14, counts too.
+        {{14, 14}, {false, true}},
+        {{15, 30}, {false, false}}};
+    for (const auto& [range, expected] : cases)
+        EXPECT_EQ(CoupentEntre(list, text, false, range.first, range.second), expected)
+            << range.first << "-" << range.second;
+    // The digestion window says EcoRI cuts at 546: from 546 to 546 finds it.
+    const std::string plasmid = std::string(545, 'T') + "GAATTC" + std::string(20, 'T');
+    EXPECT_EQ(CoupentEntre({kEcoRI}, plasmid, false, 546, 546), std::vector<bool>{true});
+    EXPECT_EQ(CoupentEntre({kEcoRI}, plasmid, false, 545, 545), std::vector<bool>{false});
+    EXPECT_EQ(CoupentEntre({kEcoRI}, plasmid, false, 547, 549), std::vector<bool>{false});
+    EXPECT_EQ(CoupentEntre({kEcoRI}, plasmid, false, 550, 550), std::vector<bool>{true});
     // Cuts beyond the end of a circular molecule come back at its start.
     EXPECT_EQ(CoupentEntre({kPleI}, "TTTTTTTTTTTTTTTTTTTTTTGAGTCT", true, 1, 28), std::vector<bool>{true});
 }
@@ -214,7 +275,11 @@ TEST(SearchFields, BFollowsAAndTheSequenceLengthLimitsAll) {
     fields.SetB(20);
     fields.SetA(50);
     EXPECT_EQ(fields.B(), 50);
+    // b is typed digit by digit: 5, then 54 on its way to 547.
+    fields.SetB(5);
+    EXPECT_EQ(fields.B(), 5);
     fields.SetB(30);
+    fields.TerminerSaisie();
     EXPECT_EQ(fields.B(), 50);
     EXPECT_EQ(fields.MinimumB(), 50);
     fields.SetP(100);

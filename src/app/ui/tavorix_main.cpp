@@ -252,6 +252,12 @@ void TTavorixMain::UseSettings(std::unique_ptr<QSettings> settings) {
         files.push_back(QStringToPath(file));
     recentFiles_.Restore(files);
     RebuildRecentMenu();
+    // The enzyme choice opens with the filters last used.
+    TCHoixEnz* choice = enzymeWindows_->Choice();
+    (void)choice->RestaurerFiltres(settings_->value(QStringLiteral("filtresEnzymes")).toString().toStdString());
+    choice->filtresChanges = [this](const std::string& line) {
+        if (settings_) settings_->setValue(QStringLiteral("filtresEnzymes"), QString::fromStdString(line));
+    };
 }
 
 void TTavorixMain::RememberRecentFile(const std::filesystem::path& file) {

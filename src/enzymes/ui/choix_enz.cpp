@@ -5,11 +5,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "enzymes/cut_counts.h"
 #include "enzymes/enzyme_description.h"
@@ -20,33 +24,39 @@
 #include "ui_common/file_dialogs.h"
 #include "ui_common/ok_cancel_buttons.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/screen_fit.h"
 
 namespace tavorix {
 namespace {
 
 constexpr int kColonnes = 5;
+constexpr int kHauteurListeMin = 110;
+constexpr int kHauteurImageMin = 70;
+constexpr int kMargeColonne = 12; // between a name and the next column's check box
+// The size the dialog asks for when the screen has room.
+constexpr int kLargeurVoulue = 860;
+constexpr int kHauteurVoulue = 640;
 constexpr int kPeriodeComptage = 50; // ms between looks at the background count
 
 struct FilterBox {
     Msg caption;
     const char* name;
-    bool initially;
 };
 // Length bits 1..32, ends 1, 2, 4, place 1, 2, palindrome 1, 2.
 constexpr std::array<FilterBox, 13> kFilterBoxes = {{
-    {Msg::kN4Bases, "Bases4", false},
-    {Msg::kN5Bases, "Bases5", false},
-    {Msg::kN6Bases, "Bases6", true},
-    {Msg::kN7Bases, "Bases7", false},
-    {Msg::kN8Bases, "Bases8", false},
-    {Msg::kPlusDe8, "PlusDe8", false},
-    {Msg::kFrancsDroits, "Francs", true},
-    {Msg::kSortants5, "Sortants5", false},
-    {Msg::kSortants3, "Sortants3", false},
-    {Msg::kAuNiveau, "AuNiveau", true},
-    {Msg::kEnDehors, "EnDehors", false},
-    {Msg::kOui2, "PalindromeOui", true},
-    {Msg::kNon2, "PalindromeNon", false},
+    {Msg::kN4Bases, "Bases4"},
+    {Msg::kN5Bases, "Bases5"},
+    {Msg::kN6Bases, "Bases6"},
+    {Msg::kN7Bases, "Bases7"},
+    {Msg::kN8Bases, "Bases8"},
+    {Msg::kPlusDe8, "PlusDe8"},
+    {Msg::kFrancsDroits, "Francs"},
+    {Msg::kSortants5, "Sortants5"},
+    {Msg::kSortants3, "Sortants3"},
+    {Msg::kAuNiveau, "AuNiveau"},
+    {Msg::kEnDehors, "EnDehors"},
+    {Msg::kOui2, "PalindromeOui"},
+    {Msg::kNon2, "PalindromeNon"},
 }};
 
 // The picture as an image keeps the size the panel gives it.
@@ -70,39 +80,77 @@ TCHoixEnz::TCHoixEnz(TListeEnz liste, DialogsSource dialogs, MessagesSource mess
       messages_(std::move(messages)) {
     setObjectName(QStringLiteral("CHoixEnz"));
     setWindowTitle(TrQ(Msg::kChoixDesEnzymesDeRestriction));
+    setAccessibleName(windowTitle());
     setModal(true);
     search_ = new TRechEnzyme(this);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
     BuildMenus();
-    layout->addWidget(new QLabel(TrQ(Msg::kCocherLesEnzymesChoisies), this));
-    list_ = new QListWidget(this);
+
+    // Everything but the buttons and the hidden count scrolls when the
+    // screen is too small for the whole dialog (1024×768, 150 %).
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("Defilement"));
+    scroll_->setAccessibleName(TrQ(Msg::kChoixDesEnzymesDeRestriction));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Défilement horizontal"));
+    scroll_->verticalScrollBar()->setAccessibleName(QStringLiteral("Défilement vertical"));
+    auto* body = new QWidget(scroll_);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(new QLabel(TrQ(Msg::kCocherLesEnzymesChoisies), body));
+    list_ = new QListWidget(body);
     list_->setObjectName(QStringLiteral("ListeEnzymes"));
     list_->setAccessibleName(TrQ(Msg::kCocherLesEnzymesChoisies));
     list_->setFlow(QListView::TopToBottom);
     list_->setWrapping(true);
     list_->setResizeMode(QListView::Adjust);
     list_->setUniformItemSizes(true);
-    list_->setMinimumHeight(180);
-    layout->addWidget(list_, 1);
+    list_->setMinimumHeight(kHauteurListeMin);
+    list_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Défilement de la liste des enzymes"));
+    list_->verticalScrollBar()->setAccessibleName(QStringLiteral("Défilement de la liste des enzymes"));
+    list_->viewport()->installEventFilter(this);
+    bodyLayout->addWidget(list_, 1);
 
     auto* panels = new QHBoxLayout;
-    auto* filters = new QWidget(this);
+    auto* filters = new QWidget(body);
     BuildFilters(filters);
     panels->addWidget(filters);
-    auto* description = new QWidget(this);
+    auto* description = new QWidget(body);
     BuildDescription(description);
     panels->addWidget(description, 1);
-    layout->addLayout(panels);
-    AddOkCancelButtons(*this, *layout);
+    bodyLayout->addLayout(panels);
+    scroll_->setWidget(body);
+    layout->addWidget(scroll_, 1);
+
+    // The hidden count stays in sight beside the buttons.
+    auto* bottom = new QHBoxLayout;
+    hidden_ = new QLabel(this);
+    hidden_->setObjectName(QStringLiteral("EnzymesMasquees"));
+    bottom->addWidget(hidden_, 1);
+    layout->addLayout(bottom);
+    AddOkCancelButtons(*this, *bottom);
 
     connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (filling_) return;
         model_.Cocher(static_cast<std::size_t>(list_->row(item)), item->checkState() == Qt::Checked);
+        ShowDesignated();
     });
-    connect(list_, &QListWidget::currentRowChanged, this, &TCHoixEnz::ShowEnzyme);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (filling_ || row < 0) return;
+        model_.Designer(static_cast<std::size_t>(row));
+        ShowDesignated();
+    });
+    connect(list_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        model_.Designer(static_cast<std::size_t>(list_->row(item)));
+        ShowDesignated();
+    });
     connect(&countTimer_, &QTimer::timeout, this, &TCHoixEnz::PollCounts);
+    SyncBoxes();
     FillList();
-    resize(900, 600);
+    const QSize wanted = sizeHint().expandedTo(QSize(kLargeurVoulue, kHauteurVoulue));
+    AjusterALEcran(*this, wanted);
 }
 
 TCHoixEnz::~TCHoixEnz() = default;
@@ -142,27 +190,42 @@ void TCHoixEnz::BuildFilters(QWidget* panel) {
     outer->setContentsMargins(0, 0, 0, 0);
     QGroupBox* all = Group(Msg::kAfficherLesEnzymes, panel);
     auto* layout = new QVBoxLayout(all);
+    layout->setSpacing(2);
     outer->addWidget(all);
     for (std::size_t i = 0; i < kFilterBoxes.size(); ++i) {
         boxes_[i] = new QCheckBox(TrQ(kFilterBoxes[i].caption));
         boxes_[i]->setObjectName(QString::fromLatin1(kFilterBoxes[i].name));
-        boxes_[i]->setChecked(kFilterBoxes[i].initially);
         connect(boxes_[i], &QCheckBox::clicked, this, &TCHoixEnz::FilterClicked);
     }
-    const auto addGroup = [](QGroupBox* group, QLayout* into, std::size_t first, std::size_t count,
-                             const std::array<QCheckBox*, 13>& boxes) {
+    // Each group is named in full, so that a screen reader tells "Oui" of
+    // the palindromes from any other box.
+    const auto addGroup = [this](QGroupBox* group, const QString& name, QLayout* into, std::size_t first,
+                                 std::size_t count, int rows) {
+        group->setAccessibleName(name);
         auto* grid = new QGridLayout(group);
+        grid->setContentsMargins(6, 2, 6, 2);
+        grid->setVerticalSpacing(0);
         for (std::size_t i = 0; i < count; ++i)
-            grid->addWidget(boxes[first + i], static_cast<int>(i % 3), static_cast<int>(i / 3));
+            grid->addWidget(boxes_[first + i], static_cast<int>(i) % rows, static_cast<int>(i) / rows);
         into->addWidget(group);
     };
-    addGroup(Group(Msg::kDontLeSiteDeReconnaissanceA, all), layout, 0, 6, boxes_);
+    all->setAccessibleName(TrQ(Msg::kAfficherLesEnzymes));
+    addGroup(Group(Msg::kDontLeSiteDeReconnaissanceA, all),
+             QStringLiteral("Afficher les enzymes dont le site de reconnaissance a"), layout, 0, 6, 2);
     QGroupBox* cut = Group(Msg::kQuiCoupent, all);
+    cut->setAccessibleName(QStringLiteral("Afficher les enzymes qui coupent"));
     auto* cutLayout = new QHBoxLayout(cut);
-    addGroup(Group(Msg::kAvecDesBouts, cut), cutLayout, 6, 3, boxes_);
-    addGroup(Group(Msg::kDuSiteReconnu, cut), cutLayout, 9, 2, boxes_);
+    cutLayout->setContentsMargins(4, 2, 4, 2);
+    addGroup(Group(Msg::kAvecDesBouts, cut), QStringLiteral("Afficher les enzymes qui coupent avec des bouts"),
+             cutLayout, 6, 3, 3);
+    addGroup(Group(Msg::kDuSiteReconnu, cut),
+             QStringLiteral("Afficher les enzymes qui coupent au niveau ou en dehors du site reconnu"), cutLayout, 9, 2,
+             2);
     layout->addWidget(cut);
-    addGroup(Group(Msg::kSiteDeReconnaissancePalindromique, all), layout, 11, 2, boxes_);
+    addGroup(Group(Msg::kSiteDeReconnaissancePalindromique, all),
+             QStringLiteral("Afficher les enzymes au site de reconnaissance palindromique"), layout, 11, 2, 1);
+    boxes_[11]->setAccessibleDescription(QStringLiteral("Site de reconnaissance palindromique : oui"));
+    boxes_[12]->setAccessibleDescription(QStringLiteral("Site de reconnaissance palindromique : non"));
 
     auto* counts = new QHBoxLayout;
     cutCount_ = new QComboBox(all);
@@ -174,19 +237,18 @@ void TCHoixEnz::BuildFilters(QWidget* panel) {
     cutLimit_ = new QSpinBox(all);
     cutLimit_->setObjectName(QStringLiteral("AuPlusN"));
     cutLimit_->setAccessibleName(QStringLiteral("N"));
-    cutLimit_->setRange(0, 100000);
+    cutLimit_->setRange(0, kAuPlusMaximum);
     cutLimit_->setValue(1);
     counts->addWidget(cutLimit_);
     layout->addLayout(counts);
     countState_ = new QLabel(all);
     countState_->setObjectName(QStringLiteral("EtatComptage"));
     layout->addWidget(countState_);
-    hidden_ = new QLabel(all);
-    hidden_->setObjectName(QStringLiteral("EnzymesMasquees"));
-    layout->addWidget(hidden_);
     const auto countFilterChanged = [this] {
+        if (syncingBoxes_) return;
         model_.SetFiltreCoupures({static_cast<CritereCoupures>(cutCount_->currentIndex()), cutLimit_->value()});
         FillList();
+        TellFilters();
     };
     connect(cutCount_, &QComboBox::currentIndexChanged, this, countFilterChanged);
     connect(cutLimit_, &QSpinBox::valueChanged, this, countFilterChanged);
@@ -202,6 +264,7 @@ void TCHoixEnz::BuildDescription(QWidget* panel) {
     description_->setWordWrap(true);
     layout->addWidget(description_);
     picture_ = new TImageCoupure(panel);
+    picture_->setMinimumHeight(kHauteurImageMin);
     layout->addWidget(picture_, 1);
     QStringList legend;
     for (const std::string& line : LegendeCodes())
@@ -225,6 +288,34 @@ void TCHoixEnz::FilterClicked() {
     }
     model_.SetFiltre(filter);
     FillList();
+    TellFilters();
+}
+
+void TCHoixEnz::TellFilters() {
+    if (filtresChanges) filtresChanges(model_.FiltresEnTexte());
+}
+
+bool TCHoixEnz::RestaurerFiltres(const std::string& texte) {
+    if (!model_.RestaurerFiltres(texte)) return false;
+    SyncBoxes();
+    FillList();
+    return true;
+}
+
+void TCHoixEnz::SyncBoxes() {
+    syncingBoxes_ = true;
+    const FiltreEnzymes& filter = model_.Filtre();
+    for (std::size_t i = 0; i < 6; ++i)
+        boxes_[i]->setChecked((filter.masqueLongueur & (1u << i)) != 0);
+    for (std::size_t i = 0; i < 3; ++i)
+        boxes_[6 + i]->setChecked((filter.bouts & (1 << i)) != 0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        boxes_[9 + i]->setChecked((filter.emplacement & (1 << i)) != 0);
+        boxes_[11 + i]->setChecked((filter.palindrome & (1 << i)) != 0);
+    }
+    cutCount_->setCurrentIndex(static_cast<int>(model_.FiltreDesCoupures().critere));
+    cutLimit_->setValue(model_.FiltreDesCoupures().auPlus);
+    syncingBoxes_ = false;
 }
 
 void TCHoixEnz::FillList() {
@@ -236,19 +327,45 @@ void TCHoixEnz::FillList() {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(record.Cochee ? Qt::Checked : Qt::Unchecked);
     }
-    const int column = std::max(40, list_->viewport()->width() / kColonnes - 2);
-    list_->setGridSize(QSize(column, list_->fontMetrics().height() + 4));
+    const std::optional<std::size_t> designated = model_.IndexDesigne();
+    list_->setCurrentRow(designated ? static_cast<int>(*designated) : -1);
+    UpdateGrid();
     list_->setUpdatesEnabled(true);
     filling_ = false;
     hidden_->setText(ToQString(TexteEnzymesMasquees(model_.Masquees())));
+    ShowDesignated();
 }
 
-void TCHoixEnz::ShowEnzyme(int row) {
-    if (row < 0 || row >= static_cast<int>(model_.ListeAffichee().size())) return;
-    const TEnzymeRest& record = model_.ListeAffichee()[static_cast<std::size_t>(row)];
-    if (record.Longueur == 0) return;
-    description_->setText(ToQString(DescriptionEnzyme(record)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    picture_->SetEnzyme(record);
+// Columns as wide as the longest name of the whole list with its check box,
+// whatever the list's width when it is filled (before the dialog first
+// shows, its viewport is a default 100 pixels wide); wider when the list is.
+void TCHoixEnz::UpdateGrid() {
+    const QFontMetrics metrics = list_->fontMetrics();
+    int longest = 0;
+    for (const TEnzymeRest& record : model_.ListeComplete())
+        longest = std::max(longest, metrics.horizontalAdvance(ToQString(record.Nom)));
+    const int check = list_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list_) +
+                      list_->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, list_);
+    const int needed = longest + check + kMargeColonne;
+    const int column = std::max(needed, list_->viewport()->width() / kColonnes - 2);
+    const QSize grid(column, std::max(metrics.height(), check) + 4);
+    if (list_->gridSize() != grid) list_->setGridSize(grid);
+}
+
+bool TCHoixEnz::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport() && event->type() == QEvent::Resize) UpdateGrid();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCHoixEnz::ShowDesignated() {
+    const TEnzymeRest* record = model_.Designee();
+    if (record == nullptr || record->Longueur == 0) {
+        description_->setText(TrQ(Msg::kSequenceReconnueEtSiteDeCoupure));
+        picture_->SetEnzyme(TEnzymeRest{});
+        return;
+    }
+    description_->setText(ToQString(DescriptionEnzyme(*record)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    picture_->SetEnzyme(*record);
 }
 
 void TCHoixEnz::SetSequences(std::vector<const TSequenceGen*> sequences) {

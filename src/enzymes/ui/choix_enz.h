@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QScrollArea;
 class QSpinBox;
 
 namespace tavorix {
@@ -46,6 +47,11 @@ public:
     void SetSequences(std::vector<const TSequenceGen*> sequences);
     // "Envoyer l'image à la feuille de dessin": where the picture goes.
     std::function<void(const QImage&, const QString&)> envoyerImage;
+    // Told the filters as a line of text whenever the user changes them
+    // (the workbench remembers them between sessions).
+    std::function<void(const std::string&)> filtresChanges;
+    // Sets the filters remembered; a line that is none changes nothing.
+    bool RestaurerFiltres(const std::string& texte);
     // The enzymes checked when OK closed the dialog.
     const TListeEnz& ListeCochee() const { return cochees_; }
 
@@ -71,13 +77,19 @@ public:
 
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildMenus();
     void BuildFilters(QWidget* panel);
     void BuildDescription(QWidget* panel);
     void FilterClicked();
     void FillList();
-    void ShowEnzyme(int row);
+    void UpdateGrid();
+    void ShowDesignated();
+    void SyncBoxes();
+    void TellFilters();
     void StartCounting();
 
     ChoixEnzymes model_;
@@ -96,7 +108,9 @@ private:
     QLabel* hidden_ = nullptr;
     QLabel* description_ = nullptr;
     TImageCoupure* picture_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     bool filling_ = false;
+    bool syncingBoxes_ = false;
 };
 
 } // namespace tavorix

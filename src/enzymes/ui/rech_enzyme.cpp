@@ -15,6 +15,8 @@
 namespace tavorix {
 namespace {
 
+constexpr int kLargeurRegle = 380;
+
 QSpinBox* Field(const char* name, const QString& accessible, QWidget* parent) {
     auto* field = new QSpinBox(parent);
     field->setObjectName(QString::fromLatin1(name));
@@ -52,7 +54,10 @@ TRechEnzyme::TRechEnzyme(QWidget* parent) : QDialog(parent) {
     });
     connect(b_, &QSpinBox::valueChanged, this, [this](int value) {
         if (syncing_) return;
-        champs_.SetB(value);
+        champs_.SetB(value); // not brought back to a while it is typed
+    });
+    connect(b_, &QSpinBox::editingFinished, this, [this] {
+        champs_.TerminerSaisie();
         SyncFields();
     });
     connect(p_, &QSpinBox::valueChanged, this, [this](int value) {
@@ -94,13 +99,21 @@ void TRechEnzyme::BuildCriteria() {
     grid->addWidget(position_, 2, 0, 1, 3);
     p_ = Field("P", TrQ(Msg::kReconnaissentLaSequenceALaPosition), group);
     grid->addWidget(p_, 2, 3);
+    auto* rule = new QLabel(ToQString(ExplicationPositionsDeCoupure()), group);
+    rule->setObjectName(QStringLiteral("RegleDesPositions"));
+    rule->setWordWrap(true);
+    rule->setMinimumWidth(kLargeurRegle);
+    grid->addWidget(rule, 3, 0, 1, 4);
+    // The rule tells what the positions mean to a screen reader too.
+    a_->setAccessibleDescription(rule->text());
+    b_->setAccessibleDescription(rule->text());
     layout()->addWidget(group);
 }
 
 void TRechEnzyme::SyncFields() {
     syncing_ = true;
     a_->setMaximum(champs_.Maximum());
-    b_->setRange(champs_.MinimumB(), champs_.Maximum());
+    b_->setMaximum(champs_.Maximum());
     p_->setMaximum(champs_.Maximum());
     a_->setValue(champs_.A());
     b_->setValue(champs_.B());
@@ -119,6 +132,7 @@ std::optional<ChoixRechercheEnzyme> TRechEnzyme::Demander(const std::vector<Sequ
     }
     sequenceBox_->setCurrentIndex(sequences.empty() ? -1 : 0);
     if (exec() != QDialog::Accepted) return std::nullopt;
+    champs_.TerminerSaisie();
     ChoixRechercheEnzyme choice;
     for (int i = 0; i < 4; ++i)
         if (modes_[static_cast<std::size_t>(i)]->isChecked()) choice.mode = static_cast<ModeRecherche>(i);

@@ -3,6 +3,7 @@
 // controls, and long reads that can be cancelled.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +21,9 @@
 #include "app/ui/french_translations.h"
 #include "app/ui/progress_wait.h"
 #include "app/ui/tavorix_main.h"
+#include "enzymes/ui/choix_enz.h"
+#include "enzymes/ui/coupure_rest.h"
+#include "enzymes/ui/enzyme_windows.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
 #include "ui_common/file_dialogs.h"
@@ -105,6 +109,23 @@ private slots:
         next.UseSettings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
         QCOMPARE(next.RecentFiles().Files().size(), std::size_t{1});
         QCOMPARE(next.RecentFiles().Files().front(), dir->path() / "un");
+    }
+
+    void theEnzymeFiltersLastUsedOutliveTheWindow() {
+        const QString settingsFile = PathToQString(dir->path() / "reglages.ini");
+        main->UseSettings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+        TCHoixEnz* choice = main->EnzymeWindows()->Choice();
+        // The first filters show the 5' ends: EcoRI and BamHI.
+        QVERIFY(choice->findChild<QCheckBox*>(QStringLiteral("Sortants5"))->isChecked());
+        choice->findChild<QCheckBox*>(QStringLiteral("Bases4"))->click();
+        choice->findChild<QCheckBox*>(QStringLiteral("Francs"))->click();
+
+        TTavorixMain next(dir->path());
+        next.UseSettings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+        TCHoixEnz* again = next.EnzymeWindows()->Choice();
+        QVERIFY(again->findChild<QCheckBox*>(QStringLiteral("Bases4"))->isChecked());
+        QVERIFY(!again->findChild<QCheckBox*>(QStringLiteral("Francs"))->isChecked());
+        QCOMPARE(again->Model().ListeAffichee().size(), choice->Model().ListeAffichee().size());
     }
 
     void aboutShowsNameVersionAndLicence() {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 #include "support/testsupport.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_user_messages.h"
+#include "ui_common/screen_fit.h"
 #include "ui_common/sequence_font.h"
 
 using namespace tavorix;
@@ -78,10 +80,11 @@ private slots:
 
     void startsWithTheSixBaseBluntPalindromesUnchecked() {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Choix des enzymes de restriction"));
-        QCOMPARE(Shown(dialog->List()), (QStringList{"EcoRV", "TriI", "SmaI"}));
+        // EcoRI and BamHI are not hidden behind the blunt ends.
+        QCOMPARE(Shown(dialog->List()), (QStringList{"EcoRI", "EcoRV", "PstI", "TriI", "BamHI", "SmaI"}));
         for (int i = 0; i < dialog->List()->count(); ++i)
             QCOMPARE(dialog->List()->item(i)->checkState(), Qt::Unchecked);
-        QCOMPARE(dialog->HiddenCount()->text(), QStringLiteral("6 enzymes masquées par les filtres"));
+        QCOMPARE(dialog->HiddenCount()->text(), QStringLiteral("3 enzymes masquées par les filtres"));
         QCOMPARE(Box("Bases6")->text(), QStringLiteral("6 bases"));
         QCOMPARE(Box("Sortants5")->text(), QStringLiteral("sortants 5'"));
     }
@@ -89,14 +92,12 @@ private slots:
     void filterCombinations_data() {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("5' ends too") << QStringList{"Sortants5"}
-                                     << QStringList{"EcoRI", "EcoRV", "TriI", "BamHI", "SmaI"};
+        QTest::newRow("no 5' ends") << QStringList{"Sortants5"} << QStringList{"EcoRV", "PstI", "TriI", "SmaI"};
         QTest::newRow("no place box empties the list") << QStringList{"AuNiveau"} << QStringList{};
         QTest::newRow("every box: every length checked")
-            << QStringList{"Sortants5", "Sortants3", "EnDehors", "PalindromeNon"}
+            << QStringList{"EnDehors", "PalindromeNon"}
             << QStringList{"EcoRI", "EcoRV", "PstI", "TriI", "BamHI", "SmaI"};
-        QTest::newRow("9 bases only with plus de 8")
-            << QStringList{"Bases6", "PlusDe8", "Sortants3"} << QStringList{"SfiI", "TriI"};
+        QTest::newRow("9 bases only with plus de 8") << QStringList{"Bases6", "PlusDe8"} << QStringList{"SfiI", "TriI"};
         QTest::newRow("outside the site, not palindromic")
             << QStringList{"Bases5", "AuNiveau", "EnDehors", "PalindromeOui", "PalindromeNon"} << QStringList{"MlyI"};
     }
@@ -111,7 +112,6 @@ private slots:
     }
 
     void describesTheEnzymeUnderTheCursor() {
-        Click("Sortants5");
         dialog->List()->setCurrentItem(Item(dialog->List(), "EcoRI"));
         QCOMPARE(dialog->Description()->text(),
                  QStringLiteral("EcoRI : séquence reconnue de 6 bases, palindromique.\n"
@@ -131,11 +131,95 @@ private slots:
         QCOMPARE(sent, QStringLiteral("EcoRI"));
     }
 
+    void theDescriptionFollowsTheLastClickOrTickAndClearsWhenHidden() {
+        const QString empty = QStringLiteral("Séquence reconnue et site de coupure :");
+        QCOMPARE(dialog->Description()->text(), empty);
+        dialog->List()->setCurrentItem(Item(dialog->List(), "EcoRV"));
+        QVERIFY(dialog->Description()->text().startsWith(QStringLiteral("EcoRV :")));
+        // Ticking a box describes its enzyme, even away from the current row.
+        Item(dialog->List(), "BamHI")->setCheckState(Qt::Checked);
+        QVERIFY(dialog->Description()->text().startsWith(QStringLiteral("BamHI :")));
+        QCOMPARE(dialog->Picture()->Enzyme().Nom, std::string("BamHI"));
+        // A filter that keeps it keeps the description, and its row current.
+        Click("Bases4");
+        QVERIFY(dialog->Description()->text().startsWith(QStringLiteral("BamHI :")));
+        QCOMPARE(dialog->List()->currentItem()->text(), QStringLiteral("BamHI"));
+        // Hidden: the description goes, and does not come back with it.
+        Click("Sortants5");
+        QCOMPARE(dialog->Description()->text(), empty);
+        QCOMPARE(dialog->Picture()->Enzyme().Longueur, 0);
+        QVERIFY(dialog->Picture()->accessibleDescription().isEmpty());
+        Click("Sortants5");
+        QCOMPARE(dialog->Description()->text(), empty);
+    }
+
+    void theLastFiltersAreToldAndRestored() {
+        QString told;
+        dialog->filtresChanges = [&told](const std::string& line) { told = QString::fromStdString(line); };
+        Click("Bases4");
+        Click("Sortants3");
+        QCOMPARE(told, QStringLiteral("5 3 1 1 0 1"));
+        auto again = std::make_unique<TCHoixEnz>(
+            Fixture(), [this]() -> FileDialogs& { return dialogs; }, [this]() -> UserMessages& { return messages; });
+        QVERIFY(again->RestaurerFiltres(told.toStdString()));
+        QVERIFY(again->findChild<QCheckBox*>(QStringLiteral("Bases4"))->isChecked());
+        QVERIFY(!again->findChild<QCheckBox*>(QStringLiteral("Sortants3"))->isChecked());
+        QCOMPARE(Shown(again->List()), Shown(dialog->List()));
+        QVERIFY(!again->RestaurerFiltres("abîmé"));
+        QCOMPARE(Shown(again->List()), Shown(dialog->List()));
+    }
+
+    // The names show whole from the first opening: the columns are as wide
+    // as the longest name with its box, whatever the list's width.
+    void namesShowWholeAtTheFirstOpening() {
+        TListeEnz list = Fixture();
+        list.push_back(Record("BsaXIIIlong", "GAATTC", -5, 4));
+        TCHoixEnz fresh(
+            list, [this]() -> FileDialogs& { return dialogs; }, [this]() -> UserMessages& { return messages; });
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QListWidget* names = fresh.List();
+        const int box = names->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, names);
+        for (int i = 0; i < names->count(); ++i) {
+            const QRect shown = names->visualItemRect(names->item(i));
+            QVERIFY2(shown.width() >= names->fontMetrics().horizontalAdvance(names->item(i)->text()) + box,
+                     qPrintable(names->item(i)->text()));
+            QVERIFY(names->viewport()->rect().contains(shown));
+        }
+        QVERIFY(names->gridSize().width() >= names->fontMetrics().horizontalAdvance(QStringLiteral("BsaXIIIlong")));
+    }
+
+    // The dialog opens within its screen, and shrunk to what a 1024×768
+    // screen at 150 % leaves, its buttons and hidden count stay in sight.
+    void fitsSmallScreensWithItsButtonsInSight() {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QSize room = PlaceSurEcran(*dialog);
+        QVERIFY(dialog->width() <= room.width() && dialog->height() <= room.height());
+        const QSize small = PlaceSurEcran(QRect(0, 0, 683, 512), QRect(0, 0, 683, 512));
+        QVERIFY2(dialog->minimumSizeHint().width() <= small.width() &&
+                     dialog->minimumSizeHint().height() <= small.height(),
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(dialog->minimumSizeHint().width())
+                                .arg(dialog->minimumSizeHint().height())));
+        dialog->resize(small);
+        QCoreApplication::processEvents();
+        for (const char* name : {"OK", "Annuler", "EnzymesMasquees"}) {
+            QWidget* widget = nullptr; // the search dialog has its own OK
+            for (QWidget* found : dialog->findChildren<QWidget*>(QString::fromLatin1(name)))
+                if (found->window() == dialog.get()) widget = found;
+            QVERIFY(widget != nullptr);
+            QVERIFY(widget->isVisible());
+            const QRect inDialog(widget->mapTo(dialog.get(), QPoint(0, 0)), widget->size());
+            QVERIFY2(dialog->rect().contains(inDialog), name);
+        }
+    }
+
     void checksSurviveFiltersAndOkLeavesThemInOrder() {
         Item(dialog->List(), "SmaI")->setCheckState(Qt::Checked);
-        Click("Sortants5");
         Item(dialog->List(), "EcoRI")->setCheckState(Qt::Checked);
         Click("Sortants5"); // EcoRI hidden, still checked
+        QCOMPARE(Item(dialog->List(), "EcoRI"), nullptr);
         QCOMPARE(Item(dialog->List(), "SmaI")->checkState(), Qt::Checked);
         Click("Sortants5");
         QTimer::singleShot(0, dialog.get(), [this] { dialog->accept(); });
@@ -145,7 +229,7 @@ private slots:
         QCOMPARE(dialog->ListeCochee()[1].Nom, std::string("SmaI"));
 
         dialog->findChild<QAction*>(QStringLiteral("ToutCocher"))->trigger();
-        QCOMPARE(dialog->Model().ListeCochee().size(), std::size_t{5});
+        QCOMPARE(dialog->Model().ListeCochee().size(), std::size_t{6});
         dialog->findChild<QAction*>(QStringLiteral("ToutDecocher"))->trigger();
         QVERIFY(dialog->Model().ListeCochee().empty());
     }
@@ -154,7 +238,7 @@ private slots:
         TSequenceGen dna;
         dna.residues = "AAGAATTCAAGGATCCAAGGATCCAACCCGGGAA";
         dna.name = "court";
-        for (const char* name : {"Sortants5", "Sortants3", "EnDehors", "PalindromeNon", "Bases4", "Bases5"})
+        for (const char* name : {"EnDehors", "PalindromeNon", "Bases4", "Bases5"})
             Click(name);
         dialog->SetSequences({&dna});
         QVERIFY(!dialog->CutCountBox()->isEnabled() || dialog->CountsReady());
@@ -176,7 +260,6 @@ private slots:
         TSequenceGen dna;
         dna.residues = "AAGAATTCAAGGATCCAAAAAAAAAAAAAAAA";
         dna.name = "court";
-        Click("Sortants5");
         Item(dialog->List(), "SmaI")->setCheckState(Qt::Checked);
         dialog->SetSequences({&dna});
         QTimer::singleShot(0, [this] {
@@ -204,8 +287,20 @@ private slots:
             TRechEnzyme* search = dialog->Recherche();
             QCOMPARE(search->FieldP()->maximum(), 30);
             search->FieldA()->setValue(20);
-            search->FieldB()->setValue(5);
-            QCOMPARE(search->FieldB()->value(), 20); // b never below a
+            // b is typed below a on its way (2, then 25): nothing refuses the 2.
+            QSpinBox* b = search->FieldB();
+            b->setFocus();
+            b->selectAll();
+            QTest::keyClicks(b, QStringLiteral("2"));
+            QCOMPARE(b->value(), 2);
+            QTest::keyClicks(b, QStringLiteral("5"));
+            QCOMPARE(b->value(), 25);
+            b->setValue(5);
+            emit b->editingFinished(); // once typed, b is not left below a
+            QCOMPARE(search->FieldB()->value(), 20);
+            QVERIFY(search->findChild<QLabel*>(QStringLiteral("RegleDesPositions"))
+                        ->text()
+                        .contains(QStringLiteral("entre les bases c et c + 1")));
             search->FieldA()->setValue(25);
             QCOMPARE(search->FieldB()->value(), 25);
             search->FieldP()->setValue(100);

@@ -41,7 +41,8 @@ class TestDigestionRoad : public QObject {
         QVERIFY(main->SequenceWindow() != nullptr);
         if (check) main->SequenceWindow()->findChild<QCheckBox*>(QStringLiteral("Check0"))->click();
     }
-    // Runs "Enzymes de restriction"; in the dialog, shows the 5' ends and checks the enzymes named.
+    // Runs "Enzymes de restriction"; in the dialog, checks the enzymes named
+    // (the first filter shows the 5' ends).
     void ChooseEnzymes(const QStringList& names) {
         QTimer::singleShot(0, [this, names] {
             TCHoixEnz* dialog = main->EnzymeWindows()->Choice();
@@ -51,7 +52,6 @@ class TestDigestionRoad : public QObject {
                     if (button->window() == dialog) button->click(); // not the search dialog's
             });
             QVERIFY(dialog->isVisible());
-            dialog->findChild<QCheckBox*>(QStringLiteral("Sortants5"))->click();
             for (const QString& name : names) {
                 const auto items = dialog->List()->findItems(name, Qt::MatchExactly);
                 QCOMPARE(items.size(), 1);
@@ -120,7 +120,7 @@ private slots:
                 for (auto* button : dialog->findChildren<QPushButton*>(QStringLiteral("OK")))
                     if (button->window() == dialog) button->click();
             });
-            for (const char* box : {"Sortants5", "EnDehors", "PalindromeNon"})
+            for (const char* box : {"EnDehors", "PalindromeNon"})
                 dialog->findChild<QCheckBox*>(QString::fromLatin1(box))->click();
             for (const char* name : {"EcoRI", "BamHI", "BsaI"}) {
                 const auto items = dialog->List()->findItems(QString::fromLatin1(name), Qt::MatchExactly);

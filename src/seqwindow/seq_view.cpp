@@ -214,11 +214,19 @@ void TSeqView::MoveCheckedDown() {
 
 bool TSeqView::DeleteChecked(UserMessages& messages) {
     if (!messages.Ask(Fr("Supprimer les séquences cochées ?"))) return false;
-    for (int i = set_.Count() - 1; i >= 0; --i) {
-        if (!set_.Row(i).checked) continue;
-        set_.RemoveRow(i);
-        if (i < static_cast<int>(sources_.size())) sources_.erase(sources_.begin() + i);
-    }
+    // One pass, however many rows go: the kept rows first in their order,
+    // the checked ones after them, then released together.
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(set_.Count()));
+    for (int i = 0; i < set_.Count(); ++i)
+        if (!set_.Row(i).checked) order.push_back(i);
+    const int kept = static_cast<int>(order.size());
+    for (int i = 0; i < set_.Count(); ++i)
+        if (set_.Row(i).checked) order.push_back(i);
+    set_.Reorder(order);
+    set_.Resize(kept);
+    MoveSources(order);
+    if (static_cast<int>(sources_.size()) > kept) sources_.resize(static_cast<std::size_t>(kept));
     for (RowKind kind : kRowKinds)
         SetShowRow(kind, false);
     if (!set_.Empty()) SetShowRow(set_.Sequence(0).Type(), true);

@@ -2,8 +2,10 @@
 // TSeqView: the state and rules of the sequence window, without any widget.
 // The window measures its font and area, hands the sizes in, forwards keys,
 // clicks, scroll and menu commands, and paints the TSeqFrame that Prepare()
-// returns. Only the visible columns of each row are ever built, so ten
-// sequences of several megabases repaint as fast as ten short ones.
+// returns. Only the visible columns of the visible sequences are ever
+// built, so ten sequences of several megabases, or twenty thousand short
+// ones, repaint as fast as ten short ones.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -54,10 +56,14 @@ struct TSeqFrame {
     int charWidth = 0; // CharWidth and LineHeight the rows were laid out with
     int lineHeight = 0;
     std::int64_t scroll = 0; // scroll position: column scroll + 1 is the first shown
+    int top = 0; // content pixel at the top of the area (vertical scroll)
+    // The sequences whose blocks meet the area: firstSequence, then one per
+    // entry of controlTops. Every y below is in area pixels (content - top).
+    int firstSequence = 0;
     std::vector<TSeqRowPaint> rows;
     std::vector<int> separators;  // y of the line drawn under each block but the last
-    std::vector<int> controlTops; // per sequence: top of its check box, name and shift label
-    int contentHeight = 0;        // the final y
+    std::vector<int> controlTops; // per shown sequence: top of its check box, name and shift label
+    int contentHeight = 0;        // the final y of all blocks, in content pixels
     bool cursorVisible = false;
     int cursorLeft = 0, cursorTop = 0, cursorWidth = 0, cursorHeight = 0;
     bool cursorRed = false;  // mutation mode (red) or not (blue)
@@ -101,6 +107,25 @@ public:
     int CharWidth() const { return charWidth_; }
     int LineHeight() const { return lineHeight_; }
     int VisibleColumns() const { return visibleColumns_; }
+    // Height of the sequence area; 0 (the default) lays out every sequence.
+    void SetAreaHeight(int pixels) { areaHeight_ = std::max(0, pixels); }
+    int AreaHeight() const { return areaHeight_; }
+
+    // --- Vertical scrolling: blocks of rows, one per sequence -------------
+    // The content pixel shown at the top of the area; Prepare() keeps it
+    // within the blocks.
+    void SetTopPixel(int pixel) { top_ = std::max(0, pixel); }
+    int TopPixel() const { return top_; }
+    // Lays out the blocks for the rows shown now. BlockTops()[i] is the top
+    // of sequence i's first row in content pixels (the first is 2), and
+    // BlockTops()[Count()] is where a next block would start: the final y
+    // plus the 3 pixels of a separator.
+    const std::vector<int>& LayOutBlocks();
+    const std::vector<int>& BlockTops() const { return blockTops_; }
+    // The largest top pixel (the last block's end at the area's bottom).
+    int TopPixelMaximum() const;
+    // Scrolls vertically as little as needed to show sequence index's block.
+    void RevealSequence(int index);
 
     // --- Display state --------------------------------------------------
     bool ShowRow(RowKind kind) const { return set_.TypeShown(kind); }
@@ -203,6 +228,10 @@ private:
         return ShowRow(RowKind::Dna5to3) || ShowRow(RowKind::Dna3to5) || ShowRow(RowKind::Rna);
     }
     std::string RowText(int index, RowKind kind);
+    // Whether sequence index shows a row of that kind (a protein beside
+    // nucleic rows shows its own row only).
+    bool SequenceShowsRow(int index, RowKind kind) const;
+    int RowsOfSequence(int index) const;
     void ReorderRows(const std::vector<int>& order);
     void MoveSources(const std::vector<int>& order);
     void RefreshMutationRows();
@@ -218,6 +247,9 @@ private:
     int charWidth_ = 8;
     int lineHeight_ = 14;
     int areaWidth_ = 0;
+    int areaHeight_ = 0;
+    int top_ = 0;
+    std::vector<int> blockTops_{2};
     int visibleColumns_ = 0;
     TranslationModes translationMode_ = TranslationModes::ToFirstStop;
     int frameNumber_ = 1;

@@ -77,6 +77,10 @@ void TSeqView::InstallKeys() {
         }
         if (const auto edit = view.mutation_.HandleKey(key, position); edit && position > 0)
             RecordMutation(*view.mutation_.SelectedSequence(), *edit);
+        // The selected row stays in sight when Up or Down moves it.
+        if ((key == kVkUp || key == kVkDown) && view.mutation_.SelectedSequence())
+            view.RevealSequence(
+                view.mutation_.rows[static_cast<std::size_t>(view.mutation_.selectedRow)].sequenceIndex);
         return view.cursorColumn_;
     };
     for (int key : std::initializer_list<int>{kVkUp, kVkDown, kVkInsert, kVkDelete, 'A', 'C', 'G', 'T'})

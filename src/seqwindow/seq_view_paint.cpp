@@ -35,14 +35,7 @@ void TSeqView::UpdateExtent() {
 std::string TSeqView::RowText(int index, RowKind kind) {
     TSequenceRow& row = set_.Row(index);
     TSequenceGen& sequence = row.sequence;
-    if (kind == RowKind::Protein) {
-        if (sequence.Type() != SequenceType::Protein) {
-            const bool framed = IsFramedMode(translationMode_);
-            sequence.SetFrameShift(framed ? FrameShiftForFrame(frameNumber_, row.shift) : 0);
-            sequence.SetTranslationMode(translationMode_);
-        }
-        sequence.SetLetterCode(menu_.oneLetterChecked ? 1 : 0);
-    }
+    if (kind == RowKind::Protein) sequence.SetLetterCode(menu_.oneLetterChecked ? 1 : 0);
     const TRowText& text = Sources(index).Row(sequence, kind);
     VisibleTextParams params;
     params.shift = row.shift;
@@ -60,37 +53,114 @@ std::string TSeqView::RowText(int index, RowKind kind) {
     return visible;
 }
 
+bool TSeqView::SequenceShowsRow(int index, RowKind kind) const {
+    if (!ShowRow(kind)) return false;
+    // A protein has no nucleic strand: beside DNA rows it shows its own row only.
+    return !(set_.Sequence(index).Type() == SequenceType::Protein && kind != RowKind::Protein &&
+             ShowRow(RowKind::Protein));
+}
+
+int TSeqView::RowsOfSequence(int index) const {
+    int rows = 0;
+    for (RowKind kind : kRowKinds)
+        rows += SequenceShowsRow(index, kind) ? 1 : 0;
+    return rows;
+}
+
+const std::vector<int>& TSeqView::LayOutBlocks() {
+    // Two heights at most (a protein beside nucleic rows shows one row):
+    // one pass over the rows' types, no text built.
+    const int count = set_.Count();
+    blockTops_.resize(static_cast<std::size_t>(count) + 1);
+    int y = 2;
+    for (int i = 0; i < count; ++i) {
+        blockTops_[static_cast<std::size_t>(i)] = y;
+        y += RowsOfSequence(i) * lineHeight_ + 3;
+    }
+    blockTops_[static_cast<std::size_t>(count)] = y;
+    return blockTops_;
+}
+
+int TSeqView::TopPixelMaximum() const {
+    if (areaHeight_ == 0 || blockTops_.size() < 2) return 0;
+    // The final y is the next block's top less the separator.
+    return std::max(0, blockTops_.back() - 3 + 2 - areaHeight_);
+}
+
+void TSeqView::RevealSequence(int index) {
+    if (index < 0 || index >= set_.Count() || areaHeight_ == 0) return;
+    LayOutBlocks();
+    const int blockTop = blockTops_[static_cast<std::size_t>(index)] - 2;
+    const int blockBottom = blockTops_[static_cast<std::size_t>(index) + 1] - 2;
+    if (blockTop < top_) top_ = blockTop;
+    else if (blockBottom > top_ + areaHeight_) top_ = std::min(blockTop, blockBottom - areaHeight_);
+}
+
 TSeqFrame TSeqView::Prepare() {
     TSeqFrame frame;
     frame.charWidth = charWidth_;
     frame.lineHeight = lineHeight_;
     frame.scroll = scroll_;
     frame.cursorVisible = !set_.Empty();
-    if (set_.Empty()) return frame;
+    if (set_.Empty()) {
+        top_ = 0;
+        blockTops_.assign(1, 2);
+        return frame;
+    }
     UpdateExtent();
     frame.scroll = scroll_;
+    LayOutBlocks();
+    top_ = std::clamp(top_, 0, TopPixelMaximum());
+    frame.top = top_;
+    const int count = set_.Count();
+    const int finalY = blockTops_.back() - 3;
+    frame.contentHeight = finalY;
+    // The sequences whose blocks meet the area (all of them when the area
+    // has no height yet).
+    const auto tops = blockTops_.begin();
+    int first = static_cast<int>(std::upper_bound(tops, tops + count, top_ + 2) - tops) - 1;
+    first = std::max(0, first);
+    int end = count;
+    if (areaHeight_ > 0)
+        end = std::max(first + 1, static_cast<int>(std::lower_bound(tops, tops + count, top_ + areaHeight_) - tops));
+    frame.firstSequence = first;
+
+    for (int i = 0; i < count; ++i) {
+        set_.Sequence(i).exportFlag = false;
+        // Translation settings are the sequence's own state: every row gets
+        // them, shown or not, as when every row was drawn.
+        TSequenceGen& sequence = set_.Sequence(i);
+        if (ShowRow(RowKind::Protein) && sequence.Type() != SequenceType::Protein) {
+            const bool framed = IsFramedMode(translationMode_);
+            sequence.SetFrameShift(framed ? FrameShiftForFrame(frameNumber_, set_.Row(i).shift) : 0);
+            sequence.SetTranslationMode(translationMode_);
+        }
+    }
+    // Comparison: each kind's reference is the first sequence showing it,
+    // shown or scrolled away.
     PerSequenceType<std::string> references;
     PerSequenceType<bool> haveReference;
-    int y = 2;
-    for (int i = 0; i < set_.Count(); ++i) {
+    if (menu_.comparison)
+        for (RowKind kind : kRowKinds)
+            for (int i = 0; i < first && ShowRow(kind); ++i)
+                if (SequenceShowsRow(i, kind)) {
+                    references[kind] = RowText(i, kind);
+                    haveReference[kind] = true;
+                    break;
+                }
+
+    for (int i = first; i < end; ++i) {
         TSequenceGen& sequence = set_.Sequence(i);
-        sequence.exportFlag = false;
-        const int y0 = y;
+        const int y0 = blockTops_[static_cast<std::size_t>(i)] - top_;
+        int y = y0;
         for (RowKind kind : kRowKinds) {
-            if (!ShowRow(kind)) continue;
-            // A protein has no nucleic strand: beside DNA rows it shows its
-            // own row only.
-            if (sequence.Type() == SequenceType::Protein && kind != RowKind::Protein && ShowRow(RowKind::Protein))
-                continue;
+            if (!SequenceShowsRow(i, kind)) continue;
             TSeqRowPaint paint;
             paint.sequenceIndex = i;
             paint.kind = kind;
             paint.y = y;
             paint.colour = TypeRowColour(kind);
             paint.ownStrand = kind == sequence.Type();
-            if (paint.ownStrand && mutation_.mode && IsDna(kind))
-                for (TMutationRow& mutationRow : mutation_.rows)
-                    if (mutationRow.sequenceIndex == i) mutationRow.top = y - 1;
             paint.text = RowText(i, kind);
             if (menu_.comparison) {
                 if (!haveReference[kind]) {
@@ -106,12 +176,20 @@ TSeqFrame TSeqView::Prepare() {
             y += lineHeight_;
         }
         frame.controlTops.push_back((y0 - 2) + (y - y0 - lineHeight_) / 2);
-        if (i + 1 < set_.Count()) {
-            frame.separators.push_back(y);
-            y += 3;
-        }
+        if (i + 1 < count) frame.separators.push_back(y);
     }
-    frame.contentHeight = y;
+    // Mutation rows: the own DNA strand row of each sequence, shown or not.
+    if (mutation_.mode)
+        for (TMutationRow& mutationRow : mutation_.rows) {
+            const int i = mutationRow.sequenceIndex;
+            if (i < 0 || i >= count) continue;
+            int y = blockTops_[static_cast<std::size_t>(i)] - top_;
+            for (RowKind kind : kRowKinds) {
+                if (!SequenceShowsRow(i, kind)) continue;
+                if (kind == set_.Sequence(i).Type() && IsDna(kind)) mutationRow.top = y - 1;
+                y += lineHeight_;
+            }
+        }
     Captions(frame);
     frame.cursorLeft = (cursorColumn_ - 1) * charWidth_;
     frame.cursorWidth = charWidth_ * cursorStep_ + 1;
@@ -124,7 +202,7 @@ TSeqFrame TSeqView::Prepare() {
         frame.cursorHeight = lineHeight_ + 2;
     } else {
         frame.cursorTop = 0;
-        frame.cursorHeight = y;
+        frame.cursorHeight = finalY - top_;
     }
     return frame;
 }

@@ -1,7 +1,6 @@
 #include "seqwindow/ui/child_seq_gen.h"
 
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "app/catalogue.h"
 #include "core/encoding.h"
 #include "files/sequence_writers.h"
+#include "seqwindow/ui/row_list.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/qt_text.h"
@@ -23,7 +23,7 @@
 namespace tavorix {
 namespace {
 
-constexpr int kNameLeft = 21; // x of the name labels, right of the check boxes
+constexpr int kNameLeft = TRowListView::kNameLeft;
 constexpr int kNamesColumnMinimum = 60;
 
 // A panel that calls back when resized (PanelInfo lays out its parts by hand).
@@ -59,6 +59,7 @@ SeqCommand TranslationCommand(TranslationModes mode) {
 TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
     : QWidget(parent), messages_(std::move(messages)), view_(set_) {
     setWindowTitle(TrQ(Msg::kSequences));
+    rowModel_ = new TRowModel(view_, this);
     BuildMenus();
     BuildPanels();
     MeasureFont();
@@ -284,13 +285,30 @@ void TChildSeqGen::BuildPanels() {
     leftLayout->addWidget(panIdent_);
     namesSplitter_ = new QSplitter(Qt::Horizontal, left);
     namesSplitter_->setChildrenCollapsible(false);
-    namesPanel_ = new QWidget(namesSplitter_);
+    namesPanel_ = new TRowListView(rowModel_, view_, TRowListView::Part::Names, namesSplitter_);
     namesPanel_->setObjectName(QStringLiteral("Panel_Etiq"));
+    namesPanel_->setAccessibleName(QStringLiteral("Noms des séquences"));
     namesPanel_->setMinimumWidth(kNamesColumnMinimum);
-    shiftPanel_ = new QWidget(namesSplitter_);
+    shiftPanel_ = new TRowListView(rowModel_, view_, TRowListView::Part::Shifts, namesSplitter_);
     shiftPanel_->setObjectName(QStringLiteral("PanDecal"));
+    shiftPanel_->setAccessibleName(QStringLiteral("Décalages des séquences"));
     shiftPanel_->setMinimumWidth(50);
     shiftPanel_->setVisible(false);
+    // A click on a check box changes the rows checked, not what is drawn.
+    connect(rowModel_, &TRowModel::checkToggled, this, [this] { emit sequencesChanged(); });
+    for (TRowListView* list : {namesPanel_, shiftPanel_}) {
+        connect(list, &TRowListView::revealRequested, this, [this](int row) {
+            view_.RevealSequence(row);
+            Redraw();
+        });
+        connect(list, &TRowListView::wheeled, this, [this](int delta) {
+            verticalBar_->setValue(verticalBar_->value() - delta * 3 * view_.LineHeight() / 120);
+        });
+    }
+    connect(shiftPanel_, &TRowListView::shiftClicked, this, [this](int row, int delta) {
+        view_.ShiftRow(row, delta);
+        Redraw();
+    });
     leftLayout->addWidget(namesSplitter_, 1);
 
     // Right part: information panel, then the label columns around the rows.
@@ -344,6 +362,16 @@ void TChildSeqGen::BuildPanels() {
     rowsLayout->addWidget(leftLabels_);
     rowsLayout->addWidget(area_, 1);
     rowsLayout->addWidget(rightLabels_);
+    verticalBar_ = new QScrollBar(Qt::Vertical, rows);
+    verticalBar_->setObjectName(QStringLiteral("DefilementSequences"));
+    verticalBar_->setAccessibleName(QStringLiteral("Défilement des séquences"));
+    verticalBar_->setVisible(false);
+    rowsLayout->addWidget(verticalBar_);
+    connect(verticalBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (syncing_) return;
+        view_.SetTopPixel(value);
+        Redraw();
+    });
     rightLayout->addWidget(rows, 1);
     connect(area_, &TSeqArea::clicked, this, [this](int x) {
         if (view_.Click(x)) Redraw();
@@ -353,7 +381,9 @@ void TChildSeqGen::BuildPanels() {
         Redraw();
     });
     connect(area_, &TSeqArea::resized, this, [this](int width) {
-        if (view_.VisibleColumns() == (width + view_.CharWidth() / 2) / view_.CharWidth()) return;
+        const bool sameHeight = view_.AreaHeight() == area_->height();
+        view_.SetAreaHeight(area_->height());
+        if (sameHeight && view_.VisibleColumns() == (width + view_.CharWidth() / 2) / view_.CharWidth()) return;
         view_.SetAreaWidth(width);
         Redraw();
     });
@@ -366,6 +396,7 @@ void TChildSeqGen::MeasureFont() {
     const QFontMetrics metrics(SequenceFont());
     view_.SetFontMetrics(metrics.horizontalAdvance(QStringLiteral("ATCGATCGATCGATCGATCGATCG")), metrics.height());
     view_.SetAreaWidth(area_->width());
+    view_.SetAreaHeight(area_->height());
 }
 
 void TChildSeqGen::LayoutInfoPanel() {
@@ -381,12 +412,15 @@ void TChildSeqGen::LayoutInfoPanel() {
 
 void TChildSeqGen::RowsChanged() {
     view_.RowsChanged();
+    rowModel_->Reset();
     Redraw();
     emit sequencesChanged();
 }
 
 void TChildSeqGen::RowsLoaded() {
     view_.RowsLoaded();
+    view_.SetTopPixel(0);
+    rowModel_->Reset();
     Redraw();
     emit sequencesChanged();
 }
@@ -402,75 +436,12 @@ void TChildSeqGen::AdoptRows(TSequenceSet&& rows) {
     RowsLoaded();
 }
 
-void TChildSeqGen::ResizeRowControls() {
-    const int count = set_.Count();
-    while (static_cast<int>(rowControls_.size()) > count) {
-        RowControls& last = rowControls_.back();
-        delete last.check;
-        delete last.name;
-        delete last.left;
-        delete last.right;
-        delete last.shift;
-        rowControls_.pop_back();
-    }
-    while (static_cast<int>(rowControls_.size()) < count) {
-        const int index = static_cast<int>(rowControls_.size());
-        RowControls controls;
-        controls.check = new QCheckBox(namesPanel_);
-        controls.check->setGeometry(5, 0, 14, 14);
-        controls.check->setObjectName(QStringLiteral("Check%1").arg(index));
-        connect(controls.check, &QCheckBox::toggled, this, [this, index](bool on) {
-            if (syncing_ || index >= set_.Count()) return;
-            set_.Row(index).checked = on;
-            emit sequencesChanged();
-        });
-        controls.name = new QLabel(QStringLiteral("Essai %1").arg(index), namesPanel_);
-        controls.name->move(kNameLeft, 0);
-        controls.left = new QToolButton(shiftPanel_);
-        controls.left->setArrowType(Qt::LeftArrow);
-        controls.left->setGeometry(1, 0, 10, 9);
-        controls.right = new QToolButton(shiftPanel_);
-        controls.right->setArrowType(Qt::RightArrow);
-        controls.right->setGeometry(11, 0, 10, 9);
-        controls.shift = new QLabel(QStringLiteral("0"), shiftPanel_);
-        controls.shift->move(23, 0);
-        for (auto [button, delta] : {std::pair{controls.left, -1}, std::pair{controls.right, +1}}) {
-            connect(button, &QToolButton::clicked, this, [this, index, delta] {
-                view_.ShiftRow(index, delta);
-                Redraw();
-            });
-        }
-        for (QWidget* control : {static_cast<QWidget*>(controls.check), static_cast<QWidget*>(controls.name),
-                                 static_cast<QWidget*>(controls.left), static_cast<QWidget*>(controls.right),
-                                 static_cast<QWidget*>(controls.shift)})
-            control->show();
-        rowControls_.push_back(controls);
-    }
-}
-
 void TChildSeqGen::SyncControls() {
-    ResizeRowControls();
     syncing_ = true;
-    for (int i = 0; i < set_.Count(); ++i) {
-        RowControls& controls = rowControls_[static_cast<std::size_t>(i)];
-        const int top =
-            i < static_cast<int>(frame_.controlTops.size()) ? frame_.controlTops[static_cast<std::size_t>(i)] : 0;
-        controls.check->setChecked(set_.Row(i).checked);
-        controls.check->move(5, top);
-        const QString name = ToQString(set_.Row(i).label);
-        controls.name->setText(name);
-        controls.check->setAccessibleName(name);
-        controls.left->setAccessibleName(QStringLiteral("Décaler %1 vers la gauche").arg(name));
-        controls.right->setAccessibleName(QStringLiteral("Décaler %1 vers la droite").arg(name));
-        controls.shift->setAccessibleName(QStringLiteral("Décalage de %1").arg(name));
-        controls.name->adjustSize();
-        controls.name->move(kNameLeft, top);
-        controls.left->move(1, top + 1);
-        controls.right->move(11, top + 1);
-        controls.shift->setText(QString::number(set_.Row(i).shift));
-        controls.shift->adjustSize();
-        controls.shift->move(23, top);
-    }
+    // The model tells both lists; they paint the rows the area shows.
+    rowModel_->Refresh();
+    namesPanel_->SetTop(frame_.top);
+    shiftPanel_->SetTop(frame_.top);
     const TSeqInfoLayout& layout = view_.InfoLayout();
     panelInfo_->setFixedHeight(layout.panelHeight);
     panIdent_->setFixedHeight(layout.panelHeight);
@@ -494,9 +465,7 @@ void TChildSeqGen::SyncControls() {
 void TChildSeqGen::FitNamesColumn() {
     // The names column keeps room for the longest name, also when the shift
     // column opens beside it: the left part widens rather than cutting names.
-    int widest = 0;
-    for (const RowControls& controls : rowControls_)
-        widest = std::max(widest, controls.name->sizeHint().width());
+    const int widest = rowModel_->WidestName(namesPanel_->font());
     const int needed = std::max(kNamesColumnMinimum, kNameLeft + widest + 4);
     namesPanel_->setMinimumWidth(needed);
     const bool shifts = !shiftPanel_->isHidden();
@@ -515,6 +484,13 @@ void TChildSeqGen::SyncScrollBar() {
     scrollBar_->setSingleStep(view_.CursorStep());
     scrollBar_->setPageStep(view_.CursorStep());
     scrollBar_->setValue(clampToInt(view_.ScrollPosition()));
+    // Up and down: shown only when the blocks overflow the area.
+    const int topMaximum = view_.TopPixelMaximum();
+    verticalBar_->setRange(0, topMaximum);
+    verticalBar_->setPageStep(std::max(1, view_.AreaHeight()));
+    verticalBar_->setSingleStep(view_.LineHeight());
+    verticalBar_->setValue(view_.TopPixel());
+    verticalBar_->setVisible(topMaximum > 0);
     syncing_ = false;
 }
 
@@ -546,7 +522,6 @@ void TChildSeqGen::Redraw() {
     ruler_->update();
     const int bottom = bottomLine_->sizeHint().height();
     const int contentHeight = set_.Empty() ? 122 : view_.WantedHeight(frame_, bottom);
-    namesPanel_->setMinimumHeight(frame_.contentHeight);
     emit heightWanted(contentHeight);
 }
 

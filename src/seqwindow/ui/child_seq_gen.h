@@ -35,6 +35,8 @@ namespace tavorix {
 class TSeqArea;
 class TStrandLabels;
 class TRuler;
+class TRowModel;
+class TRowListView;
 
 // Menu items of the window, for the commands that wire them.
 enum class SeqCommand {
@@ -93,6 +95,9 @@ public:
     void SetAvailability(SeqCommand command, std::function<bool()> available);
     QMenu* AnnotationMenu() const { return annotationMenu_; }
     TSeqArea* Area() const { return area_; }
+    // The check boxes and names (Panel_Etiq), the shift arrows (PanDecal).
+    TRowListView* Names() const { return namesPanel_; }
+    TRowListView* Shifts() const { return shiftPanel_; }
 
     // Reads a sequence file into the rows (replacing them unless add).
     SequenceReadResult LoadSequenceFile(const std::filesystem::path& file, bool add);
@@ -127,7 +132,6 @@ private:
     void SyncControls();
     void SyncScrollBar();
     void LayoutInfoPanel();
-    void ResizeRowControls();
     void FitNamesColumn();
     void MeasureFont();
     void AfterLayoutChange();
@@ -153,8 +157,9 @@ private:
     QLabel* identCaption_ = nullptr;
     QToolButton* upButton_ = nullptr;   // BHaut
     QToolButton* downButton_ = nullptr; // BBas
-    QWidget* namesPanel_ = nullptr;     // Panel_Etiq
-    QWidget* shiftPanel_ = nullptr;     // PanDecal
+    TRowModel* rowModel_ = nullptr;
+    TRowListView* namesPanel_ = nullptr; // Panel_Etiq
+    TRowListView* shiftPanel_ = nullptr; // PanDecal
     QWidget* panelInfo_ = nullptr;
     QLabel* baseCaption_ = nullptr;
     QLabel* aminoAcidCaption_ = nullptr;
@@ -165,16 +170,8 @@ private:
     TStrandLabels* leftLabels_ = nullptr;
     TStrandLabels* rightLabels_ = nullptr;
     TSeqArea* area_ = nullptr;
-    QLabel* bottomLine_ = nullptr; // PanInfoBas
-
-    struct RowControls {
-        QCheckBox* check = nullptr;
-        QLabel* name = nullptr;
-        QToolButton* left = nullptr;
-        QToolButton* right = nullptr;
-        QLabel* shift = nullptr;
-    };
-    std::vector<RowControls> rowControls_;
+    QScrollBar* verticalBar_ = nullptr; // the blocks of rows, up and down
+    QLabel* bottomLine_ = nullptr;      // PanInfoBas
     bool syncing_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "app/ui/tavorix_main.h"
 #include "core/encoding.h"
 #include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/row_list.h"
 #include "seqwindow/ui/info_seq.h"
 #include "support/testsupport.h"
 #include "ui_common/file_dialogs.h"
@@ -301,8 +302,8 @@ private slots:
         TChildSeqGen* window = main->SequenceWindow();
         QApplication::setActiveWindow(main.get());
         QTRY_VERIFY(main->isActiveWindow());
-        // A check box has the focus: the key handler takes Right before it.
-        auto* check = window->findChild<QCheckBox*>(QStringLiteral("Check0"));
+        // The check boxes have the focus: the key handler takes Right before them.
+        auto* check = window->Names();
         check->setFocus();
         QTRY_VERIFY(check->hasFocus());
         PressKey(Qt::Key_Right);

@@ -22,6 +22,7 @@
 #include "enzymes/ui/enzyme_windows.h"
 #include "enzymes/ui/rech_enzyme.h"
 #include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/row_clicks.h"
 #include "support/testsupport.h"
 #include "ui_common/qt_user_messages.h"
 #include "ui_common/sequence_font.h"
@@ -39,7 +40,7 @@ class TestDigestionRoad : public QObject {
     void OpenPlasmid(bool check) {
         main->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
         QVERIFY(main->SequenceWindow() != nullptr);
-        if (check) main->SequenceWindow()->findChild<QCheckBox*>(QStringLiteral("Check0"))->click();
+        if (check) test::ClickRowCheck(*main->SequenceWindow(), 0);
     }
     // Runs "Enzymes de restriction"; in the dialog, checks the enzymes named
     // (the first filter shows the 5' ends).

@@ -23,6 +23,7 @@
 #include "enzymes/ui/virtual_pcr_window.h"
 #include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/row_clicks.h"
 #include "support/testsupport.h"
 #include "ui_common/qt_user_messages.h"
 #include "ui_common/sequence_font.h"
@@ -40,7 +41,7 @@ class TestPcrWindow : public QObject {
         main->OpenFiles({test::TestDataDir() / "pcr" / "pMG103.embl", test::ExamplesDir() / "pax6.fasta"}, false);
         TChildSeqGen* window = main->SequenceWindow();
         for (int i = 0; i < window->Set().Count(); ++i)
-            window->findChild<QCheckBox*>(QStringLiteral("Check%1").arg(i))->click();
+            test::ClickRowCheck(*window, i);
         return *window;
     }
     void TypePrimers(const QString& forward, const QString& reverse) {

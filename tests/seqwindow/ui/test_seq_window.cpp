@@ -1,17 +1,17 @@
 // The sequence window's widget: what it paints and how it forwards commands.
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolButton>
 
 #include "core/encoding.h"
 #include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
+#include "seqwindow/ui/row_clicks.h"
+#include "seqwindow/ui/row_list.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "support/testsupport.h"
 #include "ui_common/qt_user_messages.h"
@@ -100,15 +100,11 @@ private slots:
     void namesChecksAndButtons() {
         Fill({Make("ACGT", SequenceType::Dna5to3, "premier"), Make("GGCC", SequenceType::Dna5to3, "second")});
         window->Redraw();
-        const auto labels = window->findChildren<QLabel*>();
-        QStringList names;
-        for (QLabel* label : labels)
-            names << label->text();
+        const QStringList names = test::RowPartNames(window->Names(), QAccessible::StaticText);
         QVERIFY(names.contains(QStringLiteral("premier")));
         QVERIFY(names.contains(QStringLiteral("second")));
-        auto* check = window->findChild<QCheckBox*>(QStringLiteral("Check1"));
-        QVERIFY(check);
-        check->click();
+        QCOMPARE(test::RowParts(window->Names(), QAccessible::CheckBox).size(), 2);
+        test::ClickRowCheck(*window, 1);
         QVERIFY(window->Set().Row(1).checked);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("BHaut"))->isVisible());
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("BHaut")), Qt::LeftButton);
@@ -122,14 +118,14 @@ private slots:
         QVERIFY(!shifts->isVisible());
         window->Command(SeqCommand::ShowShifts)->trigger();
         QVERIFY(shifts->isVisible());
-        const auto arrows = shifts->findChildren<QToolButton*>();
-        QCOMPARE(arrows.size(), 2);
-        QTest::mouseClick(arrows[1], Qt::LeftButton); // right arrow
-        QTest::mouseClick(arrows[1], Qt::LeftButton);
+        QCOMPARE(test::RowParts(shifts, QAccessible::Button).size(), 2);
+        test::ClickShiftArrow(*window, 0, +1); // right arrow
+        test::ClickShiftArrow(*window, 0, +1);
         QCOMPARE(window->Set().Row(0).shift, 2);
-        QCOMPARE(shifts->findChild<QLabel*>()->text(), QStringLiteral("2"));
+        QCOMPARE(test::RowParts(shifts, QAccessible::StaticText).value(0)->text(QAccessible::Value),
+                 QStringLiteral("2"));
         QCOMPARE(window->Frame().rows[0].text, std::string("  ACGTACGT"));
-        QTest::mouseClick(arrows[0], Qt::LeftButton);
+        test::ClickShiftArrow(*window, 0, -1);
         QCOMPARE(window->Set().Row(0).shift, 1);
     }
 
@@ -140,16 +136,12 @@ private slots:
             const QStringList unnamed = test::UnnamedControls(window.get());
             QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         }
-        QCOMPARE(test::AccessibleName(window->findChild<QCheckBox*>(QStringLiteral("Check1"))),
-                 QStringLiteral("second"));
+        QCOMPARE(test::RowPartNames(window->Names(), QAccessible::CheckBox).value(1), QStringLiteral("second"));
         QCOMPARE(test::AccessibleName(window->findChild<QWidget*>(QStringLiteral("BHaut"))),
                  QStringLiteral("Monter les séquences cochées"));
         QCOMPARE(test::AccessibleName(window->findChild<QWidget*>(QStringLiteral("BBas"))),
                  QStringLiteral("Descendre les séquences cochées"));
-        const auto arrows = window->findChild<QWidget*>(QStringLiteral("PanDecal"))->findChildren<QToolButton*>();
-        QStringList arrowNames;
-        for (QToolButton* arrow : arrows)
-            arrowNames << test::AccessibleName(arrow);
+        const QStringList arrowNames = test::RowPartNames(window->Shifts(), QAccessible::Button);
         QVERIFY(arrowNames.contains(QStringLiteral("Décaler premier vers la gauche")));
         QVERIFY(arrowNames.contains(QStringLiteral("Décaler second vers la droite")));
         // The painted parts too.
@@ -163,8 +155,9 @@ private slots:
         QTest::qWait(0);
         auto* names = window->findChild<QWidget*>(QStringLiteral("Panel_Etiq"));
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("PanDecal"))->isVisible());
-        for (QLabel* label : names->findChildren<QLabel*>())
-            QVERIFY2(label->x() + label->sizeHint().width() <= names->width(), qPrintable(label->text()));
+        for (int row = 0; row < 2; ++row)
+            QVERIFY2(window->Names()->TextRect(row).right() < names->width(),
+                     qPrintable(window->Names()->RowName(row)));
     }
 
     void deletionAsksFirst() {

@@ -56,7 +56,7 @@ struct TSeqFrame {
     int charWidth = 0; // CharWidth and LineHeight the rows were laid out with
     int lineHeight = 0;
     std::int64_t scroll = 0; // scroll position: column scroll + 1 is the first shown
-    int top = 0; // content pixel at the top of the area (vertical scroll)
+    int top = 0;             // content pixel at the top of the area (vertical scroll)
     // The sequences whose blocks meet the area: firstSequence, then one per
     // entry of controlTops. Every y below is in area pixels (content - top).
     int firstSequence = 0;

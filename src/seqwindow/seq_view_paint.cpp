@@ -83,8 +83,9 @@ const std::vector<int>& TSeqView::LayOutBlocks() {
 
 int TSeqView::TopPixelMaximum() const {
     if (areaHeight_ == 0 || blockTops_.size() < 2) return 0;
-    // The final y is the next block's top less the separator.
-    return std::max(0, blockTops_.back() - 3 + 2 - areaHeight_);
+    // The final y (the next block's top less the separator) and a margin
+    // of 3 pixels, as the window's wanted height has.
+    return std::max(0, blockTops_.back() - areaHeight_);
 }
 
 void TSeqView::RevealSequence(int index) {
@@ -92,8 +93,10 @@ void TSeqView::RevealSequence(int index) {
     LayOutBlocks();
     const int blockTop = blockTops_[static_cast<std::size_t>(index)] - 2;
     const int blockBottom = blockTops_[static_cast<std::size_t>(index) + 1] - 2;
-    if (blockTop < top_) top_ = blockTop;
-    else if (blockBottom > top_ + areaHeight_) top_ = std::min(blockTop, blockBottom - areaHeight_);
+    if (blockTop < top_)
+        top_ = blockTop;
+    else if (blockBottom > top_ + areaHeight_)
+        top_ = std::min(blockTop, blockBottom - areaHeight_);
 }
 
 TSeqFrame TSeqView::Prepare() {

@@ -549,3 +549,82 @@ TEST(SequenceSetOrder, ReorderTakesOnlyPermutations) {
         EXPECT_EQ(set.Row(2).label, "b");
     }
 }
+
+TEST_F(SeqViewTest, OnlyTheBlocksInTheAreaAreBuiltAndTheyScrollUpAndDown) {
+    std::vector<TSequenceGen> many;
+    for (int i = 0; i < 1000; ++i)
+        many.push_back(Make(i == 0 ? "ACGTA" : "ACCTA", SequenceType::Dna5to3));
+    many.push_back(Make("MKV", SequenceType::Protein)); // beside DNA rows: one row
+    Load(many);
+    view.ToggleRow(RowKind::Dna3to5);
+    const int lh = view.LineHeight();
+    view.SetAreaHeight(10 * lh);
+    TSeqFrame frame = view.Prepare();
+    const std::vector<int>& tops = view.BlockTops();
+    ASSERT_EQ(tops.size(), 1002u);
+    // Strands and translation (the protein's row is shown from loading).
+    EXPECT_EQ(tops[1], 2 + 3 * lh + 3);
+    EXPECT_EQ(tops[1001] - tops[1000], 1 * lh + 3);
+    EXPECT_EQ(frame.contentHeight, tops[1001] - 3);
+    // Blocks of three rows and a separator: four meet an area ten lines high.
+    EXPECT_EQ(frame.firstSequence, 0);
+    EXPECT_EQ(frame.controlTops.size(), 4u);
+    EXPECT_EQ(frame.rows.size(), 12u);
+
+    // Scrolled to block 500: rows are drawn in area pixels, the comparison
+    // still marks against the first sequence, scrolled away.
+    view.ToggleComparison();
+    view.SetTopPixel(tops[500] - 2);
+    frame = view.Prepare();
+    EXPECT_EQ(frame.firstSequence, 500);
+    EXPECT_EQ(frame.rows.front().sequenceIndex, 500);
+    EXPECT_EQ(frame.rows.front().y, 2);
+    EXPECT_EQ(frame.rows.front().text, "--C--");
+    EXPECT_EQ(frame.controlTops.front(), (3 * lh - lh) / 2);
+    EXPECT_EQ(frame.cursorHeight, frame.contentHeight - frame.top);
+
+    // The top stays within the blocks; RevealSequence scrolls as little as needed.
+    view.SetTopPixel(1 << 30);
+    frame = view.Prepare();
+    EXPECT_EQ(frame.top, view.TopPixelMaximum());
+    EXPECT_EQ(frame.rows.back().sequenceIndex, 1000);
+    EXPECT_EQ(frame.rows.back().kind, RowKind::Protein);
+    EXPECT_EQ(frame.rows.back().y + lh + 3, 10 * lh); // the final y and its margin at the bottom
+    view.RevealSequence(3);
+    EXPECT_EQ(view.TopPixel(), tops[3] - 2);
+    view.RevealSequence(20);
+    EXPECT_EQ(view.TopPixel(), tops[21] - 2 - 10 * lh);
+}
+
+TEST_F(SeqViewTest, MutationRowsKeepTheirTopsWhenScrolledAway) {
+    std::vector<TSequenceGen> many(50, Make("ACGTACGT", SequenceType::Dna5to3));
+    Load(many);
+    view.SetAreaHeight(5 * view.LineHeight());
+    view.Mutation().mode = true;
+    view.RowsChanged();
+    for (int i = 0; i < 30; ++i)
+        view.Key(kVkDown);
+    const TSeqFrame frame = view.Prepare();
+    // The selected row was revealed: the cursor sits on it, inside the area.
+    EXPECT_EQ(frame.cursorTop, view.BlockTops()[30] - frame.top - 1);
+    EXPECT_GE(frame.cursorTop, -1);
+    EXPECT_LT(frame.cursorTop, 5 * view.LineHeight());
+}
+
+TEST_F(SeqViewTest, DeletingThousandsOfCheckedRowsKeepsTheOthersInOrder) {
+    std::vector<TSequenceGen> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back(Make("ACGT", SequenceType::Dna5to3, false, "r" + std::to_string(i)));
+    Load(many);
+    for (int i = 0; i < 3000; ++i)
+        set.Row(i).checked = i % 3 != 0;
+    set.Row(3).shift = 2;
+    Answers answers;
+    ASSERT_TRUE(view.DeleteChecked(answers));
+    ASSERT_EQ(set.Count(), 1000);
+    EXPECT_EQ(set.Row(0).label, "r0");
+    EXPECT_EQ(set.Row(1).label, "r3");
+    EXPECT_EQ(set.Row(1).shift, 2);
+    EXPECT_EQ(set.Row(999).label, "r2997");
+    EXPECT_EQ(view.Prepare().rows.size(), 1000u);
+}

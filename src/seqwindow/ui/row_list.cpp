@@ -41,8 +41,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (!isValid()) return {};
         const QString name = list_->RowName(row_);
-        if (kind == QAccessible::Value && IsShiftLabel())
-            return QString::number(list_->View().Set().Row(row_).shift);
+        if (kind == QAccessible::Value && IsShiftLabel()) return QString::number(list_->View().Set().Row(row_).shift);
         if (kind != QAccessible::Name) return {};
         if (IsShiftLabel()) return QStringLiteral("Décalage de %1").arg(name);
         if (IsArrow())
@@ -75,9 +74,12 @@ public:
     QRect rect() const override {
         if (!isValid()) return {};
         QRect local;
-        if (IsCheck()) local = list_->CheckRect(row_);
-        else if (IsArrow()) local = list_->ArrowRect(row_, part_ == 0 ? -1 : +1);
-        else local = list_->TextRect(row_);
+        if (IsCheck())
+            local = list_->CheckRect(row_);
+        else if (IsArrow())
+            local = list_->ArrowRect(row_, part_ == 0 ? -1 : +1);
+        else
+            local = list_->TextRect(row_);
         return QRect(list_->viewport()->mapToGlobal(local.topLeft()), local.size());
     }
     void* interface_cast(QAccessible::InterfaceType type) override {

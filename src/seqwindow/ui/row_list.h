@@ -9,8 +9,8 @@
 // them, the arrows "Décaler <nom> vers la gauche" / "... vers la droite"
 // and the label "Décalage de <nom>").
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QHash>
 
 #include "seqwindow/seq_view.h"

@@ -4,8 +4,9 @@
 // - BM_SeqWindowOpen20000Records: the file read into rows (read_ms), then
 //   the window taking them and painting its first screen (shown_ms, goal:
 //   under 3 s); rss_mib is the process's resident memory once the window
-//   shows them, file_mib the file's size (goal: rss_mib under 2.5 times
-//   file_mib).
+//   shows them, peak_mib the most it held on the way (reading included),
+//   file_mib the file's size (goal: both under 2.5 times file_mib). Run it
+//   alone (--benchmark_filter=SeqWindowOpen) for a clean peak.
 // - BM_SeqWindowCommand20000Rows/N: one command of the window on those rows,
 //   redrawn and repainted (goal: every command under 100 ms).
 #include <benchmark/benchmark.h>
@@ -69,11 +70,12 @@ const TwentyThousandRecords& Records() {
     return records;
 }
 
-double ResidentMib() {
+// VmRSS: resident now; VmHWM: the most the process has held.
+double StatusMib(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word)
-        if (word == "VmRSS:") {
+        if (word == field) {
             double kib = 0;
             status >> kib;
             return kib / 1024.0;
@@ -92,7 +94,7 @@ void PaintNow(TChildSeqGen& window) {
 void BM_SeqWindowOpen20000Records(benchmark::State& state) {
     const auto& records = Records();
     SilentMessages messages;
-    double readMs = 0, shownMs = 0, rss = 0;
+    double readMs = 0, shownMs = 0, rss = 0, peak = 0;
     for (auto _ : state) {
         TChildSeqGen window([&]() -> UserMessages& { return messages; });
         window.resize(1280, 900);
@@ -107,12 +109,14 @@ void BM_SeqWindowOpen20000Records(benchmark::State& state) {
         const auto shown = Clock::now();
         readMs = Ms(read - start);
         shownMs = Ms(shown - read);
-        rss = ResidentMib();
+        rss = StatusMib("VmRSS:");
+        peak = StatusMib("VmHWM:");
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
     }
     state.counters["read_ms"] = readMs;
     state.counters["shown_ms"] = shownMs;
     state.counters["rss_mib"] = rss;
+    state.counters["peak_mib"] = peak;
     state.counters["file_mib"] = static_cast<double>(std::filesystem::file_size(records.file)) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_SeqWindowOpen20000Records)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

@@ -23,6 +23,7 @@
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/row_list.h"
+#include "seqwindow/ui/seq_commands.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "ui_common/qt_user_messages.h"
 
@@ -122,7 +123,7 @@ void BM_SeqWindowOpen20000Records(benchmark::State& state) {
 BENCHMARK(BM_SeqWindowOpen20000Records)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The commands, by number (the label names each).
-constexpr std::array<const char*, 12> kCommands = {"Tout cocher",
+constexpr std::array<const char*, 14> kCommands = {"Tout cocher",
                                                    "Tout décocher",
                                                    "ADN 3' - 5' (montrer, cacher)",
                                                    "Comparaison (deux fois)",
@@ -133,12 +134,19 @@ constexpr std::array<const char*, 12> kCommands = {"Tout cocher",
                                                    "Défiler à la fin",
                                                    "Touche Droite",
                                                    "Page suivante",
-                                                   "Cocher une ligne"};
+                                                   "Cocher une ligne",
+                                                   "Simulation de mutation (marche, arrêt)",
+                                                   "Mutation : une base tapée, puis annulée"};
 
 void BM_SeqWindowCommand20000Rows(benchmark::State& state) {
     static SilentMessages messages;
+    static QWidget owner;
+    // The commands the main window wires too (annotations painted, menus
+    // and mutation controls kept in step on every redraw).
+    static const TSequenceCommands commands(&owner, []() -> UserMessages& { return messages; });
     static TChildSeqGen* window = [] {
         auto* w = new TChildSeqGen([]() -> UserMessages& { return messages; });
+        commands.Wire(*w);
         w->resize(1280, 900);
         w->show();
         TSequenceSet rows;
@@ -190,12 +198,22 @@ void BM_SeqWindowCommand20000Rows(benchmark::State& state) {
         case 11:
             window->Names()->ToggleCheck(window->Names()->ShownRows().first);
             break;
+        case 12:
+            window->Command(SeqCommand::MutationSimulation)->trigger();
+            break;
+        case 13:
+            if (!window->Command(SeqCommand::MutationSimulation)->isChecked())
+                window->Command(SeqCommand::MutationSimulation)->trigger();
+            window->HandleKey('G');
+            PaintNow(*window);
+            window->Command(SeqCommand::MutationUndoLast)->trigger();
+            break;
         }
         PaintNow(*window);
     }
     state.SetLabel(kCommands[static_cast<std::size_t>(command)]);
     state.counters["rows"] = window->Set().Count();
 }
-BENCHMARK(BM_SeqWindowCommand20000Rows)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeqWindowCommand20000Rows)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
 
 } // namespace

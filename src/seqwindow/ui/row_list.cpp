@@ -198,12 +198,20 @@ void TRowModel::Refresh() {
 }
 
 int TRowModel::WidestName(const QFont& font) {
-    if (widest_ < 0) {
-        // Names of a file repeat their lengths: measure each text once.
-        const QFontMetrics metrics(font);
-        widest_ = 0;
-        for (int i = 0; i < view_.Set().Count(); ++i)
-            widest_ = std::max(widest_, metrics.horizontalAdvance(ToQString(view_.Set().Row(i).label)));
+    if (widest_ >= 0 && font == measuredIn_) return widest_;
+    if (font != measuredIn_) {
+        widths_.clear();
+        measuredIn_ = font;
+    }
+    // Shaping a text costs far more than finding it again: commands that
+    // reset the rows without renaming them measure nothing.
+    const QFontMetrics metrics(font);
+    widest_ = 0;
+    for (int i = 0; i < view_.Set().Count(); ++i) {
+        const std::string& label = view_.Set().Row(i).label;
+        auto found = widths_.find(label);
+        if (found == widths_.end()) found = widths_.emplace(label, metrics.horizontalAdvance(ToQString(label))).first;
+        widest_ = std::max(widest_, found->second);
     }
     return widest_;
 }

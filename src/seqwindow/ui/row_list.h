@@ -11,7 +11,10 @@
 #include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QAccessible>
+#include <QFont>
 #include <QHash>
+#include <string>
+#include <unordered_map>
 
 #include "seqwindow/seq_view.h"
 
@@ -35,7 +38,8 @@ public:
     void Reset();
     // Check marks, names or shifts changed in place.
     void Refresh();
-    // Pixel width of the widest name in font (measured once per Reset).
+    // Pixel width of the widest name in font (found again after a Reset,
+    // each name measured once while the font stays).
     int WidestName(const QFont& font);
 
 signals:
@@ -45,6 +49,8 @@ private:
     TSeqView& view_;
     int rows_ = 0; // the count the views were told about
     int widest_ = -1;
+    QFont measuredIn_;
+    std::unordered_map<std::string, int> widths_; // of each name, in measuredIn_
 };
 
 class TRowListView : public QAbstractItemView {

@@ -11,6 +11,7 @@
 #include "core/data_files.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/screen_fit.h"
 
 namespace tavorix {
 
@@ -19,7 +20,7 @@ std::filesystem::path GuideFile() { return FindDataFile("guide/guide.html"); }
 TGuideWindow::TGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Guide"));
     setWindowTitle(QStringLiteral("Guide de Tavorix"));
-    resize(820, 640);
+    AjusterALEcran(*this, QSize(820, 640));
     auto* layout = new QVBoxLayout(this);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("TexteDuGuide"));

@@ -45,6 +45,7 @@
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
+#include "ui_common/window_accessibility.h"
 
 namespace tavorix {
 namespace {
@@ -66,7 +67,8 @@ TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* pa
     : QMainWindow(parent), startFolder_(startFolder.empty() ? std::filesystem::current_path() : startFolder),
       messages_(std::make_unique<QtUserMessages>(this)), dialogs_(std::make_unique<QtFileDialogs>(this)), readers_(4) {
     setWindowTitle(QStringLiteral("Tavorix"));
-    (void)Catalogue(); // filled before any window copies its captions
+    ExposerLesFenetresCommeFenetres(); // before any tool window meets the accessibility tree
+    (void)Catalogue();                 // filled before any window copies its captions
     mdi_ = new QMdiArea(this);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -345,7 +347,10 @@ void TTavorixMain::CreateToolWindows() {
     RegisterToolWindow(notepad_, KeyPolicy::BlocksWhenActive);
 }
 
-void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) { toolWindows_.push_back({window, policy}); }
+void TTavorixMain::RegisterToolWindow(QWidget* window, KeyPolicy policy) {
+    toolWindows_.push_back({window, policy});
+    NommerLesBarresDeDefilement(*window);
+}
 
 void TTavorixMain::SetDigestionWindow(QWidget* window, TKeyReceiver* receiver) {
     digestionWindow_ = window;

@@ -22,6 +22,7 @@
 #include "ui_common/catalogue_text.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/screen_fit.h"
 
 namespace tavorix {
 namespace {
@@ -52,7 +53,7 @@ TFeuilleDessin::TFeuilleDessin(MessagesSource messages, QWidget* parent)
     BuildMenus();
     ConnectTools();
     ConnectCanvas();
-    resize(900, 650);
+    AjusterALEcran(*this, QSize(900, 650));
     Changed();
 }
 

@@ -25,6 +25,7 @@
 #include "ui_common/ok_cancel_buttons.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/screen_fit.h"
+#include "ui_common/window_accessibility.h"
 
 namespace tavorix {
 namespace {
@@ -151,6 +152,7 @@ TCHoixEnz::TCHoixEnz(TListeEnz liste, DialogsSource dialogs, MessagesSource mess
     FillList();
     const QSize wanted = sizeHint().expandedTo(QSize(kLargeurVoulue, kHauteurVoulue));
     AjusterALEcran(*this, wanted);
+    NommerLesBarresDeDefilement(*this);
 }
 
 TCHoixEnz::~TCHoixEnz() = default;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -20,11 +21,16 @@
 #include "enzymes/digestion_gel.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/screen_fit.h"
+#include "ui_common/window_accessibility.h"
 
 namespace tavorix {
 namespace {
 
 constexpr int kMargeCarte = 5;
+constexpr int kLargeurMin = 760;
+constexpr int kHauteurMin = 560;
+constexpr int kCadreOnglets = 8; // the frame of the tabs' page
 const QSize kTailleCarteMin(300, 200);
 
 QString JoinLines(const std::vector<std::string>& lines) {
@@ -39,13 +45,16 @@ QString JoinLines(const std::vector<std::string>& lines) {
 TCoupureRest::TCoupureRest(QWidget* parent) : QWidget(parent, Qt::Window), mesures_(MesurerBande()) {
     setObjectName(QStringLiteral("CoupureRest"));
     setWindowTitle(TrQ(Msg::kActionDesEnzymesDeRestriction));
+    // Its name stays while it is minimised ("Envoyer le schéma..." minimises it).
+    setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     BuildMenus();
     BuildTabs();
     BuildBar();
     BuildStrip();
-    resize(760, 560);
+    resize(kLargeurMin, kHauteurMin);
+    NommerLesBarresDeDefilement(*this);
 }
 
 void TCoupureRest::BuildMenus() {
@@ -199,6 +208,29 @@ void TCoupureRest::Montrer() {
     show();
     raise();
     PairChanged();
+    if (!dimensionnee_) {
+        // The first opening is large enough for the gel and its ladder's
+        // sizes, as far as the screen allows.
+        dimensionnee_ = true;
+        AjusterALEcran(*this, TailleVoulue());
+    }
+}
+
+QSize TCoupureRest::TailleVoulue() const {
+    const QSize gel = gel_->TailleVoulue();
+    // Around the gel's page: the menu bar, the tab bar and frame, the enzyme
+    // bar, the ruler, the strip and the annotations, as laid out now (the
+    // pages share one size; only the current one is laid out).
+    const QWidget* page = tabs_->currentWidget();
+    QSize around = size() - page->size();
+    if (!testAttribute(Qt::WA_WState_Visible) || page->height() <= 0) {
+        const QMargins margins = layout()->contentsMargins();
+        around = QSize(kCadreOnglets + margins.left() + margins.right(),
+                       layout()->sizeHint().height() - tabs_->sizeHint().height() +
+                           tabs_->tabBar()->sizeHint().height() + kCadreOnglets);
+    }
+    return QSize(std::max(gel.width() + around.width(), kLargeurMin),
+                 std::max(gel.height() + around.height(), kHauteurMin));
 }
 
 void TCoupureRest::Vider() {

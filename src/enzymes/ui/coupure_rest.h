@@ -67,6 +67,8 @@ public:
     TOngletGel* GelTab() const { return gel_; }
     // "Toutes les enzymes cochées" is chosen in the enzyme box.
     bool ToutesLesEnzymes() const { return toutes_; }
+    // What its first opening asks of the screen: room for the whole gel.
+    QSize TailleVoulue() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -102,6 +104,7 @@ private:
     bool syncing_ = false;
     TOngletGel* gel_ = nullptr;
     bool toutes_ = false;
+    bool dimensionnee_ = false;
 };
 
 } // namespace tavorix

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "drawing/render/gel_picture.h"
@@ -23,6 +24,7 @@ TOngletGel::TOngletGel(QWidget* parent) : QWidget(parent), echelle_(EchellesInte
     setAccessibleName(QStringLiteral("Gel"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
+    bar_ = bar;
     bar->addWidget(new QLabel(QStringLiteral("Échelle :"), this));
     ladderBox_ = new QComboBox(this);
     ladderBox_->setObjectName(QStringLiteral("Echelle"));
@@ -55,6 +57,11 @@ TOngletGel::TOngletGel(QWidget* parent) : QWidget(parent), echelle_(EchellesInte
     picture_ = new QLabel(this);
     picture_->setAccessibleName(QStringLiteral("Image du gel"));
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
+    scroll->setObjectName(QStringLiteral("DefilementGel"));
+    scroll->setAccessibleName(QStringLiteral("Image du gel"));
+    scroll->horizontalScrollBar()->setAccessibleName(QStringLiteral("Défilement horizontal du gel"));
+    scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Défilement vertical du gel"));
     scroll->setWidget(picture_);
     scroll->setWidgetResizable(false);
     layout->addWidget(scroll, 1);
@@ -110,6 +117,18 @@ void TOngletGel::Redessiner() {
     image_ = RenderGelPicture(gel_, {.deviner = guess_->isChecked()});
     picture_->setPixmap(QPixmap::fromImage(image_));
     picture_->resize(image_.size());
+}
+
+QSize TOngletGel::TailleVoulue() const {
+    // The sizes field as wide as the ladder's sizes it holds.
+    const int sizesText = sizes_->fontMetrics().horizontalAdvance(sizes_->text()) + 16;
+    const int barWidth = bar_->sizeHint().width() + std::max(0, sizesText - sizes_->sizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * scroll_->frameWidth() + 4;
+    const int width = std::max(barWidth, image_.width() + frame) + margins.left() + margins.right();
+    const int height = bar_->sizeHint().height() + message_->sizeHint().height() + image_.height() + frame +
+                       margins.top() + margins.bottom() + 2 * layout()->spacing();
+    return {width, height};
 }
 
 void TOngletGel::CopierClick() { QApplication::clipboard()->setImage(image_); }

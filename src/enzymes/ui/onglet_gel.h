@@ -11,7 +11,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 
 namespace tavorix {
@@ -38,6 +40,9 @@ public:
     void CopierClick();
     void EnvoyerClick();
 
+    // The size that shows the whole gel and the ladder's sizes unscrolled.
+    QSize TailleVoulue() const;
+
 private:
     void LadderChosen(int index);
     void SizesEdited();
@@ -52,6 +57,8 @@ private:
     QLineEdit* sizes_;
     QCheckBox* guess_;
     QLabel* message_;
+    QHBoxLayout* bar_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QLabel* picture_;
 };
 

@@ -11,6 +11,7 @@
 #include "ui_common/catalogue_text.h"
 #include "ui_common/ok_cancel_buttons.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/window_accessibility.h"
 
 namespace tavorix {
 namespace {
@@ -42,6 +43,7 @@ TRechEnzyme::TRechEnzyme(QWidget* parent) : QDialog(parent) {
     BuildCriteria();
     AddOkCancelButtons(*this, *layout);
 
+    NommerLesBarresDeDefilement(*this);
     connect(sequenceBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0 || index >= static_cast<int>(sequences_.size())) return;
         champs_.ChoisirSequence(sequences_[static_cast<std::size_t>(index)].longueur);

@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +28,7 @@
 #include "seqwindow/ui/row_clicks.h"
 #include "support/testsupport.h"
 #include "ui_common/qt_user_messages.h"
+#include "ui_common/screen_fit.h"
 #include "ui_common/sequence_font.h"
 
 using namespace tavorix;
@@ -96,6 +100,26 @@ private slots:
             QVERIFY2(infos.contains(QString::fromLatin1(length)), qPrintable(infos));
         QVERIFY(infos.endsWith(QStringLiteral("total : 9609")));
         QCOMPARE(main->KeyTarget(), static_cast<TKeyReceiver*>(Digestion()));
+    }
+
+    // It opens large enough for its gel, the ladder's sizes unscrolled, on
+    // a 1280×800 screen.
+    void opensLargeEnoughForItsGel() {
+        OpenPlasmid(true);
+        ChooseEnzymes({"EcoRI", "BamHI"});
+        const QSize wanted = Digestion()->TailleVoulue();
+        const QSize room = PlaceSurEcran(QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 800));
+        QVERIFY2(wanted.width() <= room.width() && wanted.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(wanted.width()).arg(wanted.height())));
+        QVERIFY(wanted.width() > 760 || wanted.height() > 560);
+        Digestion()->resize(wanted);
+        Digestion()->Tabs()->setCurrentWidget(Digestion()->GelTab());
+        QCoreApplication::processEvents();
+        auto* gel = Digestion()->GelTab()->findChild<QScrollArea*>(QStringLiteral("DefilementGel"));
+        QVERIFY(!gel->horizontalScrollBar()->isVisible());
+        QVERIFY(!gel->verticalScrollBar()->isVisible());
+        auto* sizes = Digestion()->GelTab()->findChild<QLineEdit*>(QStringLiteral("Tailles"));
+        QVERIFY(sizes->width() >= sizes->fontMetrics().horizontalAdvance(sizes->text()));
     }
 
     void theMapGoesToTheDrawingSheet() {

@@ -7,6 +7,10 @@
 //   shows them, peak_mib the most it held on the way (reading included),
 //   file_mib the file's size (goal: both under 2.5 times file_mib). Run it
 //   alone (--benchmark_filter=SeqWindowOpen) for a clean peak.
+// - BM_MainWindowOpen20000Records: the same file through the main window's
+//   "Charger des séquences" road (read on a worker thread, rows placed, the
+//   window created, shown and painted), in all; rss_mib and peak_mib as
+//   above.
 // - BM_SeqWindowCommand20000Rows/N: one command of the window on those rows,
 //   redrawn and repainted (goal: every command under 100 ms).
 #include <benchmark/benchmark.h>
@@ -20,6 +24,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/ui/tavorix_main.h"
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/row_list.h"
@@ -121,6 +126,29 @@ void BM_SeqWindowOpen20000Records(benchmark::State& state) {
     state.counters["file_mib"] = static_cast<double>(std::filesystem::file_size(records.file)) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_SeqWindowOpen20000Records)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_MainWindowOpen20000Records(benchmark::State& state) {
+    const auto& records = Records();
+    double rss = 0, peak = 0;
+    for (auto _ : state) {
+        TTavorixMain main(records.folder);
+        main.SetMessages(std::make_unique<SilentMessages>());
+        main.resize(1280, 1000);
+        main.show();
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        main.OpenFiles({records.file}, false);
+        if (main.SequenceWindow() == nullptr || main.SequenceWindow()->Set().Count() != kRecords)
+            throw std::runtime_error("the rows were not loaded");
+        PaintNow(*main.SequenceWindow());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        rss = StatusMib("VmRSS:");
+        peak = StatusMib("VmHWM:");
+    }
+    state.counters["rss_mib"] = rss;
+    state.counters["peak_mib"] = peak;
+}
+BENCHMARK(BM_MainWindowOpen20000Records)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The commands, by number (the label names each).
 constexpr std::array<const char*, 14> kCommands = {"Tout cocher",

@@ -235,7 +235,10 @@ TRowListView::TRowListView(TRowModel* model, TSeqView& view, Part part, QWidget*
     setAutoFillBackground(true);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ForgetParts(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { AnnounceShownRows(); });
-    connect(model, &QAbstractItemModel::dataChanged, this, [this] { viewport()->update(); });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] {
+        viewport()->update();
+        TellCheckChanges();
+    });
 }
 
 TRowListView::~TRowListView() { ForgetParts(); }
@@ -294,10 +297,24 @@ void TRowListView::ToggleCheck(int row) {
     if (!index.isValid()) return;
     const bool checked = view_.Set().Row(row).checked;
     model_->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-    if (const auto id = parts_.find(PartKey(row, 0)); id != parts_.end()) {
+}
+
+void TRowListView::TellCheckChanges() {
+    // A click, "Tout cocher" or a move changes check marks: the shown check
+    // boxes whose mark changed say so (those a screen reader has met).
+    if (part_ != Part::Names) return;
+    for (auto it = parts_.begin(); it != parts_.end(); ++it) {
+        const int row = static_cast<int>(it.key() >> 8);
+        if ((it.key() & 0xFF) != 0 || row >= view_.Set().Count()) continue;
+        const bool checked = view_.Set().Row(row).checked;
+        const auto known = toldChecked_.find(row);
+        if (known != toldChecked_.end() && *known == checked) continue;
+        const bool first = known == toldChecked_.end();
+        toldChecked_.insert(row, checked);
+        if (first) continue;
         QAccessible::State changed;
         changed.checked = true;
-        QAccessibleStateChangeEvent event(QAccessible::accessibleInterface(*id), changed);
+        QAccessibleStateChangeEvent event(QAccessible::accessibleInterface(*it), changed);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -310,6 +327,7 @@ QAccessibleInterface* TRowListView::PartInterface(int row, int part) {
     const quint64 key = PartKey(row, part);
     if (const auto found = parts_.find(key); found != parts_.end()) return QAccessible::accessibleInterface(*found);
     auto* interface = new TRowPartAccessible(this, row, part);
+    if (part == 0 && part_ == Part::Names) toldChecked_.insert(row, view_.Set().Row(row).checked);
     parts_.insert(key, QAccessible::registerAccessibleInterface(interface));
     return interface;
 }
@@ -328,6 +346,7 @@ void TRowListView::ForgetPartsOutside(int first, int end) {
             QAccessible::updateAccessibility(&gone);
         }
         QAccessible::deleteAccessibleInterface(*it);
+        toldChecked_.remove(row);
         it = parts_.erase(it);
     }
     if (first == end) announced_ = {0, 0};

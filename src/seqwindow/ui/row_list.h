@@ -114,6 +114,7 @@ private:
     void ForgetParts();
     void ForgetPartsOutside(int first, int end);
     void AnnounceShownRows();
+    void TellCheckChanges();
 
     TRowModel* model_;
     TSeqView& view_;
@@ -121,6 +122,7 @@ private:
     int top_ = 0;
     std::pair<int, int> announced_{0, 0};
     QHash<quint64, QAccessible::Id> parts_;
+    QHash<int, bool> toldChecked_; // the check mark each shown check box last had
 };
 
 } // namespace tavorix

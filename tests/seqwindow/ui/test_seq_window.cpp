@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/encoding.h"
 #include "seqwindow/ui/accessible_names.h"
@@ -158,6 +159,49 @@ private slots:
         for (int row = 0; row < 2; ++row)
             QVERIFY2(window->Names()->TextRect(row).right() < names->width(),
                      qPrintable(window->Names()->RowName(row)));
+    }
+
+    void manyRowsScrollUpAndDownWithTheirNames() {
+        std::vector<TSequenceGen> many;
+        for (int i = 1; i <= 300; ++i)
+            many.push_back(Make("ACGTACGTAC", SequenceType::Dna5to3, "enr" + std::to_string(i)));
+        Fill(many);
+        QTest::qWait(0);
+        // Only the rows the area shows are built, painted and in the tree.
+        auto* bar = window->findChild<QScrollBar*>(QStringLiteral("DefilementSequences"));
+        QVERIFY(bar->isVisible());
+        QCOMPARE(test::AccessibleName(bar), QStringLiteral("Défilement des séquences"));
+        const QStringList first = test::RowPartNames(window->Names(), QAccessible::CheckBox);
+        QVERIFY(first.contains(QStringLiteral("enr1")));
+        QVERIFY(!first.contains(QStringLiteral("enr300")));
+        QVERIFY(first.size() < 30);
+        QCOMPARE(window->Frame().firstSequence, 0);
+        QVERIFY(window->Frame().controlTops.size() < 30);
+
+        bar->setValue(bar->maximum());
+        QCOMPARE(window->Frame().rows.back().sequenceIndex, 299);
+        QVERIFY(window->Frame().rows.back().y < window->Area()->height());
+        const QStringList last = test::RowPartNames(window->Names(), QAccessible::StaticText);
+        QVERIFY(last.contains(QStringLiteral("enr300")));
+        QVERIFY(!last.contains(QStringLiteral("enr1")));
+        // The last row's check box, where it is painted, checks it.
+        const auto checks = test::RowParts(window->Names(), QAccessible::CheckBox);
+        QAccessibleInterface* check = checks.back();
+        QCOMPARE(check->text(QAccessible::Name), QStringLiteral("enr300"));
+        QVERIFY(!check->state().checked);
+        const QPoint centre = window->Names()->viewport()->mapFromGlobal(check->rect().center());
+        QTest::mouseClick(window->Names()->viewport(), Qt::LeftButton, {}, centre);
+        QVERIFY(window->Set().Row(299).checked);
+        QVERIFY(check->state().checked);
+        // Through the tree too, as a screen reader toggles it.
+        check->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!window->Set().Row(299).checked);
+        // The names follow the bar: the wheel over them scrolls back.
+        QWheelEvent wheel(QPointF(5, 5), window->Names()->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, 120 * 400), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->Names()->viewport(), &wheel);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(window->Frame().firstSequence, 0);
     }
 
     void deletionAsksFirst() {

@@ -67,7 +67,11 @@ TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
     Redraw();
 }
 
-TChildSeqGen::~TChildSeqGen() = default;
+TChildSeqGen::~TChildSeqGen() {
+    // The row lists read the rows and the view model: they go first.
+    delete namesPanel_;
+    delete shiftPanel_;
+}
 
 // Object names of the commands, in SeqCommand order (tests and scripts find items by them).
 constexpr std::array<const char*, static_cast<std::size_t>(SeqCommand::Count)> kCommandNames = {

@@ -241,7 +241,13 @@ TRowListView::TRowListView(TRowModel* model, TSeqView& view, Part part, QWidget*
     });
 }
 
-TRowListView::~TRowListView() { ForgetParts(); }
+TRowListView::~TRowListView() {
+    // Going away with the window: the parts are released without telling
+    // anyone (the rows they would describe may be gone already).
+    for (const QAccessible::Id id : std::as_const(parts_))
+        QAccessible::deleteAccessibleInterface(id);
+    parts_.clear();
+}
 
 void TRowListView::SetTop(int top) {
     if (top != top_) {
@@ -478,8 +484,9 @@ void TRowListView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TRowListView::keyPressEvent(QKeyEvent* event) {
-    if (part_ == Part::Names && event->key() == Qt::Key_Space && currentIndex().isValid()) {
-        ToggleCheck(currentIndex().row());
+    if (part_ == Part::Names && event->key() == Qt::Key_Space && model_->rowCount() > 0) {
+        // Space checks the row last clicked, or the first one shown.
+        ToggleCheck(currentIndex().isValid() ? currentIndex().row() : ShownRows().first);
         event->accept();
         return;
     }

@@ -30,7 +30,10 @@ QAccessibleInterface* InterfaceDeFenetre(const QString& className, QObject* obje
     // Asked once per class of the widget, most derived first: only that
     // first question is answered, so Qt's own widgets keep their interfaces.
     if (widget == nullptr || className != QLatin1String(object->metaObject()->className())) return nullptr;
-    if (widget->windowType() != Qt::Window || qobject_cast<QMainWindow*>(widget) || qobject_cast<QDialog*>(widget))
+    // A widget made without a parent is a window only until it is placed in
+    // one; the tool windows have their owner as parent.
+    if (widget->windowType() != Qt::Window || widget->parentWidget() == nullptr || qobject_cast<QMainWindow*>(widget) ||
+        qobject_cast<QDialog*>(widget))
         return nullptr;
     return new FenetreAccessible(widget);
 }

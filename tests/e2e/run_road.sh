@@ -3,9 +3,12 @@
 # private D-Bus session, whose accessibility bus (AT-SPI) the session starts
 # on demand. The road runs with Debian's own python3, where pyatspi lives.
 # Usage: run_road.sh ROAD.py   (TAVORIX_BIN names the workbench binary)
+# A road line "# screen: 1024x768" sets the display's size (1280x1024 else).
 set -euo pipefail
 road="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
+screen="$(sed -n 's/^# screen: \([0-9]*x[0-9]*\)$/\1/p' "$road" | head -n1)"
+screen="${screen:-1280x1024}"
 
 work="$(mktemp -d /tmp/tavorix-e2e-XXXXXX)"
 xvfb_pid=""
@@ -23,7 +26,7 @@ trap cleanup EXIT
 start_xvfb() {
   local number="$1"
   : >"$work/display"
-  Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb ":$number" -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 200); do
     [[ -s "$work/display" ]] && return 0

@@ -101,6 +101,9 @@ class Workbench:
         environment = dict(os.environ)
         environment.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
         environment.update(env or {})
+        # Qt 6.4's bridge gives extents in logical pixels: at QT_SCALE_FACTOR
+        # the pointer goes to them scaled.
+        self.scale = float(environment.get("QT_SCALE_FACTOR") or 1)
         self.process = subprocess.Popen([self.binary, *[str(f) for f in files]], cwd=folder, env=environment)
         self.app = wait_for(self._find_application, "the workbench in the accessibility tree")
 
@@ -156,14 +159,16 @@ class Workbench:
 
     # Acting --------------------------------------------------------------
 
-    def click(self, node):
-        """A left click in the middle of the control, as the pointer does it."""
+    def click(self, node, from_left=None):
+        """A left click in the middle of the control, as the pointer does it
+        (or from_left pixels from its left edge, in the middle of its height)."""
         def visible_extents():
             extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             return extents if is_showing(node) and extents.width > 0 and extents.height > 0 else None
         extents = wait_for(visible_extents, f"{describe(node)} to be on screen")
-        pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 2, extents.y + extents.height // 2,
-                                            pyatspi.MOUSE_B1C)
+        x = extents.x + (extents.width // 2 if from_left is None else from_left)
+        y = extents.y + extents.height // 2
+        pyatspi.Registry.generateMouseEvent(round(x * self.scale), round(y * self.scale), pyatspi.MOUSE_B1C)
 
     def press(self, name, root=None, role="push button"):
         """Clicks the button of that name (waiting until it is shown)."""

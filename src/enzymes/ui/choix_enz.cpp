@@ -195,7 +195,7 @@ void TCHoixEnz::BuildFilters(QWidget* panel) {
     layout->setSpacing(2);
     outer->addWidget(all);
     for (std::size_t i = 0; i < kFilterBoxes.size(); ++i) {
-        boxes_[i] = new QCheckBox(TrQ(kFilterBoxes[i].caption));
+        boxes_[i] = new QCheckBox(TrQ(kFilterBoxes[i].caption), all);
         boxes_[i]->setObjectName(QString::fromLatin1(kFilterBoxes[i].name));
         connect(boxes_[i], &QCheckBox::clicked, this, &TCHoixEnz::FilterClicked);
     }

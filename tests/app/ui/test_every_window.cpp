@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -185,6 +186,17 @@ private slots:
             window->hide();
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+
+    // A widget made without a parent and placed later is no window.
+    void aControlMadeWithoutParentKeepsItsRole() {
+        auto* box = new QCheckBox(QStringLiteral("sans parent"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::CheckBox);
+        box->setParent(main->EnzymeWindows()->Choice());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::CheckBox);
+        auto* filter = main->EnzymeWindows()->Choice()->findChild<QCheckBox*>(QStringLiteral("Bases4"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(filter)->role(), QAccessible::CheckBox);
+        QCOMPARE(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Name), QStringLiteral("4 bases"));
     }
 
     void everyControlOfTheEnzymeWindowsHasAName() {

@@ -153,7 +153,7 @@ private slots:
                 items.front()->setCheckState(Qt::Checked);
                 dialog->List()->setCurrentItem(items.front());
             }
-            dialog->resize(980, 640);
+            dialog->resize(900, 640); // as on a 1024x768 screen
             QTRY_VERIFY(dialog->CountsReady());
             QVERIFY(dialog->grab().save(folder + QStringLiteral("/screenshot-enzyme-choice.png")));
             QTimer::singleShot(0, [&] {
@@ -165,10 +165,13 @@ private slots:
         });
         main->SequenceWindow()->Command(SeqCommand::RestrictionEnzymes)->trigger();
         QVERIFY(Digestion()->isVisible());
-        Digestion()->resize(820, 620);
+        Digestion()->resize(Digestion()->TailleVoulue());
         QApplication::processEvents();
         Digestion()->HandleKey(kToucheTab);
         QVERIFY(Digestion()->grab().save(folder + QStringLiteral("/screenshot-digestion.png")));
+        Digestion()->Tabs()->setCurrentWidget(Digestion()->GelTab());
+        QApplication::processEvents();
+        QVERIFY(Digestion()->grab().save(folder + QStringLiteral("/screenshot-digestion-gel.png")));
     }
 
     void warnsWhenNoDnaRowIsChecked() {

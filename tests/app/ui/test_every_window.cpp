@@ -10,14 +10,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
+#include "app/ui/codage.h"
+#include "app/ui/code_genet.h"
 #include "app/ui/tavorix_main.h"
+#include "drawing/ui/feuille_dessin.h"
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "enzymes/ui/enzyme_windows.h"
@@ -199,11 +205,12 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Name), QStringLiteral("4 bases"));
     }
 
-    void everyControlOfTheEnzymeWindowsHasAName() {
+    void everyControlOfTheEnzymeAndToolWindowsHasAName() {
         QStringList unnamed;
         TEnzymeWindows* enzymes = main->EnzymeWindows();
-        const QList<QWidget*> windows = {enzymes->Choice(), enzymes->Choice()->Recherche(), enzymes->Digestion(),
-                                         enzymes->Pcr()};
+        const QList<QWidget*> windows = {
+            enzymes->Choice(),    enzymes->Choice()->Recherche(), enzymes->Digestion(), enzymes->Pcr(),
+            main->DrawingSheet(), main->GeneticCodeWindow(),      main->SymbolsWindow()};
         for (QWidget* window : windows) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -211,6 +218,21 @@ private slots:
             window->hide();
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        // The drawing sheet's status line and its shape, fill, style and arrow lists.
+        TFeuilleDessin* sheet = main->DrawingSheet();
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto* status = sheet->findChild<QLabel*>(QStringLiteral("LigneEtat"));
+        QVERIFY(status != nullptr && status->isVisible());
+        QVERIFY(!QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name).isEmpty());
+        int lists = 0;
+        for (QToolButton* button : sheet->findChildren<QToolButton*>())
+            if (qobject_cast<QToolBar*>(button->parentWidget()) && button->menu()) {
+                ++lists;
+                QVERIFY2(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty(),
+                         qPrintable(button->objectName()));
+            }
+        QVERIFY(lists >= 4);
     }
 };
 

@@ -62,7 +62,7 @@ void ReadFile(benchmark::State& state, const fs::path& path) {
     for (auto _ : state) {
         std::vector<tavorix::TSequenceGen> records;
         const tavorix::SequenceReadResult result = tavorix::ReadSequenceFile(path, 0, records);
-        if (!result) state.SkipWithError("the generated file could not be read");
+        if (!result.Ok()) state.SkipWithError("the generated file could not be read");
         benchmark::DoNotOptimize(records.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));

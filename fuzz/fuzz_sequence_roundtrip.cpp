@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* name = kNames[tavorix::fuzz::TakeChoice(text, std::size(kNames))];
     std::istringstream in{std::string(text)};
     std::vector<TSequenceGen> records;
-    if (!tavorix::ReadSequenceStream(in, name, 0, records)) return 0;
+    if (!tavorix::ReadSequenceStream(in, name, 0, records).Ok()) return 0;
 
     // Records left without a residue of their alphabet are passed over.
     std::vector<const TSequenceGen*> kept;

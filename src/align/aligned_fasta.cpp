@@ -69,9 +69,9 @@ AlignmentWriteResult WriteRowsAsFasta(const std::filesystem::path& file, const T
         return static_cast<bool>(out);
     });
     AlignmentWriteResult result;
-    if (!written) {
+    if (!written.Ok()) {
         result.status = AlignmentWriteStatus::Failed;
-        result.error = written.error;
+        result.error = written.text;
     }
     return result;
 }

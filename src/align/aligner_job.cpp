@@ -140,7 +140,7 @@ void AlignerJob::Start(TSequenceSet& set) {
         const NamesForTheAligner renamed(set, sentNames_);
         written = WriteFastaFile(files_.input, set, fasta);
     }
-    if (!written.Written()) return Finish(Said(AlignReason::InputNotWritten, written.text));
+    if (!written.Ok()) return Finish(Said(AlignReason::InputNotWritten, written.text));
     writtenNames_ = std::move(ownNames);
     Launch(1);
 }

@@ -56,7 +56,7 @@ AlignmentWriteResult WriteAlignmentPath(const std::filesystem::path& path,
         return anything;
     });
     if (!anything) return {AlignmentWriteStatus::NothingToWrite, {}};
-    if (!result) return {AlignmentWriteStatus::Failed, result.error};
+    if (!result.Ok()) return {AlignmentWriteStatus::Failed, result.text};
     return {};
 }
 

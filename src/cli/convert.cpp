@@ -25,8 +25,8 @@ void Convert(const std::vector<std::string>& files, const std::string& output) {
                                        : IsEmblFileName(output)
                                            ? WriteEmblFile(output, set, false)
                                            : WriteFastaFile(output, set, {false, true, ResidueChoice::Current});
-    if (result.reason == WriteStatus::Failed) throw CommandError(ForTerminal(result.text));
-    if (!result.Written()) throw CommandError("aucune séquence à écrire");
+    if (result.reason == WriteReason::Failed) throw CommandError(ForTerminal(result.text));
+    if (!result.Ok()) throw CommandError("aucune séquence à écrire");
 }
 
 RunFunction Setup(CLI::App& app) {

@@ -72,7 +72,7 @@ void Run(const Options& options) {
     TGuiSession gui;
     const WriteResult written =
         SavePicture(options.output, ToPixelBuffer(RenderGelPicture(gel, {.deviner = options.guess})));
-    if (!written) throw CommandError(Cp1252ToUtf8(written.error));
+    if (!written.Ok()) throw CommandError(Cp1252ToUtf8(written.text));
 }
 
 RunFunction Setup(CLI::App& app) {

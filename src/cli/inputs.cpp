@@ -22,7 +22,7 @@ void ReadSequenceFileInto(const std::string& file, std::vector<TSequenceGen>& re
     // What a damaged GenBank or EMBL file lost is said; the rest is used.
     for (const std::string& warning : result.warnings)
         Warn(warning);
-    if (!result) throw CommandError(ForTerminal(result.error));
+    if (!result.Ok()) throw CommandError(ForTerminal(result.text));
 }
 
 // The protein chains of a PDB entry, one record per chain.

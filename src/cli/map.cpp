@@ -116,7 +116,7 @@ void Run(const Options& options) {
     TGuiSession gui;
     const QImage picture = ComposeMap(sequence, size, options.name, options.enzymeNames);
     const WriteResult written = SavePicture(options.output, ToPixelBuffer(picture));
-    if (!written) throw CommandError(Cp1252ToUtf8(written.error));
+    if (!written.Ok()) throw CommandError(Cp1252ToUtf8(written.text));
 }
 
 RunFunction Setup(CLI::App& app) {

@@ -18,7 +18,7 @@ void WriteOutput(const std::string& path, const std::function<void(std::ostream&
         write(out);
         return static_cast<bool>(out);
     });
-    if (!result) throw CommandError(Cp1252ToUtf8(result.error));
+    if (!result.Ok()) throw CommandError(Cp1252ToUtf8(result.text));
 }
 
 std::string ForTerminal(const std::string& engineText) { return Cp1252ToUtf8(engineText); }

@@ -86,7 +86,7 @@ void Run(const Options& options) {
         const TreeFigure figure = DrawTree(built.tree, LabelMeasure());
         written = SaveFigureAs(figure.objects, figure.width, figure.height, options.output);
     }
-    if (!written) throw CommandError(ForTerminal(written.error));
+    if (!written.Ok()) throw CommandError(ForTerminal(written.text));
 }
 
 // The validator of -o: an empty text when the extension names a format.

@@ -148,7 +148,7 @@ void SyncFolder(const std::filesystem::path& target) {
 }
 
 WriteResult Failure(const std::filesystem::path& target, const std::string& why) {
-    return {false, Fr("Impossible d'enregistrer ") + target.string() + " : " + why};
+    return {WriteReason::Failed, Fr("Impossible d'enregistrer ") + target.string() + " : " + why};
 }
 
 WriteResult Abandon(const std::filesystem::path& target, const std::filesystem::path& temporary,

@@ -7,13 +7,20 @@
 #include <ostream>
 #include <string>
 
+#include "core/outcome.h"
+
 namespace tavorix {
 
-struct WriteResult {
-    bool ok = true;
-    std::string error; // Windows-1252, for the user
-    explicit operator bool() const { return ok; }
+// Why a file was or was not written. Every writer of a document (sequences,
+// alignments, enzyme lists, scripts, pictures) answers these reasons, so
+// that one piece of code reports a save to the user.
+enum class WriteReason {
+    Written,
+    NothingToWrite, // nothing was asked for (no row, no checked row): no file was created
+    Failed,         // the file system refused (text: why); the previous file is untouched
 };
+
+using WriteResult = Outcome<WriteReason>;
 
 // Calls write with a binary stream on the temporary file; write answers
 // false to abandon the save. The target is replaced only on success.

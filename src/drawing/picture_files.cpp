@@ -86,11 +86,13 @@ PictureNameResult PictureName(const std::filesystem::path& chosen, int filterEnt
 
 WriteResult SavePicture(const std::filesystem::path& path, const TPixelBuffer& picture) {
     if (picture.Empty() || picture.width > kMaxDimension || picture.height > kMaxDimension)
-        return {false, Fr("Impossible d'enregistrer ") + path.string() + Fr(" : taille d'image incorrecte")};
+        return {WriteReason::Failed,
+                Fr("Impossible d'enregistrer ") + path.string() + Fr(" : taille d'image incorrecte")};
     const std::optional<PictureFormat> format = FormatForPath(path);
     if (!format || *format == PictureFormat::Svg || *format == PictureFormat::Pdf)
-        return {false, Fr("Impossible d'enregistrer ") + path.string() +
-                           Fr(" : l'extension ne désigne aucun type d'image (") + OfferedExtensionsText() + ")"};
+        return {WriteReason::Failed, Fr("Impossible d'enregistrer ") + path.string() +
+                                         Fr(" : l'extension ne désigne aucun type d'image (") +
+                                         OfferedExtensionsText() + ")"};
     return WriteFileAtomically(path, [&](std::ostream& out) {
         switch (*format) {
         case PictureFormat::Png:

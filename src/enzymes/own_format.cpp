@@ -118,7 +118,7 @@ EnzymeFileResult EcrireListeTvr(const std::filesystem::path& path, const TListeE
         result = EcrireListeTvr(out, list);
         return result.ok;
     });
-    if (result && !written) return EnzymeFileResult::Failure(written.error);
+    if (result && !written.Ok()) return EnzymeFileResult::Failure(written.text);
     return result;
 }
 

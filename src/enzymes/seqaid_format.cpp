@@ -136,7 +136,7 @@ EnzymeFileResult EcrireListeSeqaid(const std::filesystem::path& path, const TLis
         EcrireListeSeqaid(out, header.str(), list, TodayShortDate());
         return static_cast<bool>(out);
     });
-    if (!written) return EnzymeFileResult::Failure(written.error);
+    if (!written.Ok()) return EnzymeFileResult::Failure(written.text);
     return {};
 }
 

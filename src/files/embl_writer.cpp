@@ -217,17 +217,14 @@ SequenceWriteResult WriteEmblFile(const std::filesystem::path& fileName, const T
     SequenceWriteResult result;
     result.file = fileName;
     if (onlyChecked ? set.CheckedCount() == 0 : set.Empty()) {
-        result.reason = WriteStatus::NothingToWrite;
+        result.reason = WriteReason::NothingToWrite;
         return result;
     }
     const WriteResult written = WriteFileAtomically(fileName, [&](std::ostream& out) {
         WriteEmblStream(out, set, onlyChecked);
         return static_cast<bool>(out);
     });
-    if (!written) {
-        result.reason = WriteStatus::Failed;
-        result.text = written.error;
-    }
+    static_cast<WriteResult&>(result) = written;
     return result;
 }
 

@@ -155,18 +155,21 @@ FeatureLocationResult ParseFeatureLocation(std::string_view text, std::int64_t l
     LocationParser parser(compact, circular);
     std::vector<Part> parts;
     if (!parser.Parse(parts)) {
-        result.error = parser.Error();
+        result.reason = FeatureLocationReason::NotALocation;
+        result.text = parser.Error();
         return result;
     }
     if (parts.empty()) {
-        result.error = Fr("emplacement sur une autre entrée");
+        result.reason = FeatureLocationReason::OtherEntry;
+        result.text = Fr("emplacement sur une autre entrée");
         return result;
     }
     for (const Part& part : parts) {
         for (std::int64_t position : {part.first, part.last}) {
             if (position < 1 || position > length) {
-                result.error = Fr("position ") + std::to_string(position) + Fr(" hors de la séquence (longueur ") +
-                               std::to_string(length) + ")";
+                result.reason = FeatureLocationReason::OutsideSequence;
+                result.text = Fr("position ") + std::to_string(position) + Fr(" hors de la séquence (longueur ") +
+                              std::to_string(length) + ")";
                 return result;
             }
         }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/records.h"
 
 namespace tavorix {
@@ -21,10 +22,17 @@ struct FeatureSpan {
     FeatureStrand strand = FeatureStrand::Forward;
 };
 
-struct FeatureLocationResult {
+enum class FeatureLocationReason {
+    Read,
+    NotALocation,    // text that is no location
+    OtherEntry,      // only parts on other entries
+    OutsideSequence, // a position outside 1..length
+};
+
+// text: why the location was refused (Windows-1252). span is set when Ok().
+struct [[nodiscard]] FeatureLocationResult : Outcome<FeatureLocationReason> {
     std::optional<FeatureSpan> span;
     std::vector<TFeaturePart> parts; // the stretches on this sequence, in the location's order
-    std::string error;               // Windows-1252, why the location was refused
 };
 
 // Reads a location of a sequence of the given length. Parts on other entries

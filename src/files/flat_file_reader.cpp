@@ -51,10 +51,10 @@ void LimitWarnings(std::vector<std::string>& warnings) {
     warnings.push_back(Fr("... et ") + std::to_string(more) + Fr(" autres problèmes"));
 }
 
-SequenceReadResult Failure(ReadStatus status, std::string error, long line = 0) {
+SequenceReadResult Failure(SequenceReadReason reason, std::string text, long line = 0) {
     SequenceReadResult result;
-    result.status = status;
-    result.error = std::move(error);
+    result.reason = reason;
+    result.text = std::move(text);
     result.line = line;
     return result;
 }
@@ -95,10 +95,10 @@ SequenceReadResult ReadFlatFileStream(std::istream& in, FlatFormat format, const
                                                      : ReadGenBankEntries(source, fileName, firstRowIndex);
     // A binary file or a failing device makes the whole file unreadable.
     if (source.Fault() == LineFault::NulByte)
-        return Failure(ReadStatus::NotText,
+        return Failure(SequenceReadReason::NotText,
                        Fr("Le fichier ") + fileName + Fr(" n'est pas un fichier texte de séquences"));
     if (source.Fault() == LineFault::ReadError)
-        return Failure(ReadStatus::ReadError,
+        return Failure(SequenceReadReason::ReadError,
                        Fr("Erreur de lecture du fichier ") + fileName + Fr(" à la ligne ") +
                            std::to_string(source.LinesRead() + 1),
                        source.LinesRead() + 1);
@@ -106,8 +106,8 @@ SequenceReadResult ReadFlatFileStream(std::istream& in, FlatFormat format, const
     LimitWarnings(entries.warnings);
     result.warnings = std::move(entries.warnings);
     if (entries.sequences.empty()) {
-        result.status = ReadStatus::NoSequence;
-        result.error = Fr("Aucune séquence dans le fichier ") + fileName;
+        result.reason = SequenceReadReason::NoSequence;
+        result.text = Fr("Aucune séquence dans le fichier ") + fileName;
         return result;
     }
     result.records = static_cast<int>(entries.sequences.size());

@@ -142,7 +142,7 @@ void AddAnnotations(TSequenceGen& sequence, FlatRecord& record, const std::strin
         if (!place.span) {
             warnings.push_back(LineWarning(fileName, feature.line,
                                            Fr("élément ") + feature.key + Fr(" ignoré, emplacement « ") +
-                                               feature.location + Fr(" » : ") + place.error));
+                                               feature.location + Fr(" » : ") + place.text));
             continue;
         }
         sequence.AddAnnotation(AnnotationOf(feature, place));

@@ -169,17 +169,14 @@ SequenceWriteResult WriteGenBankFile(const std::filesystem::path& fileName, cons
     SequenceWriteResult result;
     result.file = fileName;
     if (!HasRowToWrite(set, onlyChecked)) {
-        result.reason = WriteStatus::NothingToWrite;
+        result.reason = WriteReason::NothingToWrite;
         return result;
     }
     const WriteResult written = WriteFileAtomically(fileName, [&](std::ostream& out) {
         WriteGenBankStream(out, set, onlyChecked);
         return static_cast<bool>(out);
     });
-    if (!written) {
-        result.reason = WriteStatus::Failed;
-        result.text = written.error;
-    }
+    static_cast<WriteResult&>(result) = written;
     return result;
 }
 

@@ -30,10 +30,10 @@ constexpr std::size_t kMaxReadWarnings = 20;
 bool IsAmbiguityCode(char c) { return std::strchr("NHDKMVBYRSW", c) != nullptr && c != '\0'; }
 bool IsAminoAcid(char c) { return std::strchr("ARDNCEQGHILKMFPSTWYV", c) != nullptr && c != '\0'; }
 
-SequenceReadResult Failure(ReadStatus status, std::string error, long line = 0) {
+SequenceReadResult Failure(SequenceReadReason reason, std::string text, long line = 0) {
     SequenceReadResult result;
-    result.status = status;
-    result.error = std::move(error);
+    result.reason = reason;
+    result.text = std::move(text);
     result.line = line;
     return result;
 }
@@ -44,11 +44,12 @@ std::string FileLabel(const std::filesystem::path& path) { return path.string();
 SequenceReadResult OpenFailure(const std::filesystem::path& path, int error) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored))
-        return Failure(ReadStatus::CannotOpen, FileLabel(path) + Fr(" est un dossier, pas un fichier"));
+        return Failure(SequenceReadReason::CannotOpen, FileLabel(path) + Fr(" est un dossier, pas un fichier"));
     if (error == ENOENT || !std::filesystem::exists(path, ignored))
-        return Failure(ReadStatus::CannotOpen, Fr("Fichier non trouvé : ") + FileLabel(path));
-    if (error == EACCES) return Failure(ReadStatus::CannotOpen, Fr("Lecture non autorisée : ") + FileLabel(path));
-    return Failure(ReadStatus::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + FileLabel(path));
+        return Failure(SequenceReadReason::CannotOpen, Fr("Fichier non trouvé : ") + FileLabel(path));
+    if (error == EACCES)
+        return Failure(SequenceReadReason::CannotOpen, Fr("Lecture non autorisée : ") + FileLabel(path));
+    return Failure(SequenceReadReason::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + FileLabel(path));
 }
 
 } // namespace
@@ -90,10 +91,10 @@ SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileN
     // the records read before the fault are dropped with it.
     auto fault = [&source, &fileName]() -> std::optional<SequenceReadResult> {
         if (source.Fault() == LineFault::NulByte)
-            return Failure(ReadStatus::NotText,
+            return Failure(SequenceReadReason::NotText,
                            Fr("Le fichier ") + fileName + Fr(" n'est pas un fichier texte de séquences"));
         if (source.Fault() == LineFault::ReadError)
-            return Failure(ReadStatus::ReadError,
+            return Failure(SequenceReadReason::ReadError,
                            Fr("Erreur de lecture du fichier ") + fileName + Fr(" à la ligne ") +
                                std::to_string(source.LinesRead() + 1),
                            source.LinesRead() + 1);
@@ -118,7 +119,8 @@ SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileN
         warnings.push_back(Fr("... et ") + std::to_string(more) + Fr(" autres problèmes"));
     }
     if (read.empty()) {
-        SequenceReadResult none = Failure(ReadStatus::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
+        SequenceReadResult none =
+            Failure(SequenceReadReason::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
         none.warnings = std::move(warnings);
         return none;
     }
@@ -144,7 +146,7 @@ SequenceReadResult LoadSequenceFile(const std::filesystem::path& path, bool addM
     const int firstRow = addMode ? set.Count() : 0;
     std::vector<TSequenceGen> records;
     SequenceReadResult result = ReadSequenceFile(path, firstRow, records);
-    if (!result) return result;
+    if (!result.Ok()) return result;
     if (!addMode) {
         set.Resize(0);
         set.ClearTypeFlags();

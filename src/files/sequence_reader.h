@@ -10,27 +10,25 @@
 #include <string_view>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/sequence.h"
 #include "core/sequence_set.h"
 
 namespace tavorix {
 
-enum class ReadStatus {
-    Ok,
+enum class SequenceReadReason {
+    Read,
     NoSequence, // the file holds no record with residues
     CannotOpen, // missing, a folder, or not readable
     NotText,    // a binary file (it holds NUL bytes)
     ReadError,  // the system failed while reading
 };
 
-struct [[nodiscard]] SequenceReadResult {
-    ReadStatus status = ReadStatus::Ok;
-    std::string error;                 // Windows-1252, for the user; empty on success
-    long line = 0;                     // line of the problem, when it is tied to one
-    int records = 0;                   // records read (or put into the set by Load)
-    std::vector<std::string> warnings; // parts of the file passed over, each naming its line
-    bool Ok() const { return status == ReadStatus::Ok; }
-    explicit operator bool() const { return Ok(); }
+// text: why the file could not be read; warnings: the parts of the file
+// passed over, each naming its line.
+struct [[nodiscard]] SequenceReadResult : Outcome<SequenceReadReason> {
+    long line = 0;   // line of the problem, when it is tied to one
+    int records = 0; // records read (or put into the set by Load)
 };
 
 // The reader's type code that a file's extension fixes before each record:

@@ -143,7 +143,7 @@ void WriteFastaHeader(std::ostream& out, const TSequenceGen& sequence, std::stri
 
 SequenceWriteResult NothingWritten(const std::filesystem::path& file) {
     SequenceWriteResult result;
-    result.reason = WriteStatus::NothingToWrite;
+    result.reason = WriteReason::NothingToWrite;
     result.file = file;
     return result;
 }
@@ -151,10 +151,7 @@ SequenceWriteResult NothingWritten(const std::filesystem::path& file) {
 SequenceWriteResult Written(const std::filesystem::path& file, const WriteResult& written) {
     SequenceWriteResult result;
     result.file = file;
-    if (!written) {
-        result.reason = WriteStatus::Failed;
-        result.text = written.error;
-    }
+    static_cast<WriteResult&>(result) = written;
     return result;
 }
 
@@ -238,7 +235,7 @@ SequenceWriteResult WriteFastaFile(const std::filesystem::path& fileName, TSeque
                                              names = WriteFastaStream(out, set, options);
                                              return static_cast<bool>(out);
                                          }));
-    if (result.Written()) result.writtenNames = std::move(names);
+    if (result.Ok()) result.writtenNames = std::move(names);
     return result;
 }
 

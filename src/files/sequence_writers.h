@@ -8,25 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "core/outcome.h"
+#include "core/atomic_file.h"
 #include "core/sequence_set.h"
 
 namespace tavorix {
 
-enum class WriteStatus {
-    Written,
-    NothingToWrite, // no row (or no checked row): no file was created
-    Failed,         // the file system refused; the previous file is untouched
-};
-
-// text: the file system's complaint when Failed, else empty.
-struct [[nodiscard]] SequenceWriteResult : Outcome<WriteStatus> {
+// NothingToWrite: no row (or no checked row). text: the file system's
+// complaint when Failed, else empty.
+struct [[nodiscard]] SequenceWriteResult : WriteResult {
     std::filesystem::path file; // the file written (with ".edi" added where needed)
     // FASTA only: the names written, in the order written, so that the
     // aligner's result can be checked against them and "Reclasser" can put
     // its rows back in that order. Empty unless Written.
     std::vector<std::string> writtenNames;
-    bool Written() const { return reason == WriteStatus::Written; }
 };
 
 // The text of each row in a FASTA file, and the type marker of the extended header.

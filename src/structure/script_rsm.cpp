@@ -154,7 +154,7 @@ Outcome<RsmScriptReason> EcrireScriptRsm(TRefMoleculePDB& molecule, const std::s
         WriteRsmCommands(out, molecule);
         return static_cast<bool>(out);
     });
-    Outcome<RsmScriptReason> outcome = written
+    Outcome<RsmScriptReason> outcome = written.Ok()
                                            ? Outcome(RsmScriptReason::Written)
                                            : Outcome(RsmScriptReason::WriteFailed, Fr("Problème d'enregistrement RSM"));
     outcome.warnings = std::move(warnings);

@@ -110,8 +110,8 @@ RasMolStart StartRasMol(const ViewerFallback& plan, ProgramLauncher& programs) {
         out << commands;
         return static_cast<bool>(out);
     });
-    if (!written) {
-        start.text = written.error;
+    if (!written.Ok()) {
+        start.text = written.text;
         return WithScriptNamed(std::move(start), plan);
     }
     const std::string folder = std::filesystem::absolute(plan.script, ignored).parent_path().string();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/user_messages.h"
 #include "ui_common/key_receiver.h"
 
@@ -20,8 +21,13 @@ public:
     // The save dialog's filter, in the catalogue's "label|pattern" form.
     virtual std::string SaveFilter() const = 0;
     // Writes the document in the format of the chosen filter entry; reports
-    // a failure through messages and answers false.
+    // a failure through messages (ReportWrite) and answers false.
     virtual bool SaveTo(const std::filesystem::path& file, int filterIndex, UserMessages& messages) = 0;
 };
+
+// How every document window reports what its writer answered: the writer's
+// warnings, then a warning when nothing was checked to write, or the
+// writer's text when the file system refused. True when the file was written.
+bool ReportWrite(const WriteResult& written, UserMessages& messages);
 
 } // namespace tavorix

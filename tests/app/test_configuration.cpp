@@ -118,7 +118,7 @@ TEST(Configuration, TheAlignerChosenIsReadAtTheNextStart) {
     test::TempDir dir;
     const AlignerChoice path{AlignerKind::ClustalW, (dir / "aligneur é").string()};
     for (const AlignerChoice& choice : {AlignerChoice{AlignerKind::ClustalOmega, {}}, path}) {
-        ASSERT_TRUE(SaveAlignerChoice(dir.path(), choice));
+        ASSERT_TRUE(SaveAlignerChoice(dir.path(), choice).Ok());
         const TConfiguration read = LoadConfiguration(dir.path());
         EXPECT_EQ(read.aligner, choice);
         // Without a file before, the folders are the defaults.
@@ -129,8 +129,8 @@ TEST(Configuration, TheAlignerChosenIsReadAtTheNextStart) {
     test::TempDir blocked;
     std::filesystem::create_directory(blocked / kConfigurationFileName);
     const WriteResult refused = SaveAlignerChoice(blocked.path(), path);
-    EXPECT_FALSE(refused);
-    EXPECT_FALSE(refused.error.empty());
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_FALSE(refused.text.empty());
     EXPECT_TRUE(std::filesystem::is_directory(blocked / kConfigurationFileName));
 }
 

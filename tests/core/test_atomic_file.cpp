@@ -44,7 +44,7 @@ TEST(AtomicSave, NewFileKeepsThePermissionsOfTheOldOne) {
         const auto target = dir / ("f" + std::to_string(mode));
         WriteFile(target, "ancien");
         ASSERT_EQ(::chmod(target.c_str(), mode), 0);
-        ASSERT_TRUE(Save(target, "nouveau"));
+        ASSERT_TRUE(Save(target, "nouveau").Ok());
         EXPECT_EQ(ReadFile(target), "nouveau");
         EXPECT_EQ(Mode(target), mode);
     }
@@ -56,7 +56,7 @@ TEST(AtomicSave, SavingThroughALinkReplacesThePointedFileAndKeepsTheLink) {
     WriteFile(dir / "vrai" / "seq.edi", "ancien");
     std::filesystem::create_symlink("vrai/seq.edi", dir / "lien.edi");
     std::filesystem::create_symlink(dir / "lien.edi", dir / "lien2.edi"); // a link to a link
-    ASSERT_TRUE(Save(dir / "lien2.edi", "nouveau"));
+    ASSERT_TRUE(Save(dir / "lien2.edi", "nouveau").Ok());
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "lien.edi"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "lien2.edi"));
     EXPECT_EQ(ReadFile(dir / "vrai" / "seq.edi"), "nouveau");
@@ -76,7 +76,7 @@ TEST(AtomicSave, TemporaryFilesOfEndedWritersAreCleared) {
         WriteFile(path, "x");
     for (const auto& path : {abandoned, running, unrelated, otherTarget})
         AgeByAnHour(path);
-    ASSERT_TRUE(Save(target, "image"));
+    ASSERT_TRUE(Save(target, "image").Ok());
     EXPECT_FALSE(std::filesystem::exists(abandoned));
     // Written to lately: its writer may run on another machine.
     EXPECT_TRUE(std::filesystem::exists(recent));
@@ -88,8 +88,8 @@ TEST(AtomicSave, TemporaryFilesOfEndedWritersAreCleared) {
 TEST(AtomicSave, LongestNamesTheSystemTakesCanBeSaved) {
     TempDir dir;
     const auto target = dir / std::string(250, 'n');
-    ASSERT_TRUE(Save(target, "premier")) << Save(target, "premier").error;
-    ASSERT_TRUE(Save(target, "second"));
+    ASSERT_TRUE(Save(target, "premier").Ok()) << Save(target, "premier").text;
+    ASSERT_TRUE(Save(target, "second").Ok());
     EXPECT_EQ(ReadFile(target), "second");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -97,12 +97,12 @@ TEST(AtomicSave, LongestNamesTheSystemTakesCanBeSaved) {
 TEST(AtomicSave, FailuresGiveTheReasonInFrench) {
     TempDir dir;
     const WriteResult missingFolder = Save(dir / "absent" / "f.edi", "x");
-    EXPECT_FALSE(missingFolder);
-    EXPECT_NE(missingFolder.error.find("dossier introuvable"), std::string::npos) << missingFolder.error;
+    EXPECT_FALSE(missingFolder.Ok());
+    EXPECT_NE(missingFolder.text.find("dossier introuvable"), std::string::npos) << missingFolder.text;
     std::filesystem::create_directory(dir / "dossier.edi");
     const WriteResult ontoFolder = Save(dir / "dossier.edi", "x");
-    EXPECT_FALSE(ontoFolder);
-    EXPECT_NE(ontoFolder.error.find("dossier"), std::string::npos) << ontoFolder.error;
+    EXPECT_FALSE(ontoFolder.Ok());
+    EXPECT_NE(ontoFolder.text.find("dossier"), std::string::npos) << ontoFolder.text;
     EXPECT_TRUE(std::filesystem::is_directory(dir / "dossier.edi"));
 }
 
@@ -114,8 +114,8 @@ TEST(AtomicSave, AbandonedWriteKeepsTheOldFileAndLeavesNothing) {
         out << "moiti";
         return false;
     });
-    EXPECT_FALSE(result);
-    EXPECT_NE(result.error.find("liste.tvr"), std::string::npos);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.text.find("liste.tvr"), std::string::npos);
     EXPECT_EQ(ReadFile(target), "ancien");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureNames,
 TEST(PictureFiles, AnUnknownExtensionIsNeverWrittenAsABitmap) {
     test::TempDir dir;
     const WriteResult refused = SavePicture(dir / "feuille.emf", TPixelBuffer(5, 5, 0xFFFFFFFF));
-    EXPECT_FALSE(refused);
-    EXPECT_NE(refused.error.find(Fr("aucun type d'image")), std::string::npos);
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_NE(refused.text.find(Fr("aucun type d'image")), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "feuille.emf"));
 }
 
@@ -137,24 +137,24 @@ TEST(PictureFiles, SaveGoesThroughATemporaryNameAndKeepsTheOldFileOnFailure) {
     test::TempDir dir;
     const auto target = dir / "carte.png";
     test::WriteFile(target, "ancien");
-    EXPECT_FALSE(SavePicture(target, TPixelBuffer()));
+    EXPECT_FALSE(SavePicture(target, TPixelBuffer()).Ok());
     EXPECT_EQ(test::ReadFile(target), "ancien");
-    ASSERT_TRUE(SavePicture(target, TPixelBuffer(5, 5, 0xFFFFFFFF)));
+    ASSERT_TRUE(SavePicture(target, TPixelBuffer(5, 5, 0xFFFFFFFF)).Ok());
     EXPECT_EQ(test::ReadFile(target).substr(1, 3), "PNG");
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
         ++files;
     EXPECT_EQ(files, 1);
     const WriteResult missing = SavePicture(dir / "absent" / "carte.gif", TPixelBuffer(5, 5));
-    EXPECT_FALSE(missing);
-    EXPECT_FALSE(missing.error.empty());
+    EXPECT_FALSE(missing.Ok());
+    EXPECT_FALSE(missing.text.empty());
 }
 
 TEST(PictureFiles, JpegNamedJpegIsAJpeg) {
     test::TempDir dir;
-    ASSERT_TRUE(SavePicture(dir / "carte.jpeg", TPixelBuffer(6, 6, 0xFF000000)));
+    ASSERT_TRUE(SavePicture(dir / "carte.jpeg", TPixelBuffer(6, 6, 0xFF000000)).Ok());
     EXPECT_EQ(static_cast<unsigned char>(test::ReadFile(dir / "carte.jpeg")[0]), 0xFF);
-    ASSERT_TRUE(SavePicture(dir / "carte.JPG", TPixelBuffer(6, 6, 0xFF000000)));
+    ASSERT_TRUE(SavePicture(dir / "carte.JPG", TPixelBuffer(6, 6, 0xFF000000)).Ok());
     EXPECT_EQ(static_cast<unsigned char>(test::ReadFile(dir / "carte.JPG")[0]), 0xFF);
 }
 

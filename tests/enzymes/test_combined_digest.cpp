@@ -37,7 +37,7 @@ TListeEnz Named(const TListeEnz& list, const std::vector<std::string>& names) {
 
 TSequenceGen Example(const std::string& file, bool circular) {
     std::vector<TSequenceGen> records;
-    EXPECT_TRUE(ReadSequenceFile(test::ExamplesDir() / file, 0, records));
+    EXPECT_TRUE(ReadSequenceFile(test::ExamplesDir() / file, 0, records).Ok());
     TSequenceGen sequence = records.at(0);
     EXPECT_EQ(sequence.circular, circular) << file;
     return sequence;

@@ -10,7 +10,7 @@ namespace {
 
 PcrTemplate Vector(int row) {
     std::vector<TSequenceGen> records;
-    EXPECT_TRUE(ReadSequenceFile(test::TestDataDir() / "pcr" / "pMG103.embl", 0, records));
+    EXPECT_TRUE(ReadSequenceFile(test::TestDataDir() / "pcr" / "pMG103.embl", 0, records).Ok());
     return {row, "pMG103", records.at(0).Strand5to3(), true};
 }
 

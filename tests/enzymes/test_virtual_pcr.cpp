@@ -15,7 +15,7 @@ namespace {
 const std::string& Vector() {
     static const std::string top = [] {
         std::vector<TSequenceGen> records;
-        EXPECT_TRUE(ReadSequenceFile(test::TestDataDir() / "pcr" / "pMG103.embl", 0, records));
+        EXPECT_TRUE(ReadSequenceFile(test::TestDataDir() / "pcr" / "pMG103.embl", 0, records).Ok());
         EXPECT_TRUE(records.at(0).circular);
         return records.at(0).Strand5to3();
     }();

@@ -52,7 +52,7 @@ std::string AllWarnings(const SequenceReadResult& result) {
 // the next feature, said so; the features after it stay.
 TEST(FlatFileFaults, DoubledQuotesKeepEveryFeature) {
     const Read read = ReadFixture("qualifier_escaping_read.gb");
-    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_TRUE(read.result.Ok()) << read.result.text;
     ASSERT_EQ(read.records.size(), 1u);
     const TSequenceGen& entry = read.records[0];
     ASSERT_EQ(entry.header.sources.size(), 1u);
@@ -73,7 +73,7 @@ TEST(FlatFileFaults, DoubledQuotesKeepEveryFeature) {
 // (line 98) and one inside ORIGIN (line 181).
 TEST(FlatFileFaults, DamageInsideAGenBankEntryIsPassedOverAndNamed) {
     const Read read = ReadFixture("nc_005816_damaged.gb");
-    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_TRUE(read.result.Ok()) << read.result.text;
     ASSERT_EQ(read.records.size(), 1u);
     const TSequenceGen& entry = read.records[0];
     EXPECT_EQ(entry.annotations.size(), 8u) << AllWarnings(read.result);
@@ -91,7 +91,7 @@ TEST(FlatFileFaults, DamageInsideAGenBankEntryIsPassedOverAndNamed) {
 // sequence (157 at column 0, 187 with punctuation) add no letter.
 TEST(FlatFileFaults, DamageInsideAnEmblEntryIsPassedOverAndNamed) {
     const Read read = ReadFixture("ae017046_damaged.embl");
-    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_TRUE(read.result.Ok()) << read.result.text;
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0].annotations.size(), 5u);
     EXPECT_EQ(read.records[0].residues.size(), 9609u);
@@ -104,7 +104,7 @@ TEST(FlatFileFaults, DamageInsideAnEmblEntryIsPassedOverAndNamed) {
 // release; its entries are found past them, whatever the extension.
 TEST(FlatFileFaults, AReleaseFileIsReadFromItsFirstEntry) {
     const Read read = ReadFixture("gbvrl1_start.seq");
-    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_TRUE(read.result.Ok()) << read.result.text;
     ASSERT_EQ(read.records.size(), 3u);
     EXPECT_EQ(read.records[0].name, "AB000048");
     EXPECT_EQ(read.records[0].residues.size(), 2007u);
@@ -114,7 +114,7 @@ TEST(FlatFileFaults, AReleaseFileIsReadFromItsFirstEntry) {
 // one_of.gb (Biopython): "one-of(1888,1901)..2200" starts at its first position.
 TEST(FlatFileFaults, OneOfTakesTheFirstPosition) {
     const Read read = ReadFixture("one_of.gb");
-    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_TRUE(read.result.Ok()) << read.result.text;
     ASSERT_EQ(read.records.size(), 1u);
     const auto& annotations = read.records[0].annotations;
     const auto utr = std::find_if(annotations.begin(), annotations.end(),
@@ -172,8 +172,8 @@ TEST(TextThatIsNoSequenceFile, ARecordMostlyOfOtherCharactersIsSaidSo) {
 
 TEST(TextThatIsNoSequenceFile, AnEmptyFileHasNoSequence) {
     const test::ReadOutcome read = test::ReadText("", "vide.fasta");
-    EXPECT_EQ(read.result.status, ReadStatus::NoSequence);
-    EXPECT_EQ(read.result.error, Fr("Aucune séquence dans le fichier vide.fasta"));
+    EXPECT_EQ(read.result.reason, SequenceReadReason::NoSequence);
+    EXPECT_EQ(read.result.text, Fr("Aucune séquence dans le fichier vide.fasta"));
 }
 
 } // namespace

@@ -35,10 +35,10 @@ TEST_P(FeatureLocation, IsReducedToOneStretch) {
     const FeatureLocationResult result = ParseFeatureLocation(c.text, c.length, c.circular, c.nucleic);
     if (c.first == 0) {
         EXPECT_FALSE(result.span) << c.text;
-        EXPECT_FALSE(result.error.empty()) << c.text;
+        EXPECT_FALSE(result.text.empty()) << c.text;
         return;
     }
-    ASSERT_TRUE(result.span) << c.text << ": " << result.error;
+    ASSERT_TRUE(result.span) << c.text << ": " << result.text;
     EXPECT_EQ(result.span->first, c.first) << c.text;
     EXPECT_EQ(result.span->last, c.last) << c.text;
     EXPECT_EQ(result.span->strand, c.strand) << c.text;
@@ -77,6 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"0..5", 300, false, true, 0, 0, F}, LocationCase{"abc", 300, false, true, 0, 0, F},
         LocationCase{"1..99999999999999", 300, false, true, 0, 0, F}, LocationCase{"", 300, false, true, 0, 0, F}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(FeatureLocation, RefusalSaysWhy) {
+    const std::pair<const char*, FeatureLocationReason> cases[] = {
+        {"12..80", FeatureLocationReason::Read},
+        {"join(1..10", FeatureLocationReason::NotALocation},
+        {"abc", FeatureLocationReason::NotALocation},
+        {"J00194.1:100..202", FeatureLocationReason::OtherEntry},
+        {"1..500", FeatureLocationReason::OutsideSequence},
+        {"0..5", FeatureLocationReason::OutsideSequence},
+    };
+    for (const auto& [text, reason] : cases) {
+        const FeatureLocationResult result = ParseFeatureLocation(text, 300, false, true);
+        EXPECT_EQ(result.reason, reason) << text;
+        EXPECT_EQ(result.Ok(), result.span.has_value()) << text;
+    }
+}
 
 TEST(FeatureLocation, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     std::string text;
@@ -117,7 +133,7 @@ TEST(DamagedFlatFile, NamesEachProblemByLineAndKeepsEverythingElse) {
                              "LOCUS       THREE                 20 bp    DNA     linear   SYN 18-JAN-2024\n"
                              "ORIGIN\n        1 acgtacgtac\n";
     const auto read = ReadText(text, "abime.gb");
-    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_TRUE(read.result.Ok()) << read.result.text;
     ASSERT_EQ(read.records.size(), 3u);
     ASSERT_EQ(read.records[0].annotations.size(), 2u);
     EXPECT_EQ(read.records[0].annotations[0].label, "good");
@@ -141,7 +157,7 @@ TEST(DamagedFlatFile, AnEntryWithoutResiduesIsPassedOverAndSaidSo) {
     EXPECT_TRUE(AnyWarningHas(read.result, Fr("vide.gbk, ligne 1 : l'entrée EMPTY ne contient aucun résidu")));
     // Nothing readable at all: no sequence, and still the reason.
     const auto none = ReadText("LOCUS       EMPTY\n//\n", "vide.gb");
-    EXPECT_EQ(none.result.status, ReadStatus::NoSequence);
+    EXPECT_EQ(none.result.reason, SequenceReadReason::NoSequence);
     EXPECT_EQ(none.result.warnings.size(), 1u);
 }
 
@@ -314,9 +330,9 @@ TEST(GenBankWriter, NoCheckedRowCreatesNoFile) {
     sequence.residues = "ACGT";
     set.FillRow(0, sequence);
     const SequenceWriteResult result = WriteGenBankFile(dir / "rien.gb", set, true);
-    EXPECT_EQ(result.reason, WriteStatus::NothingToWrite);
+    EXPECT_EQ(result.reason, WriteReason::NothingToWrite);
     EXPECT_FALSE(std::filesystem::exists(dir / "rien.gb"));
-    EXPECT_TRUE(WriteGenBankFile(dir / "tout.gb", set, false).Written());
+    EXPECT_TRUE(WriteGenBankFile(dir / "tout.gb", set, false).Ok());
     EXPECT_TRUE(std::filesystem::exists(dir / "tout.gb"));
 }
 

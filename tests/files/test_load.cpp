@@ -37,7 +37,7 @@ protected:
 TEST_F(Load, ReplacingDropsTheRowsAndTheirTypes) {
     EXPECT_TRUE(set.TypePresent(SequenceType::Dna5to3));
     const SequenceReadResult result = LoadSequenceFile(dir / "two.pro", false, set);
-    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_TRUE(result.Ok()) << result.text;
     EXPECT_EQ(result.records, 2);
     EXPECT_EQ(Names(set), (std::vector<std::string>{"p", "q"}));
     EXPECT_FALSE(set.TypePresent(SequenceType::Dna5to3));
@@ -67,7 +67,7 @@ TEST_F(Load, UntitledRecordsOfAnAddedFileAreNumberedByRow) {
 
 struct BadInput {
     const char* label;
-    ReadStatus status;
+    SequenceReadReason reason;
     const char* words; // part of the message the user sees (Windows-1252)
 };
 
@@ -103,21 +103,22 @@ TEST_P(BadFiles, AreReportedAndLeaveTheRowsAlone) {
     const auto path = Prepare(dir);
     for (bool add : {false, true}) {
         const SequenceReadResult result = LoadSequenceFile(path, add, set);
-        EXPECT_EQ(result.status, GetParam().status);
-        EXPECT_NE(result.error.find(GetParam().words), std::string::npos) << result.error;
+        EXPECT_EQ(result.reason, GetParam().reason);
+        EXPECT_NE(result.text.find(GetParam().words), std::string::npos) << result.text;
         ASSERT_EQ(set.Count(), 1);
         EXPECT_EQ(set.Sequence(0).name, "a");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadFiles,
-                         ::testing::Values(BadInput{"empty", ReadStatus::NoSequence, "Aucune s\xE9quence"},
-                                           BadInput{"blank_lines", ReadStatus::NoSequence, "Aucune s\xE9quence"},
-                                           BadInput{"title_only", ReadStatus::NoSequence, "Aucune s\xE9quence"},
-                                           BadInput{"binary", ReadStatus::NotText, "pas un fichier texte"},
-                                           BadInput{"directory", ReadStatus::CannotOpen, "est un dossier"},
-                                           BadInput{"vanished", ReadStatus::CannotOpen, "Fichier non trouv\xE9"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFiles,
+    ::testing::Values(BadInput{"empty", SequenceReadReason::NoSequence, "Aucune s\xE9quence"},
+                      BadInput{"blank_lines", SequenceReadReason::NoSequence, "Aucune s\xE9quence"},
+                      BadInput{"title_only", SequenceReadReason::NoSequence, "Aucune s\xE9quence"},
+                      BadInput{"binary", SequenceReadReason::NotText, "pas un fichier texte"},
+                      BadInput{"directory", SequenceReadReason::CannotOpen, "est un dossier"},
+                      BadInput{"vanished", SequenceReadReason::CannotOpen, "Fichier non trouv\xE9"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 namespace {
 
@@ -153,8 +154,8 @@ TEST(ReadErrors, AStreamThatFailsGivesAnErrorAndNoRecords) {
     std::istream in(&buffer);
     std::vector<TSequenceGen> records;
     const SequenceReadResult result = ReadSequenceStream(in, "panne.fasta", 0, records);
-    EXPECT_EQ(result.status, ReadStatus::ReadError);
-    EXPECT_NE(result.error.find("panne.fasta"), std::string::npos);
+    EXPECT_EQ(result.reason, SequenceReadReason::ReadError);
+    EXPECT_NE(result.text.find("panne.fasta"), std::string::npos);
     EXPECT_GE(result.line, 1);
     EXPECT_TRUE(records.empty());
 }
@@ -172,8 +173,8 @@ TEST(ReadErrors, HugeLineWithoutABreakIsReportedQuickly) {
     }
     std::vector<TSequenceGen> records;
     const SequenceReadResult result = ReadSequenceFile(path, 0, records);
-    EXPECT_EQ(result.status, ReadStatus::NoSequence);
-    EXPECT_NE(result.error.find("ligne.txt"), std::string::npos);
+    EXPECT_EQ(result.reason, SequenceReadReason::NoSequence);
+    EXPECT_NE(result.text.find("ligne.txt"), std::string::npos);
 }
 
 // The same bytes after a title are one sequence, read across many blocks.

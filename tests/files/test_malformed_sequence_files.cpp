@@ -61,8 +61,8 @@ TEST_P(MalformedSequenceFile, CutAnywhereKeepsWhatCameBefore) {
     for (std::size_t cut : cuts) {
         const auto read = ReadText(text.substr(0, cut), Name());
         if (!read.result.Ok()) {
-            EXPECT_EQ(read.result.status, ReadStatus::NoSequence) << cut;
-            EXPECT_FALSE(read.result.error.empty()) << cut;
+            EXPECT_EQ(read.result.reason, SequenceReadReason::NoSequence) << cut;
+            EXPECT_FALSE(read.result.text.empty()) << cut;
             continue;
         }
         ASSERT_LE(read.records.size(), full.size()) << cut;
@@ -92,8 +92,8 @@ TEST(MalformedSequenceStream, NulByteFarIntoALongRecordRefusesTheFile) {
     test::RepeatedByteStream in(">first\nACGT\n>long\n", 'A', std::size_t{16} << 20, std::string("C\0GT\n", 5));
     std::vector<TSequenceGen> records;
     const SequenceReadResult result = ReadSequenceStream(in, "long.fasta", 0, records);
-    EXPECT_EQ(result.status, ReadStatus::NotText);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(result.reason, SequenceReadReason::NotText);
+    EXPECT_FALSE(result.text.empty());
     EXPECT_TRUE(records.empty());
 }
 
@@ -136,7 +136,7 @@ TEST(MalformedSequenceStream, EndlessNulBytesAreRefusedAtOnce) {
     test::RepeatedByteStream in(">zero\n", '\0', std::size_t{1} << 60, "");
     std::vector<TSequenceGen> records;
     const SequenceReadResult result = ReadSequenceStream(in, "zero.fasta", 0, records);
-    EXPECT_EQ(result.status, ReadStatus::NotText);
+    EXPECT_EQ(result.reason, SequenceReadReason::NotText);
     EXPECT_TRUE(records.empty());
 }
 

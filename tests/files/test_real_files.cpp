@@ -40,7 +40,7 @@ TEST_P(Examples, ReadAsTheirAuthorsMeant) {
     const auto path = ExamplesDir() / c.file;
     std::vector<TSequenceGen> records;
     const SequenceReadResult result = ReadSequenceFile(path, 0, records);
-    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_TRUE(result.Ok()) << result.text;
     ASSERT_EQ(records.size(), 1u);
     const TSequenceGen& s = records[0];
     EXPECT_EQ(s.name, c.name);
@@ -93,7 +93,7 @@ TEST_P(OtherTools, FastaReadsWhateverTheLayout) {
     std::istringstream in(text);
     std::vector<TSequenceGen> records;
     const SequenceReadResult result = ReadSequenceStream(in, "autre.fa", 0, records);
-    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_TRUE(result.Ok()) << result.text;
     ASSERT_EQ(records.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(records[i].residues, residues[i]) << i;

@@ -65,11 +65,11 @@ TEST_P(RoundTrip, WrittenFilesReadBackTheSame) {
         c.format == Format::Edited
             ? WriteEditedFile(path, set)
             : WriteFastaFile(path, set, {true, c.format == Format::FastaExtended, ResidueChoice::Current});
-    ASSERT_TRUE(written.Written()) << written.text;
+    ASSERT_TRUE(written.Ok()) << written.text;
 
     TSequenceSet back;
     const SequenceReadResult read = LoadSequenceFile(path, false, back);
-    ASSERT_TRUE(read.Ok()) << read.error;
+    ASSERT_TRUE(read.Ok()) << read.text;
     ASSERT_EQ(back.Count(), static_cast<int>(c.samples.size()));
     for (int i = 0; i < back.Count(); ++i) {
         Sample expected = c.samples[static_cast<std::size_t>(i)];
@@ -108,7 +108,7 @@ TEST(EditedFileGenerations, DescriptionsStayAsTheyWere) {
         ASSERT_TRUE(LoadSequenceFile(test::ExamplesDir() / example.file, false, set).Ok());
         for (const char* generation : {"a.edi", "b.edi", "c.edi"}) {
             set.Row(0).checked = true;
-            ASSERT_TRUE(WriteEditedFile(dir / generation, set).Written());
+            ASSERT_TRUE(WriteEditedFile(dir / generation, set).Ok());
             ASSERT_TRUE(LoadSequenceFile(dir / generation, false, set).Ok());
             ASSERT_EQ(set.Count(), 1);
             EXPECT_EQ(set.Sequence(0).description, example.description) << generation;
@@ -129,7 +129,7 @@ TEST(EditedFileGenerations, UncheckedRowsBetweenRecords) {
         set.FillRow(set.Count(), s).checked = s.name == "deux" || s.name == "quatre";
     }
     TempDir dir;
-    ASSERT_TRUE(WriteEditedFile(dir / "x.edi", set).Written());
+    ASSERT_TRUE(WriteEditedFile(dir / "x.edi", set).Ok());
     TSequenceSet back;
     ASSERT_TRUE(LoadSequenceFile(dir / "x.edi", false, back).Ok());
     ASSERT_EQ(back.Count(), 2);

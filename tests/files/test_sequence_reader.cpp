@@ -7,7 +7,7 @@ using tavorix::test::ReadText;
 
 TEST(SequenceReader, FastaRecordsKeepTheFirstGuessedType) {
     const auto read = ReadText(">one\nACGTACGT\nACGT\n\n>two\nAC\nGT\nEF\nacgu");
-    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_TRUE(read.result.Ok()) << read.result.text;
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0].name, "one");
     EXPECT_EQ(read.records[0].residues, "ACGTACGTACGT");
@@ -52,7 +52,7 @@ TEST(SequenceReader, EditedFileRecordsEachTakeTheirOwnTypeAndFlags) {
         "; un plasmide <Circ> <ADN> <Nom:pUC 19>\r\n;\r\n ACGTAC\r\n GG\r\n;-\r\n"
         ";-\r\n; messager\r\n; Type 2\r\n; Dec  0\r\n; ligne <MitM> <ARN> <Nom:ARNm>\r\n;\r\n ACGU\r\n;-\r\n";
     const auto read = ReadText(text, "deux.edi");
-    ASSERT_TRUE(read.result.Ok()) << read.result.error;
+    ASSERT_TRUE(read.result.Ok()) << read.result.text;
     ASSERT_EQ(read.records.size(), 2u);
     const TSequenceGen& first = read.records[0];
     EXPECT_EQ(first.name, "pUC 19");

@@ -84,7 +84,7 @@ TEST(EditedWriter, AddsTheExtensionUnlessPresent) {
     TempDir dir;
     const TSequenceSet set = SetOf({Sequence("A", SequenceType::Dna5to3, "ACGT")}, {true});
     const SequenceWriteResult result = WriteEditedFile(dir / "seqs", set);
-    EXPECT_TRUE(result.Written()) << result.text;
+    EXPECT_TRUE(result.Ok()) << result.text;
     EXPECT_EQ(result.file, dir / "seqs.edi");
     EXPECT_TRUE(std::filesystem::exists(dir / "seqs.edi"));
 }
@@ -92,12 +92,12 @@ TEST(EditedWriter, AddsTheExtensionUnlessPresent) {
 TEST(Writers, NoCheckedRowCreatesNoFile) {
     TempDir dir;
     TSequenceSet set = SetOf({Sequence("A", SequenceType::Dna5to3, "ACGT")}, {false});
-    EXPECT_EQ(WriteEditedFile(dir / "a.edi", set).reason, WriteStatus::NothingToWrite);
+    EXPECT_EQ(WriteEditedFile(dir / "a.edi", set).reason, WriteReason::NothingToWrite);
     EXPECT_EQ(WriteFastaFile(dir / "a.fasta", set, {true, true, ResidueChoice::Current}).reason,
-              WriteStatus::NothingToWrite);
+              WriteReason::NothingToWrite);
     TSequenceSet empty;
     EXPECT_EQ(WriteFastaFile(dir / "b.fasta", empty, {false, true, ResidueChoice::Current}).reason,
-              WriteStatus::NothingToWrite);
+              WriteReason::NothingToWrite);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -105,12 +105,12 @@ TEST(Writers, FailureIsReportedAndLeavesNoFile) {
     TempDir dir;
     TSequenceSet set = SetOf({Sequence("A", SequenceType::Dna5to3, "ACGT")}, {true});
     const SequenceWriteResult result = WriteFastaFile(dir / "absent" / "a.fasta", set, {});
-    EXPECT_EQ(result.reason, WriteStatus::Failed);
+    EXPECT_EQ(result.reason, WriteReason::Failed);
     EXPECT_FALSE(result.text.empty());
     EXPECT_TRUE(result.writtenNames.empty());
     // A folder in the way is not replaced.
     std::filesystem::create_directory(dir / "x.edi");
-    EXPECT_EQ(WriteEditedFile(dir / "x.edi", set).reason, WriteStatus::Failed);
+    EXPECT_EQ(WriteEditedFile(dir / "x.edi", set).reason, WriteReason::Failed);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "x.edi"));
 }
 
@@ -121,7 +121,7 @@ TEST(FastaWriter, DuplicateNamesGetTheRowIndexOncePerEarlierRow) {
                Sequence("Seq 1", SequenceType::Dna5to3, "ACGT")},
               {true, true, true});
     const SequenceWriteResult result = WriteFastaFile(dir / "s.fasta", set, {true, false, ResidueChoice::Current});
-    ASSERT_TRUE(result.Written()) << result.text;
+    ASSERT_TRUE(result.Ok()) << result.text;
     EXPECT_EQ(ReadFile(dir / "s.fasta"), "> Seq_1\r\n ACGT\r\n> Seq_1_1\r\n ACGT\r\n> Seq_1_2_2\r\n ACGT\r\n");
     EXPECT_EQ(result.writtenNames, (std::vector<std::string>{"Seq_1", "Seq_1_1", "Seq_1_2_2"}));
 }

@@ -75,7 +75,7 @@ TEST(TreeView, NewickFileIsOneUtf8Line) {
     DistanceMatrix two({Fr("Souris élevée"), "rat"});
     two.Set(0, 1, 3);
     const TreeResult built = BuildTree(two, {});
-    ASSERT_TRUE(SaveNewick(built.tree, dir / "t.nwk"));
+    ASSERT_TRUE(SaveNewick(built.tree, dir / "t.nwk").Ok());
     EXPECT_EQ(test::ReadFile(dir / "t.nwk"), "('Souris élevée':1.5,rat:1.5);\n");
 }
 

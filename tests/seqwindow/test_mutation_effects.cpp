@@ -14,7 +14,7 @@ namespace {
 
 std::string Residues(const std::string& file) {
     std::vector<TSequenceGen> records;
-    EXPECT_TRUE(ReadSequenceFile(test::TestDataDir() / "effects" / file, 0, records));
+    EXPECT_TRUE(ReadSequenceFile(test::TestDataDir() / "effects" / file, 0, records).Ok());
     return records.at(0).CurrentResidues();
 }
 

@@ -99,7 +99,7 @@ TEST(OrfReport, EveryOrfOfTheMinusStrandIsAnOrfOfTheReverseComplementMirrored) {
 // stop of rbcL (54958..56397) starts 21 bases upstream, at an in-frame ATG.
 TEST(OrfReport, KnownGenesOfAChloroplastGenome) {
     std::vector<TSequenceGen> records;
-    ASSERT_TRUE(ReadSequenceFile(test::TestDataDir() / "orfs" / "NC_000932.fasta", 0, records));
+    ASSERT_TRUE(ReadSequenceFile(test::TestDataDir() / "orfs" / "NC_000932.fasta", 0, records).Ok());
     const TSequenceGen& genome = records.at(0);
     ASSERT_TRUE(genome.circular);
     const Orfs orfs = FindOpenReadingFrames(genome.Strand5to3(), true, U, 100);

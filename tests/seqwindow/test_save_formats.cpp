@@ -17,7 +17,7 @@ namespace {
 TSequenceSet Loaded(const std::string& fixture) {
     TSequenceSet set;
     const SequenceReadResult result = LoadSequenceFile(test::TestDataDir() / "files" / fixture, false, set);
-    EXPECT_TRUE(result.Ok()) << result.error;
+    EXPECT_TRUE(result.Ok()) << result.text;
     for (int row = 0; row < set.Count(); ++row)
         set.Row(row).checked = true;
     return set;
@@ -66,7 +66,7 @@ TEST(SaveFormats, AnAnnotationAddedToAGenBankEntryIsSavedWithEveryFeature) {
     ASSERT_TRUE(editor.Accept());
     test::TempDir folder;
     const auto file = folder / "pBAD30.gb";
-    ASSERT_TRUE(WriteCheckedRows(file, set, SaveFormat::GenBank).Written());
+    ASSERT_TRUE(WriteCheckedRows(file, set, SaveFormat::GenBank).Ok());
     TSequenceSet again;
     ASSERT_TRUE(LoadSequenceFile(file, false, again).Ok());
     const TSequenceGen& read = again.Sequence(0);

@@ -201,7 +201,7 @@ void TTreeWindow::EnregistrerArbreClick() {
         const TreeFigure figure = view_.Figure(LabelMeasure());
         written = SaveFigureAs(figure.objects, figure.width, figure.height, path);
     }
-    if (!written) messages_().Show(written.error, MessageIcon::Error);
+    if (!written.Ok()) messages_().Show(written.text, MessageIcon::Error);
 }
 
 void TTreeWindow::CopierClick() {

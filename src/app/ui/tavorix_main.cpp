@@ -514,9 +514,9 @@ bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add)
     const SequenceReadResult& result = read->result;
     // A file without any sequence (an empty file) says so, then the others
     // chosen with it are read.
-    if (result.status == ReadStatus::NoSequence) {
+    if (result.reason == SequenceReadReason::NoSequence) {
         std::vector<std::string> lines = result.warnings;
-        lines.push_back(result.error);
+        lines.push_back(result.text);
         messages_->Show(JoinedLines(lines), MessageIcon::Warning);
         return true;
     }
@@ -524,7 +524,7 @@ bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add)
     // said; the rest is loaded.
     if (!result.warnings.empty()) messages_->Show(JoinedLines(result.warnings), MessageIcon::Warning);
     if (!result.Ok()) {
-        messages_->Show(result.error, MessageIcon::Error);
+        messages_->Show(result.text, MessageIcon::Error);
         return false;
     }
     if (sequenceWindow_) {

@@ -119,9 +119,9 @@ void TTavorixMain::ChooseAligner(const AlignerChoice& choice) {
     if (FindAlignerProgram(AlignerProgramName(choice)).empty())
         messages_->Show(AlignerMissingText(choice), MessageIcon::Warning);
     const WriteResult saved = SaveAlignerChoice(startFolder_, choice);
-    if (!saved)
+    if (!saved.Ok())
         messages_->Show(Fr("Le choix de l'aligneur vaut pour cette séance mais n'a pas pu être enregistré : ") +
-                            saved.error,
+                            saved.text,
                         MessageIcon::Warning);
 }
 

@@ -58,7 +58,7 @@ std::optional<VectorFormat> VectorFormatForPath(const std::filesystem::path& pat
 
 WriteResult SaveSheetFigure(const TFeuilleModele& sheet, const std::filesystem::path& path, VectorFormat format) {
     const QByteArray bytes = format == VectorFormat::Svg ? SvgOf(sheet) : PdfOf(sheet);
-    if (bytes.isEmpty()) return {false, Fr("Le dessin n'a pas pu être fait.")};
+    if (bytes.isEmpty()) return {WriteReason::Failed, Fr("Le dessin n'a pas pu être fait.")};
     return WriteFileAtomically(path, [&](std::ostream& out) {
         out.write(bytes.constData(), bytes.size());
         return static_cast<bool>(out);

@@ -265,8 +265,8 @@ bool TFeuilleDessin::EnregistrerCommeFichierDImageClick() {
         return false;
     }
     const WriteResult written = SaveSheetAs(sheet_, name.path);
-    if (!written) messages_().Show(written.error, MessageIcon::Error);
-    return static_cast<bool>(written);
+    if (!written.Ok()) messages_().Show(written.text, MessageIcon::Error);
+    return written.Ok();
 }
 
 void TFeuilleDessin::ImprimerClick() { printDialog_->PrintPicture(ComposeSheet(sheet_), messages_()); }

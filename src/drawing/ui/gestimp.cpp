@@ -262,7 +262,7 @@ Outcome<PrintReason> Tgestimp::PrintToPdf() {
         out.write(pdf.constData(), pdf.size());
         return static_cast<bool>(out);
     });
-    if (!written) return PrintFailure(PrintReason::PdfNotWritten, path.string(), written.error);
+    if (!written.Ok()) return PrintFailure(PrintReason::PdfNotWritten, path.string(), written.text);
     return {PrintReason::Printed};
 }
 

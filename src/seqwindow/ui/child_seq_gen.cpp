@@ -576,18 +576,7 @@ bool TChildSeqGen::SaveTo(const std::filesystem::path& file, int filterIndex, Us
 
 bool TChildSeqGen::SaveIn(const std::filesystem::path& file, SaveFormat format, UserMessages& messages) {
     if (const auto question = LostAnnotationsQuestion(set_, format); question && !messages.Ask(*question)) return false;
-    const SequenceWriteResult result = WriteCheckedRows(file, set_, format);
-    switch (result.reason) {
-    case WriteStatus::Written:
-        return true;
-    case WriteStatus::NothingToWrite:
-        messages.Show(Fr("Aucune séquence n'est cochée : rien n'a été enregistré."), MessageIcon::Warning);
-        return false;
-    case WriteStatus::Failed:
-        messages.Show(result.text, MessageIcon::Error);
-        return false;
-    }
-    return false;
+    return ReportWrite(WriteCheckedRows(file, set_, format), messages);
 }
 
 } // namespace tavorix

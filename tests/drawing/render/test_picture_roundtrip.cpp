@@ -65,7 +65,7 @@ TEST_P(RoundTrip, FewColoursOpenInAnotherReader) {
     test::TempDir dir;
     const auto path = dir / GetParam().name;
     const TPixelBuffer picture = FewColours();
-    ASSERT_TRUE(SavePicture(path, picture));
+    ASSERT_TRUE(SavePicture(path, picture).Ok());
     QImageReader reader(QString::fromStdString(path.string()));
     reader.setDecideFormatFromContent(true);
     EXPECT_EQ(reader.format(), QByteArray(GetParam().qtFormat));
@@ -88,7 +88,7 @@ TEST(RoundTripMany, GradientKeepsItsLooksInEveryFormat) {
     test::TempDir dir;
     const TPixelBuffer picture = Gradient();
     for (const char* name : {"g.png", "g.bmp", "g.gif", "g.jpg"}) {
-        ASSERT_TRUE(SavePicture(dir / name, picture)) << name;
+        ASSERT_TRUE(SavePicture(dir / name, picture).Ok()) << name;
         const TPixelBuffer read = ToPixelBuffer(ReadBack(dir / name));
         ASSERT_EQ(read.width, 64) << name;
         ASSERT_EQ(read.height, 48) << name;
@@ -102,7 +102,7 @@ TEST(RoundTripMany, PngKeepsTransparency) {
     TPixelBuffer picture(8, 8, 0x00000000);
     picture.At(3, 3) = 0x80FF0000;
     picture.At(4, 4) = 0xFF00FF00;
-    ASSERT_TRUE(SavePicture(dir / "t.png", picture));
+    ASSERT_TRUE(SavePicture(dir / "t.png", picture).Ok());
     EXPECT_EQ(ToPixelBuffer(ReadBack(dir / "t.png")), picture);
 }
 

@@ -82,7 +82,7 @@ TEST(SheetRenderer, ComposesBackgroundMapsAndDrawingsAndSavesWhatItShows) {
     EXPECT_EQ(image.pixel(200, 100), 0xFF00AA00u); // its corner
 
     test::TempDir dir;
-    ASSERT_TRUE(SaveSheetPicture(sheet, dir / "feuille.png"));
+    ASSERT_TRUE(SaveSheetPicture(sheet, dir / "feuille.png").Ok());
     QImage read(QString::fromStdString((dir / "feuille.png").string()));
     EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), image);
 }

@@ -63,7 +63,7 @@ TEST(VectorFigure, TheExtensionChoosesTheFormat) {
 TEST(VectorFigure, SvgIsReadByRsvg) {
     test::TempDir dir;
     const TFeuilleModele sheet = SheetWithMap();
-    ASSERT_TRUE(SaveSheetAs(sheet, dir / "carte.svg"));
+    ASSERT_TRUE(SaveSheetAs(sheet, dir / "carte.svg").Ok());
     EXPECT_TRUE(test::ReadFile(dir / "carte.svg").starts_with("<?xml"));
     const std::string rsvg = Find("rsvg-convert");
     if (rsvg.empty()) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
@@ -77,7 +77,7 @@ TEST(VectorFigure, SvgIsReadByRsvg) {
 TEST(VectorFigure, PdfIsReadByPoppler) {
     test::TempDir dir;
     const TFeuilleModele sheet = SheetWithMap();
-    ASSERT_TRUE(SaveSheetAs(sheet, dir / "carte.pdf"));
+    ASSERT_TRUE(SaveSheetAs(sheet, dir / "carte.pdf").Ok());
     EXPECT_TRUE(test::ReadFile(dir / "carte.pdf").starts_with("%PDF"));
     const std::string pdftoppm = Find("pdftoppm");
     if (pdftoppm.empty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
@@ -92,9 +92,9 @@ TEST(VectorFigure, PdfIsReadByPoppler) {
 
 TEST(VectorFigure, APictureNameStillGivesAPicture) {
     test::TempDir dir;
-    ASSERT_TRUE(SaveSheetAs(SheetWithMap(), dir / "carte.png"));
+    ASSERT_TRUE(SaveSheetAs(SheetWithMap(), dir / "carte.png").Ok());
     EXPECT_EQ(QImage(QString::fromStdString((dir / "carte.png").string())).size(), QSize(400, 300));
-    EXPECT_FALSE(SaveSheetAs(SheetWithMap(), dir / "absent" / "carte.svg"));
+    EXPECT_FALSE(SaveSheetAs(SheetWithMap(), dir / "absent" / "carte.svg").Ok());
 }
 
 TEST(SheetPainter, KeepsEachItemsPictureUntilItChanges) {
@@ -131,7 +131,7 @@ TEST(VectorFigure, TextAndShapesAreVectorsWithFontsEmbedded) {
     sheet.SetArrow(kArrowEnd);
     sheet.AddLine({200, 50}, {350, 120});
     test::TempDir dir;
-    ASSERT_TRUE(SaveSheetAs(sheet, dir / "figure.svg"));
+    ASSERT_TRUE(SaveSheetAs(sheet, dir / "figure.svg").Ok());
     const std::string svg = test::ReadFile(dir / "figure.svg");
     EXPECT_NE(svg.find("<text"), std::string::npos);
     EXPECT_NE(svg.find(">Amp<"), std::string::npos);
@@ -139,7 +139,7 @@ TEST(VectorFigure, TextAndShapesAreVectorsWithFontsEmbedded) {
     EXPECT_NE(svg.find(">pBR322<"), std::string::npos);
     EXPECT_EQ(svg.find("<image"), std::string::npos) << "a drawing was written as a picture";
 
-    ASSERT_TRUE(SaveSheetAs(sheet, dir / "figure.pdf"));
+    ASSERT_TRUE(SaveSheetAs(sheet, dir / "figure.pdf").Ok());
     const std::string fonts = Output("pdffonts", {(dir / "figure.pdf").string()});
     if (fonts.empty()) GTEST_SKIP() << "pdffonts (poppler-utils) is not installed";
     // pdffonts lists one line per font after two heading lines; "yes" in the emb column.

@@ -23,6 +23,7 @@
 #include "phylo/alignment_distances.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/window_accessibility.h"
 
 namespace tavorix {
 namespace {
@@ -79,6 +80,7 @@ TInformAlign::TInformAlign(QWidget* parent) : QDialog(parent) {
     ok->setObjectName(QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignRight);
+    NommerLesBarresDeDefilement(*this);
 }
 
 void TInformAlign::BuildMenus() {

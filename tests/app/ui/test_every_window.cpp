@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "align/ui/child_seq_align.h"
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
 #include "app/ui/tavorix_main.h"
@@ -106,7 +107,10 @@ private slots:
         main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        main->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
+        main->OpenFiles({test::ExamplesDir() / "pPCP1.edi", test::ExamplesDir() / "globines.aln"}, false);
+        // The windows made on demand: the alignment's information window.
+        QVERIFY(main->AlignmentWindow() != nullptr);
+        main->AlignmentWindow()->InformationsClick();
     }
     void cleanup() {
         main.reset();

@@ -2,13 +2,16 @@
 // count, the description and cut picture, checking, the cut-count filter
 // computed in the background, "Rechercher..." through the search dialog,
 // loading and saving lists.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTest>
@@ -213,6 +216,25 @@ private slots:
             const QRect inDialog(widget->mapTo(dialog.get(), QPoint(0, 0)), widget->size());
             QVERIFY2(dialog->rect().contains(inDialog), name);
         }
+    }
+
+    // A screen reader tells the groups apart: "Oui" and "Non" keep their
+    // palindrome context.
+    void filterGroupsHaveDistinctNames() {
+        QStringList names;
+        for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+            if (group->window() == dialog.get())
+                names << QAccessible::queryAccessibleInterface(group)->text(QAccessible::Name);
+        QCOMPARE(names.size(), 6);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        auto* yes = Box("PalindromeOui");
+        QCOMPARE(QAccessible::queryAccessibleInterface(yes)->role(), QAccessible::CheckBox);
+        QVERIFY(QAccessible::queryAccessibleInterface(yes->parentWidget())
+                    ->text(QAccessible::Name)
+                    .contains(QStringLiteral("palindromique")));
+        QVERIFY(QAccessible::queryAccessibleInterface(yes)
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("palindromique")));
     }
 
     void checksSurviveFiltersAndOkLeavesThemInOrder() {

@@ -47,7 +47,17 @@ protected:
 } // namespace
 
 TChildSeqAlign::TChildSeqAlign(MessagesSource messages, QWidget* parent)
-    : QWidget(parent), messages_(std::move(messages)), view_(alignment_) {
+    : TChildSeqAlign(std::move(messages), std::make_unique<TWorkbench>(), nullptr, DocumentId(), parent) {}
+
+TChildSeqAlign::TChildSeqAlign(MessagesSource messages, TWorkbench& workbench, DocumentId document, QWidget* parent)
+    : TChildSeqAlign(std::move(messages), nullptr, &workbench, document, parent) {}
+
+TChildSeqAlign::TChildSeqAlign(MessagesSource messages, std::unique_ptr<TWorkbench> own, TWorkbench* workbench,
+                               DocumentId document, QWidget* parent)
+    : QWidget(parent), messages_(std::move(messages)), ownWorkbench_(std::move(own)),
+      workbench_(workbench ? *workbench : *ownWorkbench_),
+      document_(document ? document : workbench_.NewAlignmentDocument()), alignment_(workbench_.Alignment(document_)),
+      view_(alignment_) {
     setObjectName(QStringLiteral("SeqAlign"));
     setWindowTitle(TrQ(Msg::kAlignementDeSequences));
     resize(845, 218);
@@ -187,6 +197,10 @@ AlignmentReadResult TChildSeqAlign::ReadFile(const std::filesystem::path& file) 
 
 void TChildSeqAlign::AdoptAlignment(TAlignment&& alignment) {
     alignment_ = std::move(alignment);
+    AlignmentReplaced();
+}
+
+void TChildSeqAlign::AlignmentReplaced() {
     view_.RowsChanged();
     view_.SetScroll(0); // a new alignment starts at its first column, as sequence loads do
     Redraw();

@@ -1,5 +1,6 @@
 #pragma once
-// TChildSeqAlign: the alignment window. It owns the alignment's rows and
+// TChildSeqAlign: the alignment window. It shows one alignment document of
+// the workbench (a window made alone brings a workbench of its own) through
 // its view model (TAlignView), paints what the model prepares, forwards
 // keys, clicks, the scroll bar and its commands to it, and offers its menus
 // ("Informations", "Edition", "Reclasser") to the main window.
@@ -10,12 +11,14 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "align/align_view.h"
 #include "align/alignment.h"
 #include "align/alignment_file.h"
+#include "app/workbench.h"
 #include "drawing/dessin.h"
 #include "ui_common/document_window.h"
 
@@ -40,9 +43,13 @@ class TChildSeqAlign : public QWidget, public TDocumentWindow {
 public:
     using MessagesSource = std::function<UserMessages&()>;
     explicit TChildSeqAlign(MessagesSource messages, QWidget* parent = nullptr);
+    // The window of an alignment document of the workbench, which must stay
+    // open as long as the window lives.
+    TChildSeqAlign(MessagesSource messages, TWorkbench& workbench, DocumentId document, QWidget* parent = nullptr);
     ~TChildSeqAlign() override;
 
     TAlignment& Alignment() { return alignment_; }
+    DocumentId Document() const { return document_; }
     TAlignView& View() { return view_; }
     const TAlignFrame& Frame() const { return frame_; }
     QAction* Command(AlignCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
@@ -64,6 +71,9 @@ public:
     AlignmentReadResult ReadFile(const std::filesystem::path& file);
     // Takes rows read or aligned elsewhere.
     void AdoptAlignment(TAlignment&& alignment);
+    // After the workbench replaced the document's alignment: the view starts
+    // at its first column.
+    void AlignmentReplaced();
     // After the rows were replaced from outside.
     void RowsChanged();
     void Redraw();
@@ -94,8 +104,14 @@ private:
     void ResizeRowControls();
     QAction* AddCommand(QMenu* menu, AlignCommand id, const QString& caption, const char* name);
 
+    TChildSeqAlign(MessagesSource messages, std::unique_ptr<TWorkbench> own, TWorkbench* workbench, DocumentId document,
+                   QWidget* parent);
+
     MessagesSource messages_;
-    TAlignment alignment_;
+    std::unique_ptr<TWorkbench> ownWorkbench_; // a window made alone
+    TWorkbench& workbench_;
+    DocumentId document_;
+    TAlignment& alignment_; // the document's alignment, kept by the workbench while the document is open
     TAlignView view_;
     TAlignFrame frame_;
     std::vector<std::string> writtenNames_;

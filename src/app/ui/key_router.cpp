@@ -21,11 +21,9 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (focus != nullptr ? widget != focus : !widget->isWindow()) return false;
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
     const int virtualKey = VirtualKeyOf(keyEvent);
-    if (main_.busy) {
-        if (virtualKey == 27) {
-            main_.cancelRequested = true;
-            main_.busy = false;
-        }
+    TLongWait& wait = main_.Workbench().Wait();
+    if (wait.Busy()) {
+        if (virtualKey == 27) wait.RequestCancel();
         return false;
     }
     if (virtualKey == 0 || (keyEvent.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))

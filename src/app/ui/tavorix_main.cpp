@@ -17,10 +17,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "align/ui/child_seq_align.h"
 #include "app/about.h"
 #include "app/catalogue.h"
 #include "app/mnemonics.h"
-#include "app/record_placing.h"
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
 #include "app/ui/guide_window.h"
@@ -35,11 +35,9 @@
 #include "enzymes/ui/enzyme_windows.h"
 #include "enzymes/ui/rech_enzyme.h"
 #include "enzymes/ui/virtual_pcr_window.h"
-#include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_commands.h"
 #include "structure/document_opener.h"
-#include "structure/open_pdb.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/document_window.h"
 #include "ui_common/file_dialogs.h"
@@ -78,11 +76,15 @@ TTavorixMain::TTavorixMain(const std::filesystem::path& startFolder, QWidget* pa
     BuildToolBar();
     qApp->installEventFilter(new TKeyRouter(*this));
     configuration_ = LoadConfiguration(startFolder_);
-    readers_[static_cast<int>(FileRoute::Sequences)] = [](TTavorixMain& main, const std::filesystem::path& file,
-                                                          bool add) { return main.ReadSequenceFile(file, add); };
-    readers_[static_cast<int>(FileRoute::Pdb)] = [](TTavorixMain& main, const std::filesystem::path& file, bool add) {
-        return main.ReadPdbFile(file, add);
-    };
+    workbench_.AddObserver(*this);
+    // Long reads run on a worker thread, behind a progress dialog after a moment.
+    workbench_.SetLongWork([this](const std::string& label, std::function<void()> work) {
+        return RunWithProgress(this, ToQString(label), std::move(work)) == WaitOutcome::Finished;
+    });
+    for (FileRoute route : {FileRoute::Sequences, FileRoute::Pdb})
+        readers_[static_cast<int>(route)] = [](TTavorixMain& main, const std::filesystem::path& file, bool add) {
+            return main.OpenThroughWorkbench(file, add);
+        };
     CreateToolWindows();
     UpdateSaveAs();
     setAcceptDrops(true); // files dropped here are added, as "Ajouter des séquences" does
@@ -96,6 +98,10 @@ TTavorixMain::~TTavorixMain() {
         sequenceWindow_->removeEventFilter(this);
         disconnect(sequenceWindow_, nullptr, this, nullptr);
     }
+    // The document windows go before the workbench whose documents they show.
+    workbench_.RemoveObserver(*this);
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        delete sub;
 }
 
 TChildSeqGen* TTavorixMain::SequenceWindow() const { return sequenceWindow_.data(); }
@@ -359,7 +365,8 @@ void TTavorixMain::SetDigestionWindow(QWidget* window, TKeyReceiver* receiver) {
 
 TKeyReceiver* TTavorixMain::KeyTarget() const {
     // An open menu or dialog keeps its keys.
-    if (entryOpen || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+    if (workbench_.EntryOpen() || QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr)
         return nullptr;
     for (const ToolWindow& tool : toolWindows_) {
         if (!tool.window) continue;
@@ -376,9 +383,33 @@ TKeyReceiver* TTavorixMain::KeyTarget() const {
 }
 
 TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
-    if (sequenceWindow_) return *sequenceWindow_;
-    auto* window = new TChildSeqGen([this]() -> UserMessages& { return *messages_; });
-    sequenceFile_.clear(); // a new window holds no file's rows yet
+    if (!sequenceWindow_) workbench_.NewSequenceDocument(); // its window comes with it (DocumentAdded)
+    return *sequenceWindow_;
+}
+
+void TTavorixMain::DocumentAdded(DocumentId document, DocumentKind kind) {
+    if (kind == DocumentKind::Sequences)
+        MakeSequenceWindow(document);
+    else
+        MakeAlignmentWindow(document);
+}
+
+void TTavorixMain::RowsLoaded(DocumentId document) {
+    if (sequenceWindow_ && sequenceWindow_->Document() == document) sequenceWindow_->RowsLoaded();
+}
+
+void TTavorixMain::RowsChanged(DocumentId document) {
+    if (sequenceWindow_ && sequenceWindow_->Document() == document) sequenceWindow_->RowsChanged();
+}
+
+void TTavorixMain::AlignmentReplaced(DocumentId document) {
+    if (alignmentWindow_ && alignmentWindow_->Document() == document) alignmentWindow_->AlignmentReplaced();
+}
+
+void TTavorixMain::MoleculesChanged() { RebuildRastopMenu(); }
+
+void TTavorixMain::MakeSequenceWindow(DocumentId document) {
+    auto* window = new TChildSeqGen([this]() -> UserMessages& { return *messages_; }, workbench_, document);
     for (const auto& extension : sequenceExtensions_)
         extension(*window);
     window->Redraw();
@@ -390,12 +421,12 @@ TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
     WireAlignmentCommand(*window);
     QMdiSubWindow* sub = AddDocument(window);
     window->installEventFilter(this); // asks before a close loses changed sequences
-    connect(window, &QObject::destroyed, this, [this] { unsavedWork_.Reset(); });
+    // The document goes with its window.
+    connect(window, &QObject::destroyed, this, [this, document] { workbench_.CloseDocument(document); });
     connect(window, &TChildSeqGen::sequencesChanged, this, &TTavorixMain::UpdateSaveAs);
     connect(window, &TChildSeqGen::heightWanted, sub, [this, sub](int height) {
         sub->resize(sub->width(), std::min(height + sub->height() - sub->widget()->height(), mdi_->height()));
     });
-    return *window;
 }
 
 QMdiSubWindow* TTavorixMain::AddDocument(QWidget* document) {
@@ -483,42 +514,31 @@ void TTavorixMain::OpenFiles(const std::vector<std::filesystem::path>& files, bo
                                 Utf8ToCp1252(file.filename().string()),
                             MessageIcon::Warning);
         } else {
-            const FileRoute route = RouteOf(file);
-            const bool rowsSafe = !adding || !HasUnsavedSequences();
             if (!reader(*this, file, adding)) break; // a file error or a cancel ends the command
             RememberRecentFile(file);
-            // Rows just read from files are on disk; added to changed rows, they stay changed.
-            if (sequenceWindow_ && rowsSafe && (route == FileRoute::Sequences || route == FileRoute::Pdb))
-                unsavedWork_.MarkSaved(sequenceWindow_->Set());
         }
         adding = true;
         UpdateSaveAs();
     }
 }
 
-bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add) {
-    // The file is read on a worker thread into records of its own; "Annuler"
-    // on a long read, a file error or a file without record leave the rows
-    // (and the window, if there is none yet) as they were.
-    struct Read {
-        std::vector<TSequenceGen> records;
-        SequenceReadResult result;
-    };
-    auto read = std::make_shared<Read>();
-    const int firstRow = add && sequenceWindow_ ? sequenceWindow_->Set().Count() : 0;
-    const QString label = ToQString(Fr("Lecture de ")) + PathToQString(file.filename()) + QStringLiteral("...");
-    if (RunWithProgress(this, label, [read, file, firstRow] {
-            read->result = tavorix::ReadSequenceFile(file, firstRow, read->records);
-        }) == WaitOutcome::Cancelled)
+bool TTavorixMain::OpenThroughWorkbench(const std::filesystem::path& file, bool add) {
+    const FileOpenResult result = workbench_.OpenFile(file, add);
+    switch (result.reason) {
+    case FileOpenReason::Cancelled:
         return false;
-    const SequenceReadResult& result = read->result;
-    // A file without any sequence (an empty file) says so, then the others
-    // chosen with it are read.
-    if (result.reason == SequenceReadReason::NoSequence) {
+    case FileOpenReason::NothingInFile: {
+        // A file without any sequence (an empty file) says so, then the
+        // others chosen with it are read.
         std::vector<std::string> lines = result.warnings;
         lines.push_back(result.text);
         messages_->Show(JoinedLines(lines), MessageIcon::Warning);
         return true;
+    }
+    case FileOpenReason::NoReader:
+    case FileOpenReason::Failed:
+    case FileOpenReason::Opened:
+        break;
     }
     // What a damaged file lost, or a text that reads as no sequence file, is
     // said; the rest is loaded.
@@ -527,57 +547,27 @@ bool TTavorixMain::ReadSequenceFile(const std::filesystem::path& file, bool add)
         messages_->Show(result.text, MessageIcon::Error);
         return false;
     }
-    if (sequenceWindow_) {
-        PlaceRecords(std::move(read->records), add, sequenceWindow_->Set());
-        sequenceWindow_->RowsLoaded();
-    } else {
-        TSequenceSet rows;
-        PlaceRecords(std::move(read->records), false, rows);
-        EnsureSequenceWindow().AdoptRows(std::move(rows));
-    }
-    // "Enregistrer" writes the rows back into the file "Charger" read them from.
-    if (!add) sequenceFile_ = std::filesystem::absolute(file);
-    if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
-    FitDocumentWidths();
-    return true;
-}
-
-bool TTavorixMain::ReadPdbFile(const std::filesystem::path& file, bool add) {
-    // The chains go into the window's rows, or into rows a new window adopts
-    // (row addresses survive the move); an entry without chain creates none.
-    TSequenceSet fresh;
-    TSequenceSet& rows = sequenceWindow_ ? sequenceWindow_->Set() : fresh;
-    const PdbOpenResult result = OpenPdbFile(std::filesystem::absolute(file).string(), add, rows, molecules_);
-    if (!result.Ok()) {
-        messages_->Show(result.error, MessageIcon::Error);
-        return false;
-    }
-    if (result.chainCount == 0) return true;
-    if (sequenceWindow_)
-        sequenceWindow_->RowsLoaded();
-    else
-        EnsureSequenceWindow().AdoptRows(std::move(fresh));
-    if (!add) RebuildRastopMenu(); // the molecules its items named were released
-    if (!add) sequenceFile_.clear();
-    statusBar()->showMessage(ToQString(Fr("Fichier PDB : ")) + PathToQString(std::filesystem::absolute(file)));
-    if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
-    FitDocumentWidths();
+    if (!result.status.empty()) statusBar()->showMessage(ToQString(result.status));
+    if (!result.document) return true; // an entry without any chain
+    QWidget* window = sequenceWindow_ && sequenceWindow_->Document() == result.document
+                          ? static_cast<QWidget*>(sequenceWindow_.data())
+                          : static_cast<QWidget*>(alignmentWindow_.data());
+    if (QMdiSubWindow* sub = SubWindowOf(window)) mdi_->setActiveSubWindow(sub);
+    if (result.route == FileRoute::Sequences || result.route == FileRoute::Pdb) FitDocumentWidths();
     return true;
 }
 
 void TTavorixMain::ChargerDesSequencesClick() { Open(false); }
 void TTavorixMain::AjouterDesSequencesClick() { Open(true); }
 void TTavorixMain::EntreeDUneSequenceClick() {
-    entryOpen = true;
+    workbench_.SetEntryOpen(true);
     if (entryDialog_->exec() == QDialog::Accepted && !entryDialog_->Result().empty()) {
-        TChildSeqGen& window = EnsureSequenceWindow();
-        AppendEnteredSequences(window.Set(), entryDialog_->Result());
-        window.RowsChanged();
+        workbench_.AddEnteredSequences(entryDialog_->Result());
         if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
         FitDocumentWidths();
     }
     UpdateSaveAs();
-    entryOpen = false;
+    workbench_.SetEntryOpen(false);
 }
 
 void TTavorixMain::EnregistrerSousClick() { SaveDocumentAs(mdi_->activeSubWindow()); }
@@ -593,12 +583,12 @@ void TTavorixMain::EnregistrerClick() {
 
 bool TTavorixMain::SaveSequences() {
     if (!sequenceWindow_) return false;
-    const auto format =
-        sequenceFile_.empty() ? std::nullopt : RewritableFormatOf(sequenceFile_, sequenceWindow_->Set());
+    const DocumentId document = sequenceWindow_->Document();
+    const std::filesystem::path file = workbench_.FileOf(document);
+    const auto format = file.empty() ? std::nullopt : RewritableFormatOf(file, workbench_.Rows(document));
     if (!format) return SaveSequencesAs();
-    if (!sequenceWindow_->SaveIn(sequenceFile_, *format, *messages_)) return false;
-    if (sequenceWindow_->Set().CheckedCount() == sequenceWindow_->Set().Count())
-        unsavedWork_.MarkSaved(sequenceWindow_->Set());
+    if (!sequenceWindow_->SaveIn(file, *format, *messages_)) return false;
+    workbench_.MarkSaved(document);
     return true;
 }
 
@@ -609,9 +599,8 @@ bool TTavorixMain::SaveDocumentAs(QMdiSubWindow* sub) {
     if (!choice) return false;
     if (!document->SaveTo(choice->file, choice->filterIndex, *messages_)) return false;
     // The writers write the checked rows: unchecked ones stay unsaved.
-    if (sequenceWindow_ && document == static_cast<TDocumentWindow*>(sequenceWindow_.data()) &&
-        sequenceWindow_->Set().CheckedCount() == sequenceWindow_->Set().Count())
-        unsavedWork_.MarkSaved(sequenceWindow_->Set());
+    if (sequenceWindow_ && document == static_cast<TDocumentWindow*>(sequenceWindow_.data()))
+        workbench_.MarkSaved(sequenceWindow_->Document());
     return true;
 }
 
@@ -623,7 +612,7 @@ bool TTavorixMain::SaveSequencesAs() {
 }
 
 bool TTavorixMain::HasUnsavedSequences() const {
-    return sequenceWindow_ && unsavedWork_.HasChanges(sequenceWindow_->Set());
+    return sequenceWindow_ && workbench_.HasUnsavedChanges(sequenceWindow_->Document());
 }
 
 void TTavorixMain::SetDrawingWork(std::function<bool()> hasObjects, std::function<bool()> saveAs) {

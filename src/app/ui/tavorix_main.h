@@ -1,8 +1,10 @@
 #pragma once
-// TTavorixMain: the frame of the workbench. It holds the document windows in
-// an MDI area (at most one sequence window and one alignment window), merges
-// the active one's menus between "Fichier" and "Document", owns the commands
-// that open and save sequences, routes keys, and creates the tool windows once.
+// TTavorixMain: the frame of the workbench. It holds the workbench model
+// (TWorkbench: the documents and the commands that span windows) and shows
+// its documents in an MDI area (at most one sequence window and one alignment
+// window), merges the active one's menus between "Fichier" and "Document",
+// asks the questions of the open and save commands, routes keys, and creates
+// the tool windows once.
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "app/file_routing.h"
 #include "app/recent_files.h"
 #include "app/unsaved_work.h"
+#include "app/workbench.h"
 #include "core/user_messages.h"
 #include "structure/molecule_list.h"
 
@@ -44,7 +47,7 @@ class TGuideWindow;
 class TNotes;
 class TSequenceCommands;
 
-class TTavorixMain : public QMainWindow {
+class TTavorixMain : public QMainWindow, private TWorkbenchObserver {
     Q_OBJECT
 public:
     // startFolder: the folder the configuration file is read from (the
@@ -128,8 +131,10 @@ public:
     TCodage* SymbolsWindow() const { return symbols_; }
     TGuideWindow* GuideWindow() const { return guide_; }
     TNotes* Notepad() const { return notepad_; }
+    // The documents and the commands that span windows.
+    TWorkbench& Workbench() { return workbench_; }
     // The molecules read from PDB entries (the viewer export's list).
-    TListeMoleculesPDB& Molecules() { return molecules_; }
+    TListeMoleculesPDB& Molecules() { return workbench_.Molecules(); }
     // Enables "Enregistrer sous..." when a document holds something to save.
     void UpdateSaveAs();
 
@@ -147,10 +152,6 @@ public:
     // "Enregistrer": the sequences back into the file they were read from,
     // in its format, or "Enregistrer sous..." when there is none such.
     bool SaveSequences();
-
-    bool busy = false;
-    bool cancelRequested = false;
-    bool entryOpen = false;
 
 public slots:
     void ChargerDesSequencesClick();
@@ -192,14 +193,22 @@ private:
     // Gives every title of the menu bar its Alt+letter.
     void GiveMenuMnemonics();
     void FitDocumentWidths();
-    bool ReadSequenceFile(const std::filesystem::path& file, bool add);
-    bool ReadPdbFile(const std::filesystem::path& file, bool add);
+    // Opens one file through the workbench and says what it met; false when
+    // the command stops there.
+    bool OpenThroughWorkbench(const std::filesystem::path& file, bool add);
+    // TWorkbenchObserver: windows made, refreshed and let go with their documents.
+    void DocumentAdded(DocumentId document, DocumentKind kind) override;
+    void RowsLoaded(DocumentId document) override;
+    void RowsChanged(DocumentId document) override;
+    void AlignmentReplaced(DocumentId document) override;
+    void MoleculesChanged() override;
+    void MakeSequenceWindow(DocumentId document);
+    void MakeAlignmentWindow(DocumentId document);
     // The alignment window's part of the frame (tavorix_main_align.cpp).
     void InstallAlignmentCommands();
     void InstallAlignerMenu();
     void ChooseAlignerProgram(); // "Autre programme..."
     void ShowAlignerChoice();    // checks the menu entry of the aligner chosen
-    bool ReadAlignmentFile(const std::filesystem::path& file);
     void ConserverCommeAnnotationClick();
     void RebuildRastopMenu();
     void ExportRastop(TRefMoleculePDB* molecule);
@@ -208,6 +217,7 @@ private:
     bool SaveDocumentAs(QMdiSubWindow* sub);
 
     std::filesystem::path startFolder_;
+    TWorkbench workbench_;
     TConfiguration configuration_;
     std::unique_ptr<UserMessages> messages_;
     std::unique_ptr<FileDialogs> dialogs_;
@@ -228,20 +238,15 @@ private:
     QMenu* rastopMenu_ = nullptr;
     QAction* saveAs_ = nullptr;
     QAction* save_ = nullptr;
-    // The file the sequence window's rows were loaded from ("Charger"),
-    // which "Enregistrer" writes back; empty for rows entered or pasted.
-    std::filesystem::path sequenceFile_;
     QList<QPointer<QAction>> mergedMenus_; // a closing window's menus vanish on their own
     std::vector<FileReader> readers_;
     std::unique_ptr<TSequenceCommands> sequenceCommands_; // the sequence windows' commands and dialogs
     std::vector<std::function<void(TChildSeqGen&)>> sequenceExtensions_;
-    TListeMoleculesPDB molecules_;
     TSaisieSeq* entryDialog_ = nullptr;
     TCodeGenet* geneticCode_ = nullptr;
     TCodage* symbols_ = nullptr;
     TGuideWindow* guide_ = nullptr; // "Aide > Guide de Tavorix" (F1)
     TNotes* notepad_ = nullptr;
-    TUnsavedWork unsavedWork_;
     std::function<bool()> drawingHasObjects_;
     std::function<bool()> saveDrawing_;
     bool quitConfirmed_ = false;

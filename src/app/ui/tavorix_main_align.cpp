@@ -54,8 +54,8 @@ constexpr const char* kOtherAligner = "alignerOther";
 } // namespace
 
 void TTavorixMain::InstallAlignmentCommands() {
-    const FileReader readAlignment = [](TTavorixMain& main, const std::filesystem::path& file, bool) {
-        return main.ReadAlignmentFile(file);
+    const FileReader readAlignment = [](TTavorixMain& main, const std::filesystem::path& file, bool add) {
+        return main.OpenThroughWorkbench(file, add);
     };
     SetReader(FileRoute::ClustalAlignment, readAlignment);
     SetReader(FileRoute::AnageneAlignment, readAlignment);
@@ -141,8 +141,12 @@ void TTavorixMain::SetPrograms(std::unique_ptr<ProgramLauncher> programs) { prog
 TChildSeqAlign* TTavorixMain::AlignmentWindow() const { return alignmentWindow_.data(); }
 
 TChildSeqAlign& TTavorixMain::EnsureAlignmentWindow() {
-    if (alignmentWindow_) return *alignmentWindow_;
-    auto* window = new TChildSeqAlign([this]() -> UserMessages& { return *messages_; });
+    if (!alignmentWindow_) workbench_.NewAlignmentDocument(); // its window comes with it (DocumentAdded)
+    return *alignmentWindow_;
+}
+
+void TTavorixMain::MakeAlignmentWindow(DocumentId document) {
+    auto* window = new TChildSeqAlign([this]() -> UserMessages& { return *messages_; }, workbench_, document);
     alignmentWindow_ = window;
     window->SetCopyDialog(sequenceCommands_->Tools().copy);
     window->Command(AlignCommand::KeepAsAnnotation)->setEnabled(true);
@@ -154,21 +158,7 @@ TChildSeqAlign& TTavorixMain::EnsureAlignmentWindow() {
     connect(window, &TChildSeqAlign::heightWanted, sub, [this, sub](int height) {
         sub->resize(sub->width(), std::min(height + sub->height() - sub->widget()->height(), mdi_->height()));
     });
-    return *window;
-}
-
-bool TTavorixMain::ReadAlignmentFile(const std::filesystem::path& file) {
-    // A file that cannot be read leaves the window as it was, and creates none.
-    TAlignment read;
-    const AlignmentReadResult result = tavorix::ReadAlignmentFile(file, read);
-    if (!result.Ok()) {
-        messages_->Show(result.error, MessageIcon::Error);
-        return false;
-    }
-    TChildSeqAlign& window = EnsureAlignmentWindow();
-    window.AdoptAlignment(std::move(read));
-    if (QMdiSubWindow* sub = SubWindowOf(&window)) mdi_->setActiveSubWindow(sub);
-    return true;
+    connect(window, &QObject::destroyed, this, [this, document] { workbench_.CloseDocument(document); });
 }
 
 // The checked rows become the comparison of the sequences bearing their
@@ -198,7 +188,8 @@ void TTavorixMain::ConserverCommeAnnotationClick() {
 // One item per molecule whose chains hold a comparison, captioned with the
 // name of its PDB file.
 void TTavorixMain::RebuildRastopMenu() {
-    const std::vector<TRefMoleculePDB*> molecules = molecules_.RebuildExportList(CurrentRows(sequenceWindow_));
+    const std::vector<TRefMoleculePDB*> molecules =
+        workbench_.Molecules().RebuildExportList(CurrentRows(sequenceWindow_));
     rastopMenu_->clear();
     for (TRefMoleculePDB* molecule : molecules) {
         QAction* item = rastopMenu_->addAction(ToQString(molecule->FileNamePart()));
@@ -208,14 +199,14 @@ void TTavorixMain::RebuildRastopMenu() {
 }
 
 void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
-    molecules_.ForgetRowsNotIn(CurrentRows(sequenceWindow_));
+    workbench_.Molecules().ForgetRowsNotIn(CurrentRows(sequenceWindow_));
     bool listed = false; // an entry loaded over another releases its molecule
-    for (int i = 0; i < molecules_.Count() && !listed; ++i)
-        listed = &molecules_.At(i) == molecule;
+    for (int i = 0; i < workbench_.Molecules().Count() && !listed; ++i)
+        listed = &workbench_.Molecules().At(i) == molecule;
     if (!listed || !molecule->HasComparisons()) return;
     const auto choice = dialogs_->SaveFile(Fr("Fichier Rastop|*.rsm"), Tr(Msg::kExportationVersUnFichierRastop));
     if (!choice) return;
-    molecules_.SetCurrent(molecule);
+    workbench_.Molecules().SetCurrent(molecule);
     if (heteroChooser_) (void)heteroChooser_->AskFor(*molecule); // "Annule" keeps the molecule's choices
     const std::string script = choice->file.string();
     const RsmExportResult result = ExporterScriptRsm(*molecule, script, *opener_);
@@ -258,12 +249,10 @@ void TTavorixMain::AlignerCocheesClick() {
     auto* run = new TAlignerRun(AlignerProgramName(configuration_.aligner), startFolder_,
                                 configuration_.temporaryFolder, this, configuration_.aligner.kind);
     alignerRun_ = run;
-    busy = true;
-    cancelRequested = false;
-    run->cancelRequested = [this] { return cancelRequested; };
+    workbench_.Wait().Begin();
+    run->cancelRequested = [this] { return workbench_.Wait().CancelRequested(); };
     connect(run, &TAlignerRun::finished, this, [this, run] {
-        busy = false;
-        cancelRequested = false;
+        workbench_.Wait().End();
         const AlignResult& result = run->Job().Result();
         for (const std::string& warning : result.warnings)
             messages_->Show(warning, MessageIcon::Warning);

@@ -57,7 +57,16 @@ SeqCommand TranslationCommand(TranslationModes mode) {
 } // namespace
 
 TChildSeqGen::TChildSeqGen(MessagesSource messages, QWidget* parent)
-    : QWidget(parent), messages_(std::move(messages)), view_(set_) {
+    : TChildSeqGen(std::move(messages), std::make_unique<TWorkbench>(), nullptr, DocumentId(), parent) {}
+
+TChildSeqGen::TChildSeqGen(MessagesSource messages, TWorkbench& workbench, DocumentId document, QWidget* parent)
+    : TChildSeqGen(std::move(messages), nullptr, &workbench, document, parent) {}
+
+TChildSeqGen::TChildSeqGen(MessagesSource messages, std::unique_ptr<TWorkbench> own, TWorkbench* workbench,
+                           DocumentId document, QWidget* parent)
+    : QWidget(parent), messages_(std::move(messages)), ownWorkbench_(std::move(own)),
+      workbench_(workbench ? *workbench : *ownWorkbench_),
+      document_(document ? document : workbench_.NewSequenceDocument()), set_(workbench_.Rows(document_)), view_(set_) {
     setWindowTitle(TrQ(Msg::kSequences));
     rowModel_ = new TRowModel(view_, this);
     BuildMenus();
@@ -427,12 +436,6 @@ void TChildSeqGen::RowsLoaded() {
     rowModel_->Reset();
     Redraw();
     emit sequencesChanged();
-}
-
-SequenceReadResult TChildSeqGen::LoadSequenceFile(const std::filesystem::path& file, bool add) {
-    SequenceReadResult result = tavorix::LoadSequenceFile(file, add, set_);
-    if (result.Ok()) RowsLoaded();
-    return result;
 }
 
 void TChildSeqGen::AdoptRows(TSequenceSet&& rows) {

@@ -1,6 +1,8 @@
 #pragma once
-// TChildSeqGen: the sequence window. It owns the window's sequence set and
-// its view model (TSeqView), paints what the model prepares, forwards keys,
+// TChildSeqGen: the sequence window. It shows one sequence document of the
+// workbench (TWorkbench owns the rows; a window made alone brings a workbench
+// of its own) through its view model (TSeqView), paints what the model
+// prepares, forwards keys,
 // clicks, the scroll bar and menu commands to it, and offers its menus to the
 // main window. Commands built elsewhere (copy, annotations, mutation, search,
 // information, alignment, enzymes, drawing) find their menu items through
@@ -11,8 +13,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "app/workbench.h"
 #include "core/sequence_set.h"
 #include "files/sequence_reader.h"
 #include "seqwindow/save_formats.h"
@@ -78,7 +82,12 @@ class TChildSeqGen : public QWidget, public TDocumentWindow {
     Q_OBJECT
 public:
     using MessagesSource = std::function<UserMessages&()>;
+    // A window over a document of its own, in a workbench of its own (tests,
+    // a window made outside the main window).
     explicit TChildSeqGen(MessagesSource messages, QWidget* parent = nullptr);
+    // The window of a sequence document of the workbench; the document must
+    // stay open as long as the window lives.
+    TChildSeqGen(MessagesSource messages, TWorkbench& workbench, DocumentId document, QWidget* parent = nullptr);
     ~TChildSeqGen() override;
 
     // Run on a new sequence window by its creator: commands enable their
@@ -86,6 +95,8 @@ public:
     using Extension = std::function<void(TChildSeqGen&)>;
 
     TSequenceSet& Set() { return set_; }
+    TWorkbench& Workbench() { return workbench_; }
+    DocumentId Document() const { return document_; }
     TSeqView& View() { return view_; }
     const TSeqFrame& Frame() const { return frame_; }
     QAction* Command(SeqCommand command) const { return commands_[static_cast<std::size_t>(command)]; }
@@ -99,8 +110,6 @@ public:
     TRowListView* Names() const { return namesPanel_; }
     TRowListView* Shifts() const { return shiftPanel_; }
 
-    // Reads a sequence file into the rows (replacing them unless add).
-    SequenceReadResult LoadSequenceFile(const std::filesystem::path& file, bool add);
     // Takes rows read elsewhere (a first file read before the window existed).
     void AdoptRows(TSequenceSet&& rows);
     // After rows were filled or changed from outside.
@@ -137,8 +146,14 @@ private:
     void AfterLayoutChange();
     QAction* AddCommand(QMenu* menu, SeqCommand id, const QString& caption, bool checkable = false);
 
+    TChildSeqGen(MessagesSource messages, std::unique_ptr<TWorkbench> own, TWorkbench* workbench, DocumentId document,
+                 QWidget* parent);
+
     MessagesSource messages_;
-    TSequenceSet set_;
+    std::unique_ptr<TWorkbench> ownWorkbench_; // a window made alone
+    TWorkbench& workbench_;
+    DocumentId document_;
+    TSequenceSet& set_; // the document's rows, which the workbench keeps while the document is open
     TSeqView view_;
     TSeqFrame frame_;
     std::array<QAction*, static_cast<std::size_t>(SeqCommand::Count)> commands_{};

@@ -152,7 +152,7 @@ private slots:
         main->SequenceWindow()->RowsChanged();
         QVERIFY(!Action("Alignement")->isEnabled()); // shown disabled, and idle when triggered all the same
         Action("Alignement")->trigger();
-        QTRY_VERIFY(!main->busy);
+        QTRY_VERIFY(!main->Workbench().Wait().Busy());
         QTest::qWait(100);
         QVERIFY(main->AlignmentWindow() == nullptr);
         QVERIFY(main->AlignerProgressDialog() == nullptr || !main->AlignerProgressDialog()->isVisible());

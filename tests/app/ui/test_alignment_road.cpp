@@ -147,12 +147,12 @@ private slots:
         Action("Alignement")->trigger();
         QVERIFY2(messages->shown.empty(), messages->shown.empty() ? "" : messages->shown[0].text.c_str());
         QTRY_VERIFY(main->AlignerProgressDialog() != nullptr && main->AlignerProgressDialog()->isVisible());
-        QVERIFY(main->busy);
+        QVERIFY(main->Workbench().Wait().Busy());
         const auto pidFile = dir->path() / "fake_aligner.pid";
         QTRY_VERIFY(std::filesystem::exists(pidFile));
         const pid_t pid = std::stoi(test::ReadFile(pidFile));
         main->AlignerProgressDialog()->findChild<QPushButton*>(QStringLiteral("Annuler"))->click();
-        QTRY_VERIFY(!main->busy);
+        QTRY_VERIFY(!main->Workbench().Wait().Busy());
         QVERIFY(::kill(pid, 0) != 0); // its process is gone
         QVERIFY(main->AlignmentWindow() == nullptr);
         QVERIFY(messages->shown.empty());

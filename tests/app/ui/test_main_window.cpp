@@ -312,10 +312,10 @@ private slots:
         PressKey(Qt::Key_PageUp);
         QVERIFY(window->View().ScrollPosition() > 0);
         // While the aligner runs, Escape cancels and goes nowhere else.
-        main->busy = true;
+        main->Workbench().Wait().Begin();
         PressKey(Qt::Key_Escape);
-        QVERIFY(main->cancelRequested);
-        QVERIFY(!main->busy);
+        QVERIFY(main->Workbench().Wait().CancelRequested());
+        QVERIFY(!main->Workbench().Wait().Busy());
         // A visible text-entry tool keeps the keys to itself.
         QWidget tool;
         main->RegisterToolWindow(&tool, TTavorixMain::KeyPolicy::BlocksWhenVisible);

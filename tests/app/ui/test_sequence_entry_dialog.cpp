@@ -96,7 +96,7 @@ private slots:
             },
             "OK");
         main->EntreeDUneSequenceClick();
-        QVERIFY(!main->entryOpen);
+        QVERIFY(!main->Workbench().EntryOpen());
         const TSequenceSet& rows = main->SequenceWindow()->Set();
         QCOMPARE(rows.Count(), 3);
         QCOMPARE(QString::fromStdString(rows.Row(1).label), QStringLiteral("rond"));

@@ -1,0 +1,196 @@
+#pragma once
+// TWorkbench: the documents of a working session and the commands that span
+// windows. It owns the rows of every sequence document (with the file they
+// were read from and what of them is on disk), the alignments, and the
+// molecules read from PDB entries; a window shows one document, named by its
+// DocumentId, and forwards the user's commands here. Whoever shows documents
+// registers a TWorkbenchObserver and is told what changed: a document to
+// show, rows loaded or changed, a document closing. Nothing here knows a
+// window, so the tests drive the whole open road without a display.
+//
+// A document lives until CloseDocument: its rows and alignment keep their
+// addresses until then, so the window that shows it may view them directly.
+// Anything else (the digestion window, the molecule list) names rows by
+// document and row identity and asks again before each use.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "align/alignment.h"
+#include "app/file_routing.h"
+#include "app/unsaved_work.h"
+#include "core/outcome.h"
+#include "core/sequence_set.h"
+#include "structure/molecule_list.h"
+
+namespace tavorix {
+
+// A document of the workbench; 0 is no document.
+struct DocumentId {
+    int value = 0;
+    explicit operator bool() const { return value != 0; }
+    auto operator<=>(const DocumentId&) const = default;
+};
+
+enum class DocumentKind { Sequences, Alignment };
+
+// Why opening one file ended. A file without any sequence is said and the
+// other files chosen with it are still read; a failure or a cancel ends the
+// command.
+enum class FileOpenReason { Opened, NothingInFile, Cancelled, NoReader, Failed };
+
+struct [[nodiscard]] FileOpenResult : Outcome<FileOpenReason> {
+    using Outcome::Outcome;
+    FileRoute route = FileRoute::Sequences;
+    DocumentId document; // the document the file went into (none when nothing changed)
+    std::string status;  // a line for the status bar (Windows-1252), when there is one
+    // Whether the other files chosen with this one are still read.
+    bool GoesOn() const { return Ok() || Is(FileOpenReason::NothingInFile) || Is(FileOpenReason::NoReader); }
+};
+
+// What the workbench tells the windows.
+class TWorkbenchObserver {
+public:
+    virtual ~TWorkbenchObserver() = default;
+    // A document was made: whoever shows documents makes its window now.
+    virtual void DocumentAdded(DocumentId, DocumentKind) {}
+    // The rows of a sequence document were filled from a file: its view
+    // starts again at the first residue.
+    virtual void RowsLoaded(DocumentId) {}
+    // Rows were added or changed by a command (entered sequences, kept comparisons).
+    virtual void RowsChanged(DocumentId) {}
+    // An alignment document holds a new alignment.
+    virtual void AlignmentReplaced(DocumentId) {}
+    // The molecule list changed (the viewer export's choices with it).
+    virtual void MoleculesChanged() {}
+    // The document goes: its window must let go of it.
+    virtual void DocumentClosing(DocumentId) {}
+};
+
+// The one long wait of the workbench: while the external aligner runs,
+// Escape asks to cancel it instead of reaching a window.
+class TLongWait {
+public:
+    void Begin() {
+        busy_ = true;
+        cancelRequested_ = false;
+    }
+    void End() {
+        busy_ = false;
+        cancelRequested_ = false;
+    }
+    // Escape during the wait: the work is asked to stop, and the keys that
+    // follow go their normal way again.
+    void RequestCancel() {
+        if (!busy_) return;
+        cancelRequested_ = true;
+        busy_ = false;
+    }
+    bool Busy() const { return busy_; }
+    bool CancelRequested() const { return cancelRequested_; }
+
+private:
+    bool busy_ = false;
+    bool cancelRequested_ = false;
+};
+
+class TWorkbench {
+public:
+    TWorkbench();
+    ~TWorkbench();
+    TWorkbench(const TWorkbench&) = delete;
+    TWorkbench& operator=(const TWorkbench&) = delete;
+
+    void AddObserver(TWorkbenchObserver& observer);
+    void RemoveObserver(TWorkbenchObserver& observer);
+
+    // Runs a long piece of work (reading a file), perhaps on a worker thread
+    // behind a progress dialog; answers false when the user cancelled it, in
+    // which case the work may still be running and must own what it touches.
+    // By default the work runs at once. label is Windows-1252.
+    using LongWork = std::function<bool(const std::string& label, std::function<void()> work)>;
+    void SetLongWork(LongWork run) { longWork_ = std::move(run); }
+
+    // --- Documents ---
+    // A new empty sequence document, which the open commands fill from now on.
+    DocumentId NewSequenceDocument();
+    // A new alignment document holding alignment, which the open commands fill from now on.
+    DocumentId NewAlignmentDocument(TAlignment&& alignment = {});
+    bool IsOpen(DocumentId id) const;
+    std::vector<DocumentId> Documents(DocumentKind kind) const;
+    // The documents the open commands fill (none when there is none).
+    DocumentId CurrentSequences() const { return currentSequences_; }
+    DocumentId CurrentAlignment() const { return currentAlignment_; }
+    // The rows of a sequence document; the document must be open.
+    TSequenceSet& Rows(DocumentId id);
+    const TSequenceSet& Rows(DocumentId id) const;
+    TAlignment& Alignment(DocumentId id);
+    // The file "Enregistrer" writes a sequence document back into: the file
+    // "Charger" read its rows from; empty for rows entered or read from PDB.
+    std::filesystem::path FileOf(DocumentId id) const;
+    // Releases the document, after telling the observers. The molecules
+    // forget its rows.
+    void CloseDocument(DocumentId id);
+
+    // --- Commands ---
+    // One file of "Charger des séquences" (add false: the rows are replaced)
+    // or "Ajouter des séquences", routed by its extension: sequence files and
+    // PDB entries into the current sequence document (made when there is
+    // none), alignments into the current alignment document. A file that
+    // cannot be read changes nothing.
+    FileOpenResult OpenFile(const std::filesystem::path& file, bool add);
+    // Every file in order, as one command: the first replaces the rows unless
+    // add, the others add to them; stops at the first failure or cancel.
+    // Answers each file's result, in order.
+    std::vector<FileOpenResult> OpenFiles(const std::vector<std::filesystem::path>& files, bool add);
+    // Appends sequences typed in the entry dialog to the current sequence
+    // document (made when there is none); answers its id.
+    DocumentId AddEnteredSequences(const std::vector<TSequenceGen>& entered);
+    // Rows of a document changed by a window's own command: the observers hear of it.
+    void RowsChanged(DocumentId id);
+
+    // Whether the rows of a document differ from what was last read or saved.
+    bool HasUnsavedChanges(DocumentId id) const;
+    // The rows were written to file: they are on disk when every row was
+    // written (the writers write the checked rows only).
+    void MarkSaved(DocumentId id);
+
+    // The molecules read from PDB entries (the viewer export's list).
+    TListeMoleculesPDB& Molecules() { return molecules_; }
+
+    // The aligner's wait and the Escape key.
+    TLongWait& Wait() { return wait_; }
+    // The sequence entry dialog is open.
+    bool EntryOpen() const { return entryOpen_; }
+    void SetEntryOpen(bool open) { entryOpen_ = open; }
+
+private:
+    struct SequenceDocument {
+        TSequenceSet rows;
+        std::filesystem::path file;
+        TUnsavedWork saved;
+    };
+    SequenceDocument* FindSequences(DocumentId id);
+    const SequenceDocument* FindSequences(DocumentId id) const;
+    DocumentId AddSequenceDocument(TSequenceSet&& rows);
+    FileOpenResult OpenSequenceFile(const std::filesystem::path& file, bool add);
+    FileOpenResult OpenPdbFile(const std::filesystem::path& file, bool add);
+    FileOpenResult OpenAlignmentFile(const std::filesystem::path& file);
+    template <typename Call> void Tell(Call call);
+
+    int lastId_ = 0;
+    std::map<DocumentId, std::unique_ptr<SequenceDocument>> sequences_;
+    std::map<DocumentId, std::unique_ptr<TAlignment>> alignments_;
+    DocumentId currentSequences_;
+    DocumentId currentAlignment_;
+    TListeMoleculesPDB molecules_;
+    std::vector<TWorkbenchObserver*> observers_;
+    LongWork longWork_;
+    TLongWait wait_;
+    bool entryOpen_ = false;
+};
+
+} // namespace tavorix

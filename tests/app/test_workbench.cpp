@@ -1,0 +1,201 @@
+// The workbench model without any window: files opened and routed into
+// documents, added, marked saved, closed; the observers hear each step.
+#include <gtest/gtest.h>
+
+#include "app/workbench.h"
+#include "core/encoding.h"
+#include "support/testsupport.h"
+
+using namespace tavorix;
+
+namespace {
+
+// Writes down what the workbench tells, one word per event.
+struct Journal : TWorkbenchObserver {
+    std::vector<std::string> events;
+    void DocumentAdded(DocumentId id, DocumentKind kind) override {
+        events.push_back((kind == DocumentKind::Sequences ? "sequences " : "alignment ") + std::to_string(id.value));
+    }
+    void RowsLoaded(DocumentId id) override { events.push_back("loaded " + std::to_string(id.value)); }
+    void RowsChanged(DocumentId id) override { events.push_back("changed " + std::to_string(id.value)); }
+    void AlignmentReplaced(DocumentId id) override { events.push_back("aligned " + std::to_string(id.value)); }
+    void MoleculesChanged() override { events.push_back("molecules"); }
+    void DocumentClosing(DocumentId id) override { events.push_back("closing " + std::to_string(id.value)); }
+};
+
+class WorkbenchTest : public testing::Test {
+protected:
+    void SetUp() override { workbench.AddObserver(journal); }
+    std::filesystem::path Fixture(const std::string& name, const std::string& text) {
+        test::WriteFile(dir / name, text);
+        return dir / name;
+    }
+    std::vector<std::string> Labels(DocumentId id) {
+        std::vector<std::string> labels;
+        const TSequenceSet& rows = workbench.Rows(id);
+        for (int i = 0; i < rows.Count(); ++i)
+            labels.push_back(rows.Row(i).label);
+        return labels;
+    }
+
+    test::TempDir dir;
+    TWorkbench workbench;
+    Journal journal;
+};
+
+TEST_F(WorkbenchTest, FirstFileMakesASequenceDocumentThenLoadReplacesAndAddAppends) {
+    const auto a = Fixture("a.txt", ">a1\nACGT\n");
+    const auto b = Fixture("b.txt", ">b1\nGGCC\n>b2\nTTAA\n");
+    const FileOpenResult first = workbench.OpenFile(a, false);
+    ASSERT_TRUE(first.Ok()) << first.text;
+    EXPECT_EQ(first.route, FileRoute::Sequences);
+    const DocumentId id = first.document;
+    ASSERT_TRUE(id);
+    EXPECT_EQ(workbench.CurrentSequences(), id);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"sequences 1", "loaded 1"}));
+    // "Charger" of three files: the first replaces, the others add, in the same document.
+    const auto results = workbench.OpenFiles({b, a, b}, false);
+    ASSERT_EQ(results.size(), 3u);
+    for (const FileOpenResult& result : results)
+        EXPECT_EQ(result.document, id);
+    EXPECT_EQ(Labels(id), (std::vector<std::string>{"b1", "b2", "a1", "b1", "b2"}));
+    (void)workbench.OpenFile(a, true);
+    EXPECT_EQ(workbench.Rows(id).Count(), 6);
+    EXPECT_EQ(workbench.Documents(DocumentKind::Sequences), std::vector<DocumentId>{id});
+    // "Enregistrer" writes back into the file "Charger" read.
+    EXPECT_EQ(workbench.FileOf(id), std::filesystem::absolute(b));
+}
+
+TEST_F(WorkbenchTest, FilesAreRoutedByExtension) {
+    struct Case {
+        std::filesystem::path file;
+        FileRoute route;
+        DocumentKind kind;
+        int rows;
+    };
+    const Case cases[] = {
+        {test::ExamplesDir() / "pPCP1.edi", FileRoute::Sequences, DocumentKind::Sequences, 1},
+        {test::ExamplesDir() / "globines.aln", FileRoute::ClustalAlignment, DocumentKind::Alignment, 7},
+        {test::TestDataDir() / "structure" / "two_chains.pdb", FileRoute::Pdb, DocumentKind::Sequences, 2},
+        {test::TestDataDir() / "files" / "cor6_6.gb", FileRoute::Sequences, DocumentKind::Sequences, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        TWorkbench fresh;
+        const FileOpenResult result = fresh.OpenFile(c.file, false);
+        ASSERT_TRUE(result.Ok()) << result.text;
+        EXPECT_EQ(result.route, c.route);
+        EXPECT_EQ(fresh.Documents(c.kind), std::vector<DocumentId>{result.document});
+        if (c.kind == DocumentKind::Sequences)
+            EXPECT_EQ(fresh.Rows(result.document).Count(), c.rows);
+        else
+            EXPECT_EQ(fresh.Alignment(result.document).RowCount(), c.rows);
+    }
+}
+
+TEST_F(WorkbenchTest, AlignmentFileReplacesTheOpenAlignmentAndABadOneChangesNothing) {
+    const FileOpenResult first = workbench.OpenFile(test::ExamplesDir() / "globines.aln", false);
+    ASSERT_TRUE(first.Ok());
+    const FileOpenResult bad = workbench.OpenFile(Fixture("vide.aln", "CLUSTAL\n\n"), false);
+    EXPECT_TRUE(bad.Is(FileOpenReason::Failed));
+    EXPECT_FALSE(bad.text.empty());
+    EXPECT_EQ(workbench.Alignment(first.document).RowCount(), 7);
+    const FileOpenResult again = workbench.OpenFile(test::ExamplesDir() / "globines.aln", false);
+    EXPECT_EQ(again.document, first.document);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"alignment 1", "aligned 1", "aligned 1"}));
+}
+
+TEST_F(WorkbenchTest, FileErrorsStopTheCommandAndLeaveTheRows) {
+    const auto good = Fixture("bon.txt", ">x\nACGT\n>y\nGG\n");
+    const auto results = workbench.OpenFiles({dir / "absent.edi", good}, false);
+    ASSERT_EQ(results.size(), 1u); // the remaining files are not read
+    EXPECT_TRUE(results[0].Is(FileOpenReason::Failed));
+    EXPECT_TRUE(workbench.Documents(DocumentKind::Sequences).empty());
+    // A file without records says so; the next one is read.
+    const auto after = workbench.OpenFiles({Fixture("vide.txt", ""), good}, false);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_TRUE(after[0].Is(FileOpenReason::NothingInFile));
+    EXPECT_EQ(after[0].text, Fr("Aucune séquence dans le fichier vide.txt"));
+    EXPECT_EQ(workbench.Rows(after[1].document).Count(), 2);
+    const FileOpenResult binary = workbench.OpenFile(Fixture("binaire.edi", std::string("\0\x01\x02\xFF", 4)), true);
+    EXPECT_FALSE(binary.Ok());
+    EXPECT_EQ(workbench.Rows(after[1].document).Count(), 2);
+}
+
+TEST_F(WorkbenchTest, ACancelledReadChangesNothing) {
+    workbench.SetLongWork([](const std::string& label, std::function<void()>) {
+        EXPECT_EQ(label, Fr("Lecture de a.txt..."));
+        return false;
+    });
+    const FileOpenResult result = workbench.OpenFile(Fixture("a.txt", ">a1\nACGT\n"), false);
+    EXPECT_TRUE(result.Is(FileOpenReason::Cancelled));
+    EXPECT_FALSE(result.GoesOn());
+    EXPECT_TRUE(journal.events.empty());
+}
+
+TEST_F(WorkbenchTest, RowsReadAreOnDiskUntilChangedAndSavedWhenEveryRowWasWritten) {
+    const auto a = Fixture("a.txt", ">a1\nACGT\n>a2\nTTTT\n");
+    const DocumentId id = workbench.OpenFile(a, false).document;
+    EXPECT_FALSE(workbench.HasUnsavedChanges(id));
+    workbench.Rows(id).Sequence(0).residues = "ACGTA"; // as an edit would
+    EXPECT_TRUE(workbench.HasUnsavedChanges(id));
+    // Rows added to changed rows stay changed; added to saved rows, they are on disk.
+    (void)workbench.OpenFile(a, true);
+    EXPECT_TRUE(workbench.HasUnsavedChanges(id));
+    // The writers write the checked rows only: unchecked rows stay unsaved.
+    workbench.Rows(id).CheckAll(true);
+    workbench.Rows(id).Row(1).checked = false;
+    workbench.MarkSaved(id);
+    EXPECT_TRUE(workbench.HasUnsavedChanges(id));
+    workbench.Rows(id).CheckAll(true);
+    workbench.MarkSaved(id);
+    EXPECT_FALSE(workbench.HasUnsavedChanges(id));
+    (void)workbench.OpenFile(a, true);
+    EXPECT_FALSE(workbench.HasUnsavedChanges(id));
+}
+
+TEST_F(WorkbenchTest, EnteredSequencesJoinTheCurrentDocumentOrMakeOne) {
+    TSequenceGen typed;
+    typed.name = "tapee";
+    typed.residues = "ACGT";
+    const DocumentId id = workbench.AddEnteredSequences({typed});
+    EXPECT_EQ(Labels(id), std::vector<std::string>{"tapee"});
+    EXPECT_TRUE(workbench.HasUnsavedChanges(id));
+    EXPECT_TRUE(workbench.FileOf(id).empty());
+    EXPECT_EQ(workbench.AddEnteredSequences({typed, typed}), id);
+    EXPECT_EQ(workbench.Rows(id).Count(), 3);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"sequences 1", "changed 1", "changed 1"}));
+}
+
+TEST_F(WorkbenchTest, PdbChainsJoinTheMoleculesAndClosingForgetsThem) {
+    const auto pdb = test::TestDataDir() / "structure" / "two_chains.pdb";
+    const FileOpenResult opened = workbench.OpenFile(pdb, false);
+    ASSERT_TRUE(opened.Ok()) << opened.text;
+    EXPECT_EQ(opened.status, Fr("Fichier PDB : ") + std::filesystem::absolute(pdb).string());
+    ASSERT_EQ(workbench.Molecules().Count(), 1);
+    EXPECT_EQ(workbench.Molecules().At(0).Sequence(1), &workbench.Rows(opened.document).Sequence(1));
+    EXPECT_TRUE(workbench.FileOf(opened.document).empty()); // written with "Enregistrer sous..." only
+    workbench.CloseDocument(opened.document);
+    EXPECT_FALSE(workbench.IsOpen(opened.document));
+    EXPECT_FALSE(workbench.CurrentSequences());
+    EXPECT_EQ(workbench.Molecules().At(0).Sequence(1), nullptr);
+    EXPECT_EQ(journal.events.back(), "closing 1");
+    // The next file makes a new document.
+    const FileOpenResult next = workbench.OpenFile(test::ExamplesDir() / "pPCP1.edi", false);
+    EXPECT_NE(next.document, opened.document);
+}
+
+TEST(LongWait, EscapeCancelsOnlyWhileBusy) {
+    TLongWait wait;
+    wait.RequestCancel();
+    EXPECT_FALSE(wait.CancelRequested());
+    wait.Begin();
+    EXPECT_TRUE(wait.Busy());
+    wait.RequestCancel();
+    EXPECT_TRUE(wait.CancelRequested());
+    EXPECT_FALSE(wait.Busy());
+    wait.End();
+    EXPECT_FALSE(wait.CancelRequested());
+}
+
+} // namespace

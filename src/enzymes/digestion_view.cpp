@@ -1,5 +1,7 @@
 #include "enzymes/digestion_view.h"
 
+#include <algorithm>
+
 #include "core/encoding.h"
 #include "enzymes/cut_descriptor.h"
 #include "enzymes/site_search.h"
@@ -13,6 +15,7 @@ ResultatOuverture VueDigestion::Ouvrir(const TListeEnz& enzymes, const std::vect
     sequences_ = sequences;
     tableau_ = {};
     enzyme_ = 0;
+    toutes_ = false;
     sequence_ = 0;
     return {};
 }
@@ -38,6 +41,7 @@ TSequenceGen* VueDigestion::Sequence() const {
 void VueDigestion::ChoisirEnzyme(int index) {
     if (index < 0 || index >= static_cast<int>(enzymes_.size())) return;
     enzyme_ = index;
+    toutes_ = false;
     ChargerEnzymeCourante();
 }
 
@@ -93,9 +97,11 @@ std::string VueDigestion::LigneAnnotations() const {
 void VueDigestion::MarquerEnzymeAffichee() {
     TSequenceGen* sequence = Sequence();
     if (sequence == nullptr || enzymes_.empty()) return;
-    const int current = AddEnzyme(*sequence, enzymes_[static_cast<std::size_t>(enzyme_)]);
+    std::vector<int> shown;
+    for (std::size_t e = 0; e < enzymes_.size(); ++e)
+        if (toutes_ || static_cast<int>(e) == enzyme_) shown.push_back(AddEnzyme(*sequence, enzymes_[e]));
     for (int i = 0; i < sequence->EnzymeCount(); ++i)
-        sequence->enzymes[static_cast<std::size_t>(i)].Affichee = i == current;
+        sequence->enzymes[static_cast<std::size_t>(i)].Affichee = std::ranges::find(shown, i) != shown.end();
 }
 
 } // namespace tavorix

@@ -83,6 +83,11 @@ public:
     const TableauCoupures& Tableau() const { return tableau_; }
 
     void ChoisirEnzyme(int index);
+    // "Toutes les enzymes cochées": every chosen enzyme digests at once. The
+    // strip keeps the enzyme chosen before; the map shows them all, until
+    // an enzyme is chosen again.
+    void ChoisirToutesLesEnzymes() { toutes_ = !enzymes_.empty(); }
+    bool ToutesLesEnzymes() const { return toutes_; }
     void ChoisirSequence(int index);
     int EnzymeCourante() const { return enzyme_; }
     int SequenceCourante() const { return sequence_; }
@@ -99,8 +104,9 @@ public:
     std::vector<std::string> Infos() const;
     // The annotations of the current sequence: "nom : début-fin ; " each.
     std::string LigneAnnotations() const;
-    // Makes the current enzyme the one the sequence's map shows (applied to
-    // the sequence, Affichee set on it alone).
+    // Makes what the enzyme box says the enzymes the sequence's map shows:
+    // the current enzyme, or every chosen one under "Toutes les enzymes
+    // cochées" (applied to the sequence, Affichee set on them alone).
     void MarquerEnzymeAffichee();
 
     // The strip.
@@ -134,6 +140,7 @@ private:
     std::vector<SequenceDigeree> sequences_;
     TableauCoupures tableau_;
     int enzyme_ = 0;
+    bool toutes_ = false;
     int sequence_ = 0;
     TCoupures descripteur_;
     TTableauEntiers coupures_;

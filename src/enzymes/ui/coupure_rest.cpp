@@ -67,7 +67,7 @@ void TCoupureRest::BuildMenus() {
     copy->addAction(TrQ(Msg::kInfos), this,
                     [this] {
                         QApplication::clipboard()->setText(
-                            JoinLines(toutes_ ? InfosToutesLesEnzymes(view_) : view_.Infos()));
+                            JoinLines(view_.ToutesLesEnzymes() ? InfosToutesLesEnzymes(view_) : view_.Infos()));
                     })
         ->setObjectName(QStringLiteral("CopierInfos"));
     copy->addAction(TrQ(Msg::kTableau2), this,
@@ -149,8 +149,10 @@ void TCoupureRest::BuildBar() {
         if (syncing_ || index < 0) return;
         // The entry after the enzymes digests with all of them; the strip
         // keeps the enzyme chosen before.
-        toutes_ = index >= static_cast<int>(view_.Enzymes().size());
-        if (!toutes_) view_.ChoisirEnzyme(index);
+        if (index >= static_cast<int>(view_.Enzymes().size()))
+            view_.ChoisirToutesLesEnzymes();
+        else
+            view_.ChoisirEnzyme(index);
         PairChanged();
     });
     connect(sequenceBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -197,11 +199,10 @@ void TCoupureRest::Montrer() {
         for (const TEnzymeRest& enzyme : view_.Enzymes())
             enzymeBox_->addItem(ToQString(enzyme.Nom));
         if (view_.Enzymes().size() > 1) enzymeBox_->addItem(ToQString(EntreeToutesLesEnzymes()));
-        toutes_ = false;
         sequenceBox_->clear();
         for (const SequenceDigeree& entry : view_.Sequences())
             sequenceBox_->addItem(ToQString(entry.sequence->name));
-        enzymeBox_->setCurrentIndex(view_.EnzymeCourante());
+        enzymeBox_->setCurrentIndex(view_.ToutesLesEnzymes() ? enzymeBox_->count() - 1 : view_.EnzymeCourante());
         sequenceBox_->setCurrentIndex(view_.SequenceCourante());
     }
     FillTable();
@@ -276,8 +277,9 @@ void TCoupureRest::FillTable() {
 }
 
 void TCoupureRest::PairChanged() {
-    infos_->setPlainText(JoinLines(toutes_ ? InfosToutesLesEnzymes(view_) : view_.Infos()));
-    gel_->Montrer(PistesDeLaDigestion(view_, toutes_));
+    const bool toutes = view_.ToutesLesEnzymes();
+    infos_->setPlainText(JoinLines(toutes ? InfosToutesLesEnzymes(view_) : view_.Infos()));
+    gel_->Montrer(PistesDeLaDigestion(view_, toutes));
     status_->setText(ToQString(view_.LigneAnnotations()));
     RebuildMap();
     StripChanged();

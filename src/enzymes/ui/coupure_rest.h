@@ -66,7 +66,7 @@ public:
     const QImage& MapImage() const { return mapImage_; }
     TOngletGel* GelTab() const { return gel_; }
     // "Toutes les enzymes cochées" is chosen in the enzyme box.
-    bool ToutesLesEnzymes() const { return toutes_; }
+    bool ToutesLesEnzymes() const { return view_.ToutesLesEnzymes(); }
     // What its first opening asks of the screen: room for the whole gel.
     QSize TailleVoulue() const;
 
@@ -103,7 +103,6 @@ private:
     QImage mapImage_;
     bool syncing_ = false;
     TOngletGel* gel_ = nullptr;
-    bool toutes_ = false;
     bool dimensionnee_ = false;
 };
 

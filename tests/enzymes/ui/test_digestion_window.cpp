@@ -13,6 +13,7 @@
 
 #include "enzymes/ui/coupure_rest.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_text.h"
 #include "ui_common/sequence_font.h"
 
 using namespace tavorix;
@@ -165,6 +166,36 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("Nombre de coupures des séquences par les différentes enzymes\n\tEcoRI\tBamHI\n"
                                 "lineaire\t2\t1"));
+    }
+
+    // "Toutes les enzymes cochées": the map shows the cuts of every enzyme,
+    // as the infos count them, and the sheet receives that map; choosing one
+    // enzyme again brings its map alone back.
+    void theMapShowsWhatTheEnzymeBoxSays() {
+        Open({Molecule(true)});
+        const auto shown = [this] {
+            QStringList names;
+            for (const TCoupEnzR& enzyme : TInFoSequence::From(*window->View().Sequence()).enzymes)
+                if (enzyme.Affichee) names << ToQString(enzyme.Nom);
+            return names;
+        };
+        QCOMPARE(shown(), QStringList{QStringLiteral("EcoRI")});
+        const QImage ecoRiMap = window->MapImage();
+        window->EnzymeBox()->setCurrentIndex(2);
+        QCOMPARE(window->EnzymeBox()->currentText(), QStringLiteral("Toutes les enzymes cochées"));
+        QVERIFY(window->InfosText()->toPlainText().contains(QStringLiteral("3 coupures")));
+        QCOMPARE(shown(), (QStringList{QStringLiteral("EcoRI"), QStringLiteral("BamHI")}));
+        QVERIFY(window->MapImage() != ecoRiMap);
+        QStringList sent;
+        window->envoyerSchema = [&sent](const TInFoSequence& map, QSize) {
+            for (const TCoupEnzR& enzyme : map.enzymes)
+                if (enzyme.Affichee) sent << ToQString(enzyme.Nom);
+        };
+        window->findChild<QAction*>(QStringLiteral("EnvoyerSchema"))->trigger();
+        QCOMPARE(sent, (QStringList{QStringLiteral("EcoRI"), QStringLiteral("BamHI")}));
+        window->showNormal();
+        window->EnzymeBox()->setCurrentIndex(1);
+        QCOMPARE(shown(), QStringList{QStringLiteral("BamHI")});
     }
 
     void emptiedWindowHides() {

@@ -143,7 +143,9 @@ public:
     std::int64_t MaxLength() const { return maxLength_; }
     char IdentityChar() const { return identityChar_; }
     TMutationState& Mutation() { return mutation_; }
-    bool bottomPanelVisible = false;
+    // The bottom line ("Première séquence cochée (éditable) : ...") and the
+    // sign of the simulation show while mutations are simulated.
+    bool BottomPanelVisible() const { return mutation_.mode; }
 
     // --- Scrolling ------------------------------------------------------
     std::int64_t ScrollPosition() const { return scroll_; }

@@ -236,7 +236,7 @@ std::vector<TRulerTick> TSeqView::RulerTicks(int rulerWidth, int leftColumn, int
 }
 
 int TSeqView::WantedHeight(const TSeqFrame& frame, int bottomPanelHeight) const {
-    return info_.panelHeight + frame.contentHeight + 3 + (bottomPanelVisible ? bottomPanelHeight : 0);
+    return info_.panelHeight + frame.contentHeight + 3 + (BottomPanelVisible() ? bottomPanelHeight : 0);
 }
 
 } // namespace tavorix

@@ -425,6 +425,8 @@ void TTavorixMain::MakeSequenceWindow(DocumentId document) {
     connect(window, &QObject::destroyed, this, [this, document] { workbench_.CloseDocument(document); });
     connect(window, &TChildSeqGen::sequencesChanged, this, &TTavorixMain::UpdateSaveAs);
     connect(window, &TChildSeqGen::heightWanted, sub, [this, sub](int height) {
+        // A maximised or minimised window keeps its size: its bottom line stays in sight.
+        if (sub->isMaximized() || sub->isMinimized()) return;
         sub->resize(sub->width(), std::min(height + sub->height() - sub->widget()->height(), mdi_->height()));
     });
 }

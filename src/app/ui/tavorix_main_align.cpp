@@ -156,6 +156,7 @@ void TTavorixMain::MakeAlignmentWindow(DocumentId document) {
     connect(window, &TChildSeqAlign::keepAsAnnotationWanted, this, &TTavorixMain::ConserverCommeAnnotationClick);
     QMdiSubWindow* sub = AddDocument(window);
     connect(window, &TChildSeqAlign::heightWanted, sub, [this, sub](int height) {
+        if (sub->isMaximized() || sub->isMinimized()) return;
         sub->resize(sub->width(), std::min(height + sub->height() - sub->widget()->height(), mdi_->height()));
     });
     connect(window, &QObject::destroyed, this, [this, document] { workbench_.CloseDocument(document); });

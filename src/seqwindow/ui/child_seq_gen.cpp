@@ -256,10 +256,23 @@ void TChildSeqGen::BuildPanels() {
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setChildrenCollapsible(false);
     outer->addWidget(splitter_, 1);
-    bottomLine_ = new QLabel(this);
+    // While mutations are simulated a bar says so under the rows, beside the
+    // line that names the sequence the keys edit.
+    bottomBar_ = new QWidget(this);
+    auto* bottomLayout = new QHBoxLayout(bottomBar_);
+    bottomLayout->setContentsMargins(2, 1, 2, 1);
+    simulationSign_ = new QLabel(QStringLiteral("Simulation de mutations"), bottomBar_);
+    simulationSign_->setObjectName(QStringLiteral("SigneSimulation"));
+    simulationSign_->setAccessibleName(simulationSign_->text());
+    // White on dark red: a contrast of about 7:1.
+    simulationSign_->setStyleSheet(
+        QStringLiteral("QLabel { color: #ffffff; background: #a00000; font-weight: bold; padding: 1px 6px; }"));
+    bottomLayout->addWidget(simulationSign_);
+    bottomLine_ = new QLabel(bottomBar_);
     bottomLine_->setObjectName(QStringLiteral("PanInfoBas"));
-    bottomLine_->setVisible(false);
-    outer->addWidget(bottomLine_);
+    bottomLayout->addWidget(bottomLine_, 1);
+    bottomBar_->setVisible(false);
+    outer->addWidget(bottomBar_);
 
     // Left column: identification, BHaut/BBas, names, shifts.
     auto* left = new QWidget(splitter_);
@@ -462,7 +475,7 @@ void TChildSeqGen::SyncControls() {
     downButton_->setVisible(set_.Count() > 1);
     shiftPanel_->setVisible(view_.Menu().showShifts);
     FitNamesColumn();
-    bottomLine_->setVisible(view_.bottomPanelVisible);
+    bottomBar_->setVisible(view_.BottomPanelVisible());
     const auto checked = view_.CheckedSequences();
     bottomLine_->setText(ToQString(BottomLineText(checked.empty() ? nullptr : checked.front())));
     syncing_ = false;
@@ -527,7 +540,7 @@ void TChildSeqGen::Redraw() {
     leftLabels_->update();
     rightLabels_->update();
     ruler_->update();
-    const int bottom = bottomLine_->sizeHint().height();
+    const int bottom = bottomBar_->sizeHint().height();
     const int contentHeight = set_.Empty() ? 122 : view_.WantedHeight(frame_, bottom);
     emit heightWanted(contentHeight);
 }

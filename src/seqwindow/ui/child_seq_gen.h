@@ -186,7 +186,9 @@ private:
     TStrandLabels* rightLabels_ = nullptr;
     TSeqArea* area_ = nullptr;
     QScrollBar* verticalBar_ = nullptr; // the blocks of rows, up and down
-    QLabel* bottomLine_ = nullptr;      // PanInfoBas
+    QWidget* bottomBar_ = nullptr;      // the sign of the simulation and the bottom line
+    QLabel* simulationSign_ = nullptr;
+    QLabel* bottomLine_ = nullptr; // PanInfoBas
     bool syncing_ = false;
 };
 

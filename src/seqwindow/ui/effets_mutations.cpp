@@ -62,7 +62,14 @@ TEffetsMutations::TEffetsMutations(QWidget* parent) : QDialog(parent) {
 }
 
 void TEffetsMutations::Show(const RapportEffets& rapport) {
-    setWindowTitle(QStringLiteral("Effets des mutations - ") + ToQString(rapport.titre));
+    Fill(rapport);
+    show();
+    raise();
+}
+
+void TEffetsMutations::Fill(const RapportEffets& rapport) {
+    setWindowTitle(rapport.titre.empty() ? QStringLiteral("Effets des mutations")
+                                         : QStringLiteral("Effets des mutations - ") + ToQString(rapport.titre));
     table_->setRowCount(static_cast<int>(rapport.lignes.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const LigneEffet& line = rapport.lignes[static_cast<std::size_t>(row)];
@@ -72,8 +79,6 @@ void TEffetsMutations::Show(const RapportEffets& rapport) {
     }
     table_->resizeColumnsToContents();
     proteins_->setHtml(ProteinesCoteACote(rapport));
-    show();
-    raise();
 }
 
 } // namespace tavorix

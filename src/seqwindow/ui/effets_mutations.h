@@ -17,6 +17,9 @@ class TEffetsMutations : public QDialog {
 public:
     explicit TEffetsMutations(QWidget* parent = nullptr);
     void Show(const RapportEffets& rapport);
+    // Shows another report in place, without raising the window (the edits
+    // changed under it).
+    void Fill(const RapportEffets& rapport);
 
     QTableWidget* Table() const { return table_; }
     QTextBrowser* Proteins() const { return proteins_; }

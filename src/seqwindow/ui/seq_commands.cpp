@@ -138,6 +138,22 @@ void UndoLastClick(TChildSeqGen& window) {
     window.RowsChanged();
 }
 
+// The report of the selected mutation row's sequence in the window's frame
+// and translation mode; empty when no row is selected.
+RapportEffets EffectsReport(TChildSeqGen& window) {
+    const TSequenceGen* sequence = window.View().Mutation().SelectedSequence();
+    if (!sequence) return {};
+    const int shift = FrameShiftForFrame(window.View().FrameNumber(), 0);
+    return ConstruireRapport(*sequence, shift, window.View().TranslationMode());
+}
+
+// An open "Effets des mutations" follows the edits ("Annuler tout", a new
+// mutation, another frame) on every redraw of its window.
+void RefreshEffects(TChildSeqGen& window) {
+    auto* dialog = window.findChild<TEffetsMutations*>();
+    if (dialog && dialog->isVisible()) dialog->Fill(EffectsReport(window));
+}
+
 // "Effets des mutations": the report of the selected mutation row's
 // sequence in the window's frame and translation mode.
 void EffectsClick(TChildSeqGen& window) {
@@ -145,8 +161,7 @@ void EffectsClick(TChildSeqGen& window) {
     if (!sequence) return;
     auto* dialog = window.findChild<TEffetsMutations*>();
     if (!dialog) dialog = new TEffetsMutations(&window);
-    const int shift = FrameShiftForFrame(window.View().FrameNumber(), 0);
-    dialog->Show(ConstruireRapport(*sequence, shift, window.View().TranslationMode()));
+    dialog->Show(EffectsReport(window));
 }
 
 void SearchClick(const SharedTools& tools, TChildSeqGen& window) {
@@ -252,7 +267,10 @@ void TSequenceCommands::Wire(TChildSeqGen& window) const {
     // redraw ends with heightWanted.
     const auto rebuild = [tools, &window] { RefillAnnotationMenus(tools, window); };
     QObject::connect(&window, &TChildSeqGen::sequencesChanged, &window, rebuild);
-    QObject::connect(&window, &TChildSeqGen::heightWanted, &window, [&window] { SyncMutationControls(window); });
+    QObject::connect(&window, &TChildSeqGen::heightWanted, &window, [&window] {
+        SyncMutationControls(window);
+        RefreshEffects(window);
+    });
     if (QMenu* annotations = window.AnnotationMenu())
         QObject::connect(annotations, &QMenu::aboutToShow, &window, rebuild);
     rebuild();

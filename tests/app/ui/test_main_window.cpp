@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -295,6 +296,31 @@ private slots:
             QCOMPARE(read.RowCount(), 6);
             QVERIFY(read.rows[1].label.starts_with("HBA_HUMAN")); // HBB_HORSE was unchecked
         }
+    }
+
+    // A maximised sequence window keeps its size while its rows redraw, so
+    // the line naming the edited sequence stays in sight under the rows.
+    void theBottomLineStaysWhenMaximised() {
+        main->resize(900, 600);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
+        TChildSeqGen* window = main->SequenceWindow();
+        QMdiSubWindow* sub = main->SubWindowOf(window);
+        sub->showMaximized();
+        window->Set().Row(0).checked = true;
+        window->Command(SeqCommand::MutationSimulation)->trigger();
+        QApplication::processEvents();
+        QVERIFY(sub->isMaximized());
+        auto* bottom = window->findChild<QLabel*>(QStringLiteral("PanInfoBas"));
+        QTRY_VERIFY(bottom->isVisible());
+        QCOMPARE(bottom->text(), QStringLiteral("Première séquence cochée (éditable) : pPCP1"));
+        const QRect shown(bottom->mapTo(main->DocumentArea()->viewport(), QPoint(0, 0)), bottom->size());
+        QVERIFY2(
+            main->DocumentArea()->viewport()->rect().contains(shown),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QCOMPARE(sub->height(), main->DocumentArea()->viewport()->height());
     }
 
     void keysReachTheSequenceWindowFirst() {

@@ -2,9 +2,16 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <QAction>
+#include <QLabel>
+
 #include "files/sequence_reader.h"
+#include "seqwindow/sequence_fixtures.h"
+#include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/effets_mutations.h"
+#include "seqwindow/ui/seq_commands.h"
 #include "support/testsupport.h"
+#include "ui_common/qt_user_messages.h"
 
 namespace tavorix {
 
@@ -53,6 +60,50 @@ private slots:
         QCOMPARE(dialog.Table()->item(1, 1)->text(), QStringLiteral("décalage du cadre"));
         const QString picture = qEnvironmentVariable("TAVORIX_SCREENSHOT");
         if (!picture.isEmpty()) QVERIFY(dialog.grab().save(picture));
+    }
+
+    // The open report follows the edits of its window: a new mutation joins
+    // it, "Annuler tout" empties it. While mutations are simulated the window
+    // says so under the rows, beside the line naming the edited sequence.
+    void ReportFollowsTheEditsAndSimulationShows() {
+        QWidget owner;
+        ScriptedMessages messages;
+        TSequenceCommands commands(&owner, [&messages]() -> UserMessages& { return messages; });
+        TChildSeqGen window([&messages]() -> UserMessages& { return messages; });
+        commands.Wire(window);
+        window.Set().FillRow(0, test::MakeSequence("gene", "ATGGCAGCTAAATAA"));
+        window.Set().Row(0).checked = true;
+        window.resize(800, 300);
+        window.RowsChanged();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* sign = window.findChild<QLabel*>(QStringLiteral("SigneSimulation"));
+        auto* bottom = window.findChild<QLabel*>(QStringLiteral("PanInfoBas"));
+        QVERIFY(sign != nullptr && bottom != nullptr);
+        QVERIFY(!sign->isVisible());
+
+        window.Command(SeqCommand::MutationSimulation)->trigger();
+        QVERIFY(sign->isVisible());
+        QCOMPARE(sign->accessibleName(), QStringLiteral("Simulation de mutations"));
+        QVERIFY(bottom->isVisible());
+        QCOMPARE(bottom->text(), QStringLiteral("Première séquence cochée (éditable) : gene"));
+        window.HandleKey('T'); // the first residue, A, becomes T
+        window.Command(SeqCommand::MutationEffects)->trigger();
+        auto* dialog = window.findChild<TEffetsMutations*>();
+        QVERIFY(dialog != nullptr && dialog->isVisible());
+        QCOMPARE(dialog->Table()->rowCount(), 1);
+        const QString first = dialog->Table()->item(0, 0)->text();
+        QVERIFY2(first.startsWith(QStringLiteral("g.1A>T")), qPrintable(first));
+        window.HandleKey(39); // Right
+        window.HandleKey('C');
+        QCOMPARE(dialog->Table()->rowCount(), 2);
+        window.Command(SeqCommand::MutationUndoAll)->trigger();
+        QCOMPARE(dialog->Table()->rowCount(), 0);
+        QVERIFY(!dialog->Proteins()->toPlainText().contains(QStringLiteral("g.1A>T")));
+
+        window.Command(SeqCommand::MutationSimulation)->trigger();
+        QVERIFY(!sign->isVisible());
+        QVERIFY(!bottom->isVisible());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -182,27 +183,38 @@ void TFeuilleModele::ReplaceText(int frameIndex, const std::vector<std::string>&
     Touch(item);
 }
 
-TPointF TFeuilleModele::FreePlace(double width, double height) const {
-    const TRectF size = Limited({0, 0, width, height}, true);
+TRectF TFeuilleModele::FreeBox(double width, double height) const {
+    const TRectF full = Limited({0, 0, width, height}, true);
     constexpr double kStep = 10;
-    for (double top = 0; top + size.height <= surfaceHeight_ - kSurfaceSlack; top += kStep)
-        for (double left = 0; left + size.width <= surfaceWidth_ - kSurfaceSlack; left += kStep) {
-            const TRectF box{left, top, size.width, size.height};
-            if (std::ranges::none_of(items_, [&](const TSheetItem& item) {
-                    const TRectF& other = item.frame.rect;
-                    return box.left < other.Right() && other.left < box.Right() && box.top < other.Bottom() &&
-                           other.top < box.Bottom();
-                }))
-                return {left, top};
-        }
-    return {0, 0};
+    auto covers = [this](const TRectF& box) {
+        return std::ranges::any_of(items_, [&](const TSheetItem& item) {
+            const TRectF& other = item.frame.rect;
+            return box.left < other.Right() && other.left < box.Right() && box.top < other.Bottom() &&
+                   other.top < box.Bottom();
+        });
+    };
+    auto firstFree = [&](double w, double h) -> std::optional<TRectF> {
+        for (double top = 0; top + h <= surfaceHeight_ - kSurfaceSlack; top += kStep)
+            for (double left = 0; left + w <= surfaceWidth_ - kSurfaceSlack; left += kStep)
+                if (const TRectF box{left, top, w, h}; !covers(box)) return box;
+        return std::nullopt;
+    };
+    // Full size first, then smaller by tenths of the size asked for.
+    for (int tenths = 10; tenths >= 1; --tenths) {
+        const double w = full.width * tenths / 10, h = full.height * tenths / 10;
+        if (w < kMinLegendSize || h < kMinLegendSize) break;
+        if (auto box = firstFree(w, h)) return *box;
+    }
+    const double scale = std::max(kMinLegendSize / full.width, kMinLegendSize / full.height);
+    if (scale < 1)
+        if (auto box = firstFree(full.width * scale, full.height * scale)) return *box;
+    return full;
 }
 
 int TFeuilleModele::AddLegend(std::unique_ptr<TLayerLegende> legend, double width, double height) {
     RememberForUndo(AddedQuestion(legend->name));
     DeselectAll();
-    const TPointF at = FreePlace(width, height);
-    const int frame = Push(std::move(legend), {at.x, at.y, width, height}, HandleSet::All);
+    const int frame = Push(std::move(legend), FreeBox(width, height), HandleSet::All);
     AfterCreation(frame);
     return frame;
 }

@@ -75,9 +75,11 @@ public:
     const std::vector<TSheetItem>& Items() const { return items_; }
 
     // Where a map or a picture of that size goes: the first place, row by
-    // row from the top-left corner, that covers no item; the corner when the
-    // sheet is full.
-    TPointF FreePlace(double width, double height) const;
+    // row from the top-left corner, that covers no item. When the free space
+    // holds it at no place, it is shrunk (keeping its proportions, down to the
+    // legends' least size) until it fits beside or below the others; only a
+    // sheet with no room even for that puts it at the corner, full size.
+    TRectF FreeBox(double width, double height) const;
 
     // Creating items; each returns the new frame index, or -1 when the press
     // lies outside the surface. The new item is selected and the tool goes

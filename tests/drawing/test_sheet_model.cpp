@@ -373,5 +373,33 @@ TEST(SheetModel, EnzymeLabelsGoBesideTheirMarksInDistinctColours) {
         EXPECT_EQ(sheet.DessinAt(label)->colour, enzymes[static_cast<std::size_t>((label - labels[0]) / 2)].Couleur);
 }
 
+bool LegendsApart(const TRectF& a, const TRectF& b) {
+    return a.Bottom() <= b.top || b.Bottom() <= a.top || a.Right() <= b.left || b.Right() <= a.left;
+}
+
+// A map, then a picture (a gel): the picture goes where it covers nothing,
+// beside or below the map, shrunk when the free space holds it at no size,
+// and always on the sheet.
+TEST(SheetModel, ANewLegendGoesInFreeSpaceShrunkWhenItMust) {
+    struct Case {
+        const char* what;
+        double mapW, mapH, gelW, gelH;
+        bool fullSize;
+    };
+    for (const Case& c :
+         {Case{"beside", 400, 300, 300, 300, true}, Case{"below", 700, 200, 300, 300, true},
+          Case{"shrunk", 700, 400, 300, 500, false}, Case{"map fills the width", 790, 300, 500, 500, false}}) {
+        TFeuilleModele sheet(800, 600);
+        const int map = sheet.AddSequenceMap(Plasmid(), c.mapW, c.mapH);
+        const int gel = sheet.AddPicture(TPixelBuffer(static_cast<int>(c.gelW), static_cast<int>(c.gelH)), "gel");
+        const TRectF m = sheet.FrameRect(map), g = sheet.FrameRect(gel);
+        EXPECT_TRUE(LegendsApart(m, g)) << c.what;
+        EXPECT_LE(g.Right(), 800) << c.what;
+        EXPECT_LE(g.Bottom(), 600) << c.what;
+        EXPECT_EQ(g.width == c.gelW && g.height == c.gelH, c.fullSize) << c.what;
+        EXPECT_NEAR(g.width / g.height, c.gelW / c.gelH, 0.01) << c.what; // its proportions kept
+    }
+}
+
 } // namespace
 } // namespace tavorix

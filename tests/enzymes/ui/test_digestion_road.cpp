@@ -5,20 +5,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/ui/tavorix_main.h"
 #include "core/data_files.h"
 #include "core/encoding.h"
+#include "drawing/render/vector_figure.h"
 #include "drawing/ui/feuille_dessin.h"
 #include "enzymes/ui/choix_enz.h"
 #include "enzymes/ui/coupure_rest.h"
@@ -132,6 +136,37 @@ private slots:
         QVERIFY(sheet->HasObjects());
         QVERIFY(sheet->isVisible());
         QVERIFY(Digestion()->isMinimized());
+
+        // Then its gel: it goes beside or below the map, not over it, and
+        // the figure written shows both.
+        Digestion()->showNormal();
+        Digestion()->Tabs()->setCurrentWidget(Digestion()->GelTab());
+        QCoreApplication::processEvents();
+        Digestion()->GelTab()->findChild<QPushButton*>(QStringLiteral("EnvoyerGel"))->click();
+        const TFeuilleModele& model = sheet->Model();
+        QCOMPARE(model.ItemCount(), 2);
+        const TRectF map = model.FrameRect(TFeuilleModele::FrameIndexOf(0));
+        const TRectF gel = model.FrameRect(TFeuilleModele::FrameIndexOf(1));
+        QVERIFY(map.Bottom() <= gel.top || gel.Right() <= map.left || map.Right() <= gel.left ||
+                gel.Bottom() <= map.top);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("figure.svg"));
+        QVERIFY(SaveSheetFigure(model, std::filesystem::path(path.toStdString()), VectorFormat::Svg).Ok());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        // The gel is the figure's one picture; the map its circle.
+        const QString number = QStringLiteral("\"([-0-9.]+)\"");
+        const auto image =
+            QRegularExpression(QStringLiteral("<image x=%1 y=%1 width=%1 height=%1").arg(number)).match(svg);
+        const auto circle = QRegularExpression(QStringLiteral("<circle cx=%1 cy=%1 r=%1").arg(number)).match(svg);
+        QVERIFY2(image.hasMatch() && circle.hasMatch(), "the figure shows the gel and the map");
+        QCOMPARE(svg.count(QStringLiteral("<image ")), 1);
+        const QRectF gelDrawn(image.captured(1).toDouble(), image.captured(2).toDouble(), image.captured(3).toDouble(),
+                              image.captured(4).toDouble());
+        const double cx = circle.captured(1).toDouble(), cy = circle.captured(2).toDouble(),
+                     r = circle.captured(3).toDouble();
+        QVERIFY(!gelDrawn.intersects(QRectF(cx - r, cy - r, 2 * r, 2 * r)));
     }
 
     // The pictures of the README: TAVORIX_DOC_SCREENSHOTS names the folder.

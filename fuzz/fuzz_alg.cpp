@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in{std::string(tavorix::fuzz::AsText(data, size))};
     tavorix::TAlignment alignment;
-    if (!tavorix::LireAlignementAlg(in, alignment)) return 0;
+    if (!tavorix::LireAlignementAlg(in, alignment).Ok()) return 0;
     tavorix::fuzz::ExpectRoundTrip(
         alignment,
         [](std::istream& written, tavorix::TAlignment& again) { return tavorix::LireAlignementAlg(written, again); },

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tavorix::TypeFromFileNumber(static_cast<int>(tavorix::fuzz::TakeChoice(text, 5)));
     std::istringstream in{std::string(text)};
     tavorix::TAlignment alignment;
-    if (!tavorix::LireAlignementAln(in, alignment, imposed)) return 0;
+    if (!tavorix::LireAlignementAln(in, alignment, imposed).Ok()) return 0;
     tavorix::fuzz::ExpectRoundTrip(
         alignment,
         [&](std::istream& written, tavorix::TAlignment& again) {

@@ -19,13 +19,13 @@ bool SameRecord(const tavorix::TEnzymeRest& a, const tavorix::TEnzymeRest& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in{std::string(tavorix::fuzz::AsText(data, size))};
     tavorix::TListeEnz list;
-    if (!tavorix::LireListeTvr(in, list)) return 0;
+    if (!tavorix::LireListeTvr(in, list).Ok()) return 0;
 
     std::ostringstream out;
-    tavorix::fuzz::Expect(static_cast<bool>(tavorix::EcrireListeTvr(out, list)), "writability");
+    tavorix::fuzz::Expect(tavorix::EcrireListeTvr(out, list).Ok(), "writability");
     std::istringstream written{out.str()};
     tavorix::TListeEnz again;
-    tavorix::fuzz::Expect(static_cast<bool>(tavorix::LireListeTvr(written, again)), "readability");
+    tavorix::fuzz::Expect(tavorix::LireListeTvr(written, again).Ok(), "readability");
     tavorix::fuzz::Expect(again.size() == list.size(), "record count");
     for (std::size_t i = 0; i < list.size(); ++i)
         tavorix::fuzz::Expect(SameRecord(list[i], again[i]), "a record");

@@ -25,13 +25,13 @@ void ExpectSame(const tavorix::TEnzymeRest& a, const tavorix::TEnzymeRest& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in{std::string(tavorix::fuzz::AsText(data, size))};
     tavorix::TListeEnz list;
-    if (!tavorix::LireListeSeqaid(in, list, 1)) return 0;
+    if (!tavorix::LireListeSeqaid(in, list, 1).Ok()) return 0;
 
     std::ostringstream out;
     tavorix::EcrireListeSeqaid(out, "; header\r\n", list, "01/01/2026");
     std::istringstream written{out.str()};
     tavorix::TListeEnz again;
-    Expect(static_cast<bool>(tavorix::LireListeSeqaid(written, again, 1)), "readability");
+    Expect(tavorix::LireListeSeqaid(written, again, 1).Ok(), "readability");
     Expect(again.size() == list.size(), "record count");
     for (std::size_t i = 0; i < list.size(); ++i)
         ExpectSame(list[i], again[i]);

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     std::vector<std::string> lines;
-    if (!tavorix::ReadTemplateFile(TemplatePath(), lines).ok) return 0;
+    if (!tavorix::ReadTemplateFile(TemplatePath(), lines).Ok()) return 0;
 
     const tavorix::TAlignment alignment = SmallAlignment(choice);
     tavorix::ComparisonOptions options;

@@ -34,7 +34,7 @@ std::string Dna(std::size_t length, std::uint64_t seed) {
 
 TListeEnz DefaultList() {
     TListeEnz read;
-    if (!LireListeTvr(std::string(TAVORIX_SOURCE_DIR) + "/data/ER_defaut.tvr", read))
+    if (!LireListeTvr(std::string(TAVORIX_SOURCE_DIR) + "/data/ER_defaut.tvr", read).Ok())
         throw std::runtime_error("data/ER_defaut.tvr unreadable");
     return read;
 }

@@ -151,9 +151,9 @@ AlignmentReadResult LireAlignementAlg(std::istream& in, TAlignment& alignment) {
     long tooLong = 0;
     const std::vector<AlgBlock> blocks = ReadBlocks(source, tooLong);
     if (source.Fault() == LineFault::NulByte)
-        return {AlignmentReadStatus::NotText, Fr("Ce fichier n'est pas un fichier texte."), source.LinesRead()};
+        return {AlignmentReadReason::NotText, Fr("Ce fichier n'est pas un fichier texte."), source.LinesRead()};
     if (source.Fault() == LineFault::ReadError)
-        return {AlignmentReadStatus::ReadError, Fr("Erreur de lecture du fichier."), 0};
+        return {AlignmentReadReason::ReadError, Fr("Erreur de lecture du fichier."), 0};
     if (tooLong > 0) return LineTooLong(tooLong);
 
     TAlignment read;
@@ -171,7 +171,7 @@ AlignmentReadResult LireAlignementAlg(std::istream& in, TAlignment& alignment) {
             typed = true;
         }
     }
-    if (read.rows.empty()) return {AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée dans le fichier."), 0};
+    if (read.rows.empty()) return {AlignmentReadReason::NoAlignment, Fr("Aucune séquence alignée dans le fichier."), 0};
     if (!typed)
         for (TAlignmentRow& row : read.rows)
             row.type = TSequenceGen::GuessType(row.residues);
@@ -217,8 +217,7 @@ bool EcrireAlignementAlg(std::ostream& out, const TAlignment& alignment, bool se
     return static_cast<bool>(out);
 }
 
-AlignmentWriteResult EcrireAlignementAlg(const std::filesystem::path& file, const TAlignment& alignment,
-                                         bool seulementCochees) {
+WriteResult EcrireAlignementAlg(const std::filesystem::path& file, const TAlignment& alignment, bool seulementCochees) {
     return WriteAlignmentPath(file,
                               [&](std::ostream& out) { return EcrireAlignementAlg(out, alignment, seulementCochees); });
 }

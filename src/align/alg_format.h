@@ -24,7 +24,6 @@ AlignmentReadResult LireAlignementAlg(const std::filesystem::path& file, TAlignm
 // type chooses the title and the identity-line form. Answers false, writing
 // nothing, when only checked rows are asked for and none is checked.
 bool EcrireAlignementAlg(std::ostream& out, const TAlignment& alignment, bool seulementCochees);
-AlignmentWriteResult EcrireAlignementAlg(const std::filesystem::path& file, const TAlignment& alignment,
-                                         bool seulementCochees);
+WriteResult EcrireAlignementAlg(const std::filesystem::path& file, const TAlignment& alignment, bool seulementCochees);
 
 } // namespace tavorix

@@ -9,12 +9,7 @@ namespace {
 
 constexpr LineRules kFastaLines{.keepAtMost = std::size_t{1} << 24};
 
-AlignmentReadResult Failure(AlignmentReadStatus status, std::string error) {
-    AlignmentReadResult result;
-    result.status = status;
-    result.error = std::move(error);
-    return result;
-}
+AlignmentReadResult Failure(AlignmentReadReason reason, std::string text) { return {reason, std::move(text)}; }
 
 void AppendResidues(std::string& residues, std::string_view line) {
     for (char c : line) {
@@ -41,10 +36,10 @@ AlignmentReadResult ReadAlignedFasta(std::istream& in, TAlignment& alignment) {
         }
     }
     if (lines.Fault() == LineFault::NulByte)
-        return Failure(AlignmentReadStatus::NotText, Fr("Le résultat de l'aligneur n'est pas un texte"));
+        return Failure(AlignmentReadReason::NotText, Fr("Le résultat de l'aligneur n'est pas un texte"));
     if (lines.Fault() == LineFault::ReadError)
-        return Failure(AlignmentReadStatus::ReadError, Fr("Erreur de lecture du résultat de l'aligneur"));
-    if (read.rows.empty()) return Failure(AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée"));
+        return Failure(AlignmentReadReason::ReadError, Fr("Erreur de lecture du résultat de l'aligneur"));
+    if (read.rows.empty()) return Failure(AlignmentReadReason::NoAlignment, Fr("Aucune séquence alignée"));
     for (TAlignmentRow& row : read.rows)
         row.type = TSequenceGen::GuessType(row.residues);
     read.NoteFirstRowType();
@@ -58,8 +53,8 @@ AlignmentReadResult ReadAlignedFasta(const std::filesystem::path& file, TAlignme
                              [](std::istream& in, TAlignment& into) { return ReadAlignedFasta(in, into); });
 }
 
-AlignmentWriteResult WriteRowsAsFasta(const std::filesystem::path& file, const TAlignment& alignment) {
-    const WriteResult written = WriteFileAtomically(file, [&](std::ostream& out) {
+WriteResult WriteRowsAsFasta(const std::filesystem::path& file, const TAlignment& alignment) {
+    return WriteFileAtomically(file, [&](std::ostream& out) {
         for (const TAlignmentRow& row : alignment.rows) {
             out << "> " << row.label << "\r\n ";
             for (char c : row.residues)
@@ -68,12 +63,6 @@ AlignmentWriteResult WriteRowsAsFasta(const std::filesystem::path& file, const T
         }
         return static_cast<bool>(out);
     });
-    AlignmentWriteResult result;
-    if (!written.Ok()) {
-        result.status = AlignmentWriteStatus::Failed;
-        result.error = written.text;
-    }
-    return result;
 }
 
 } // namespace tavorix

@@ -16,6 +16,6 @@ AlignmentReadResult ReadAlignedFasta(std::istream& in, TAlignment& alignment);
 AlignmentReadResult ReadAlignedFasta(const std::filesystem::path& file, TAlignment& alignment);
 
 // Writes every row without its gaps, as an aligner's FASTA input.
-AlignmentWriteResult WriteRowsAsFasta(const std::filesystem::path& file, const TAlignment& alignment);
+WriteResult WriteRowsAsFasta(const std::filesystem::path& file, const TAlignment& alignment);
 
 } // namespace tavorix

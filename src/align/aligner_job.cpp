@@ -214,7 +214,7 @@ void AlignerJob::ResultReady() {
     const AlignmentReadResult read = platform_.ResultFormat() == AlignerOutput::AlignedFasta
                                          ? ReadAlignedFasta(files_.result, alignment_)
                                          : LireAlignementAln(files_.result, alignment_);
-    if (!read) return Finish(Said(AlignReason::ResultUnreadable, read.error));
+    if (!read.Ok()) return Finish(Said(AlignReason::ResultUnreadable, read.text));
     if (!MatchSentNames(alignment_, sentNames_)) return Finish(Said(AlignReason::NotTheInputRows));
     if (!allCircularDna_) return Finish(Said(AlignReason::Aligned));
     if (pass_ == 1) return RealignTurnedRows();
@@ -229,10 +229,9 @@ void AlignerJob::ResultReady() {
 // given the rows without their gaps).
 void AlignerJob::RealignTurnedRows() {
     if (!TournerTrousCirculaires(alignment_)) return FinishCircular();
-    const AlignmentWriteResult written = platform_.ReadsClustalText()
-                                             ? EcrireAlignementAln(files_.input, alignment_, false)
-                                             : WriteRowsAsFasta(files_.input, alignment_);
-    if (!written.Written()) return Finish(Said(AlignReason::InputNotWritten, written.error));
+    const WriteResult written = platform_.ReadsClustalText() ? EcrireAlignementAln(files_.input, alignment_, false)
+                                                             : WriteRowsAsFasta(files_.input, alignment_);
+    if (!written.Ok()) return Finish(Said(AlignReason::InputNotWritten, written.text));
     Remove(files_.result);
     Launch(2);
 }

@@ -9,7 +9,7 @@ namespace tavorix {
 AlignmentReadResult ReadAlignmentFile(const std::filesystem::path& file, TAlignment& alignment) {
     AlignmentFormat format;
     if (!AlignmentFormatOf(file, format))
-        return {AlignmentReadStatus::CannotOpen,
+        return {AlignmentReadReason::CannotOpen,
                 file.filename().string() + Fr(" n'est pas un fichier d'alignement (.aln ou .alg)"), 0};
     return format == AlignmentFormat::Aln ? LireAlignementAln(file, alignment) : LireAlignementAlg(file, alignment);
 }

@@ -16,11 +16,11 @@ AlignmentReadResult OpenFailure(const std::filesystem::path& path, int error) {
     std::error_code ignored;
     const std::string name = path.filename().string();
     if (std::filesystem::is_directory(path, ignored))
-        return {AlignmentReadStatus::CannotOpen, name + Fr(" est un dossier, pas un fichier"), 0};
+        return {AlignmentReadReason::CannotOpen, name + Fr(" est un dossier, pas un fichier"), 0};
     if (error == ENOENT || !std::filesystem::exists(path, ignored))
-        return {AlignmentReadStatus::CannotOpen, Fr("Fichier non trouvé : ") + name, 0};
-    if (error == EACCES) return {AlignmentReadStatus::CannotOpen, Fr("Lecture non autorisée : ") + name, 0};
-    return {AlignmentReadStatus::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + name, 0};
+        return {AlignmentReadReason::CannotOpen, Fr("Fichier non trouvé : ") + name, 0};
+    if (error == EACCES) return {AlignmentReadReason::CannotOpen, Fr("Lecture non autorisée : ") + name, 0};
+    return {AlignmentReadReason::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + name, 0};
 }
 
 } // namespace
@@ -48,16 +48,14 @@ AlignmentReadResult ReadAlignmentPath(const std::filesystem::path& path, TAlignm
     return read(in, alignment);
 }
 
-AlignmentWriteResult WriteAlignmentPath(const std::filesystem::path& path,
-                                        const std::function<bool(std::ostream&)>& write) {
+WriteResult WriteAlignmentPath(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write) {
     bool anything = true;
     const WriteResult result = WriteFileAtomically(path, [&](std::ostream& out) {
         anything = write(out);
         return anything;
     });
-    if (!anything) return {AlignmentWriteStatus::NothingToWrite, {}};
-    if (!result.Ok()) return {AlignmentWriteStatus::Failed, result.text};
-    return {};
+    if (!anything) return {WriteReason::NothingToWrite};
+    return result;
 }
 
 bool ReadBoundedLine(LineReader& source, std::string& line) {
@@ -66,7 +64,7 @@ bool ReadBoundedLine(LineReader& source, std::string& line) {
 }
 
 AlignmentReadResult LineTooLong(long lineNumber) {
-    return {AlignmentReadStatus::Malformed,
+    return {AlignmentReadReason::Malformed,
             Fr("La ligne ") + std::to_string(lineNumber) + Fr(" est trop longue pour un fichier d'alignement."),
             lineNumber};
 }

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "align/alignment.h"
+#include "core/atomic_file.h"
 #include "core/line_reader.h"
+#include "core/outcome.h"
 
 namespace tavorix {
 
-enum class AlignmentReadStatus {
-    Ok,
+enum class AlignmentReadReason {
+    Read,
     NoAlignment, // no sequence row in the file
     Malformed,   // blocks that do not agree with the first one
     CannotOpen,
@@ -20,25 +22,17 @@ enum class AlignmentReadStatus {
     ReadError,
 };
 
-struct [[nodiscard]] AlignmentReadResult {
-    AlignmentReadStatus status = AlignmentReadStatus::Ok;
-    std::string error; // Windows-1252, for the user; empty on success
-    long line = 0;     // line of the problem when tied to one
-    bool Ok() const { return status == AlignmentReadStatus::Ok; }
-    explicit operator bool() const { return Ok(); }
+// text: why the file could not be read (Windows-1252).
+struct [[nodiscard]] AlignmentReadResult : Outcome<AlignmentReadReason> {
+    long line = 0; // line of the problem when tied to one
+
+    AlignmentReadResult() = default;
+    AlignmentReadResult(AlignmentReadReason why, std::string said, long where = 0)
+        : Outcome(why, std::move(said)), line(where) {}
 };
 
-enum class AlignmentWriteStatus {
-    Written,
-    NothingToWrite, // only checked rows were asked for and none is checked: no file
-    Failed,
-};
-
-struct [[nodiscard]] AlignmentWriteResult {
-    AlignmentWriteStatus status = AlignmentWriteStatus::Written;
-    std::string error; // Windows-1252, for the user
-    bool Written() const { return status == AlignmentWriteStatus::Written; }
-};
+// The alignment writers answer as every document writer does (WriteResult):
+// NothingToWrite when only checked rows were asked for and none is checked.
 
 enum class AlignmentFormat { Aln, Alg };
 
@@ -51,8 +45,7 @@ AlignmentReadResult ReadAlignmentPath(const std::filesystem::path& path, TAlignm
 
 // Writes through a temporary file renamed over path. write answers false when
 // there was nothing to write, in which case no file is created.
-AlignmentWriteResult WriteAlignmentPath(const std::filesystem::path& path,
-                                        const std::function<bool(std::ostream&)>& write);
+WriteResult WriteAlignmentPath(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write);
 
 // The rows a writer takes: all, or the checked ones, in window order.
 std::vector<const TAlignmentRow*> RowsToWrite(const TAlignment& alignment, bool onlyChecked);

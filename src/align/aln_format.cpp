@@ -133,8 +133,8 @@ bool ReadBlock(LineReader& source, Block& block, long& tooLong) {
     return true;
 }
 
-AlignmentReadResult Failure(AlignmentReadStatus status, const std::string& error, long line = 0) {
-    return {status, error, line};
+AlignmentReadResult Failure(AlignmentReadReason reason, const std::string& text, long line = 0) {
+    return {reason, text, line};
 }
 
 void SetRowTypes(TAlignment& alignment, std::optional<SequenceType> imposed) {
@@ -165,7 +165,7 @@ void ToUpper(std::string& text) {
 AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment,
                                       std::optional<SequenceType> imposedType) {
     LineReader source(in, kAlignmentFileLines);
-    if (source.AtEnd()) return Failure(AlignmentReadStatus::NoAlignment, Fr("Le fichier est vide."));
+    if (source.AtEnd()) return Failure(AlignmentReadReason::NoAlignment, Fr("Le fichier est vide."));
     source.SkipLine(); // the title ("CLUSTAL ...", "MUSCLE ...")
 
     TAlignment read;
@@ -180,7 +180,7 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment,
             first = false;
         } else {
             if (block.sequences.size() != read.rows.size())
-                return Failure(AlignmentReadStatus::Malformed,
+                return Failure(AlignmentReadReason::Malformed,
                                Fr("Le bloc de la ligne ") + std::to_string(block.firstLine) +
                                    Fr(" n'a pas le même nombre de séquences que le premier bloc."),
                                block.firstLine);
@@ -190,12 +190,12 @@ AlignmentReadResult LireAlignementAln(std::istream& in, TAlignment& alignment,
         read.comparisonLine += block.conservation;
     }
     if (source.Fault() == LineFault::NulByte)
-        return Failure(AlignmentReadStatus::NotText, Fr("Ce fichier n'est pas un fichier texte."), source.LinesRead());
+        return Failure(AlignmentReadReason::NotText, Fr("Ce fichier n'est pas un fichier texte."), source.LinesRead());
     if (source.Fault() == LineFault::ReadError)
-        return Failure(AlignmentReadStatus::ReadError, Fr("Erreur de lecture du fichier."));
+        return Failure(AlignmentReadReason::ReadError, Fr("Erreur de lecture du fichier."));
     if (tooLong > 0) return LineTooLong(tooLong);
     if (read.rows.empty())
-        return Failure(AlignmentReadStatus::NoAlignment, Fr("Aucune séquence alignée dans le fichier."));
+        return Failure(AlignmentReadReason::NoAlignment, Fr("Aucune séquence alignée dans le fichier."));
 
     for (TAlignmentRow& row : read.rows)
         ToUpper(row.residues);
@@ -239,8 +239,7 @@ bool EcrireAlignementAln(std::ostream& out, const TAlignment& alignment, bool se
     return static_cast<bool>(out);
 }
 
-AlignmentWriteResult EcrireAlignementAln(const std::filesystem::path& file, const TAlignment& alignment,
-                                         bool seulementCochees) {
+WriteResult EcrireAlignementAln(const std::filesystem::path& file, const TAlignment& alignment, bool seulementCochees) {
     return WriteAlignmentPath(file,
                               [&](std::ostream& out) { return EcrireAlignementAln(out, alignment, seulementCochees); });
 }

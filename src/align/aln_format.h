@@ -30,7 +30,6 @@ AlignmentReadResult LireAlignementAln(const std::filesystem::path& file, TAlignm
 // the block count, and no block is left with names only. Answers false, writing
 // nothing, when only checked rows are asked for and none is checked.
 bool EcrireAlignementAln(std::ostream& out, const TAlignment& alignment, bool seulementCochees);
-AlignmentWriteResult EcrireAlignementAln(const std::filesystem::path& file, const TAlignment& alignment,
-                                         bool seulementCochees);
+WriteResult EcrireAlignementAln(const std::filesystem::path& file, const TAlignment& alignment, bool seulementCochees);
 
 } // namespace tavorix

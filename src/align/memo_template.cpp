@@ -226,13 +226,15 @@ std::vector<std::string> BuildInformationText(const std::vector<std::string>& te
 TemplateReadResult ReadTemplateFile(const std::filesystem::path& path, std::vector<std::string>& lines) {
     std::ifstream in(path, std::ios::binary);
     if (path.empty() || !in)
-        return {false, Fr("Impossible de lire le modèle du texte d'information ") + path.filename().string()};
+        return {TemplateReadReason::CannotOpen,
+                Fr("Impossible de lire le modèle du texte d'information ") + path.filename().string()};
     LineReader source(in);
     std::vector<std::string> read;
     while (!source.AtEnd())
         read.push_back(source.ReadLine());
     if (source.Fault() != LineFault::None)
-        return {false, Fr("Le modèle du texte d'information est illisible : ") + path.filename().string()};
+        return {TemplateReadReason::Unreadable,
+                Fr("Le modèle du texte d'information est illisible : ") + path.filename().string()};
     lines = std::move(read);
     return {};
 }

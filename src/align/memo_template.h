@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "align/comparison_stats.h"
+#include "core/outcome.h"
 
 namespace tavorix {
 
@@ -47,10 +48,13 @@ std::vector<std::string> BuildInformationText(const std::vector<std::string>& te
                                               const TAlignment& alignment, const ComparisonResult& result,
                                               const ComparisonOptions& options);
 
-struct [[nodiscard]] TemplateReadResult {
-    bool ok = true;
-    std::string error; // Windows-1252, for the user
+enum class TemplateReadReason {
+    Read,
+    NotFound,   // the program's data holds no template
+    CannotOpen, // the file could not be opened
+    Unreadable, // a binary file, or the system failed while reading
 };
+using TemplateReadResult = Outcome<TemplateReadReason>;
 // Reads a template file into lines (CR, LF or CR LF ends).
 TemplateReadResult ReadTemplateFile(const std::filesystem::path& path, std::vector<std::string>& lines);
 

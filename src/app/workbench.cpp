@@ -195,7 +195,7 @@ FileOpenResult TWorkbench::OpenPdbFile(const std::filesystem::path& file, bool a
     TSequenceSet& rows = target ? target->rows : fresh;
     const std::filesystem::path path = std::filesystem::absolute(file);
     const PdbOpenResult opened = tavorix::OpenPdbFile(path.string(), add, rows, molecules_);
-    if (!opened.Ok()) return FileOpenResult(FileOpenReason::Failed, opened.error);
+    if (!opened.Ok()) return FileOpenResult(FileOpenReason::Failed, opened.text);
     FileOpenResult result(FileOpenReason::Opened);
     if (opened.chainCount == 0) return result;
     if (target) {
@@ -217,7 +217,7 @@ FileOpenResult TWorkbench::OpenAlignmentFile(const std::filesystem::path& file) 
     // A file that cannot be read leaves the alignment as it was, and makes no document.
     TAlignment read;
     const AlignmentReadResult outcome = ReadAlignmentFile(file, read);
-    if (!outcome.Ok()) return FileOpenResult(FileOpenReason::Failed, outcome.error);
+    if (!outcome.Ok()) return FileOpenResult(FileOpenReason::Failed, outcome.text);
     FileOpenResult result(FileOpenReason::Opened);
     if (alignments_.contains(currentAlignment_)) {
         Alignment(currentAlignment_) = std::move(read);

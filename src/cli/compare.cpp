@@ -40,14 +40,14 @@ std::vector<std::string> InformationText(const TAlignment& alignment, const Comp
     const std::filesystem::path templateFile = FindDataFile("Modele_Memo_Align.txt");
     std::vector<std::string> lines;
     const TemplateReadResult read = ReadTemplateFile(templateFile, lines);
-    if (!read.ok) throw CommandError(ForTerminal(read.error));
+    if (!read.Ok()) throw CommandError(ForTerminal(read.text));
     return BuildInformationText(lines, alignment, result, options);
 }
 
 void Run(const Options& options) {
     TAlignment alignment;
     const AlignmentReadResult read = ReadAlignmentFile(options.alignment, alignment);
-    if (!read) throw CommandError(ForTerminal(read.error));
+    if (!read.Ok()) throw CommandError(ForTerminal(read.text));
     for (TAlignmentRow& row : alignment.rows)
         row.checked = true;
 

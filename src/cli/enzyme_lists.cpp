@@ -11,9 +11,9 @@ namespace tavorix::cli {
 TListeEnz LoadEnzymeList(const std::string& path) {
     TListeEnz list;
     const EnzymeFileResult result = path.empty() ? LireListeDefaut(list) : LireListeEnzymes(path, list, 1);
-    if (!result) {
+    if (!result.Ok()) {
         std::string message =
-            (path.empty() ? std::string(kListeEnzymesDefaut) : path) + ": " + Cp1252ToUtf8(result.error);
+            (path.empty() ? std::string(kListeEnzymesDefaut) : path) + ": " + Cp1252ToUtf8(result.text);
         if (result.line > 0) message += " (ligne " + std::to_string(result.line) + ")";
         throw CommandError(message);
     }

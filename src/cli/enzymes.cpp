@@ -31,7 +31,7 @@ void Run(const Options& options) {
         return;
     }
     const EnzymeFileResult written = EcrireListeEnzymes(options.output, list);
-    if (!written) throw CommandError(options.output + ": " + Cp1252ToUtf8(written.error));
+    if (!written.Ok()) throw CommandError(options.output + ": " + Cp1252ToUtf8(written.text));
 }
 
 RunFunction Setup(CLI::App& app) {

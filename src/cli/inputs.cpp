@@ -28,7 +28,7 @@ void ReadSequenceFileInto(const std::string& file, std::vector<TSequenceGen>& re
 // The protein chains of a PDB entry, one record per chain.
 void ReadPdbChainsInto(const std::string& file, std::vector<TSequenceGen>& records) {
     PdbReadResult read = LirePDB(file);
-    if (!read.Ok()) throw CommandError(ForTerminal(read.error));
+    if (!read.Ok()) throw CommandError(ForTerminal(read.text));
     if (read.chains.empty()) throw CommandError(ForTerminal(NoProteinChainMessage(file)));
     for (PdbChain& chain : read.chains)
         records.push_back(std::move(chain.sequence));

@@ -33,7 +33,7 @@ void Run(const Options& options) {
     TListeMoleculesPDB molecules;
     for (const std::string& file : options.files) {
         const PdbOpenResult opened = OpenPdbFile(file, true, rows, molecules);
-        if (!opened.Ok()) throw CommandError(ForTerminal(opened.error));
+        if (!opened.Ok()) throw CommandError(ForTerminal(opened.text));
         if (opened.chainCount == 0) throw CommandError(ForTerminal(NoProteinChainMessage(file)));
     }
     if (options.info) {

@@ -111,12 +111,12 @@ void Run(const Options& options) {
     TSequenceSet rows;
     TListeMoleculesPDB molecules;
     const PdbOpenResult opened = OpenPdbFile(options.pdb, false, rows, molecules);
-    if (!opened.Ok()) throw CommandError(ForTerminal(opened.error));
+    if (!opened.Ok()) throw CommandError(ForTerminal(opened.text));
     if (opened.chainCount == 0) throw CommandError(ForTerminal(NoProteinChainMessage(options.pdb)));
 
     TAlignment alignment;
     const AlignmentReadResult read = LireAlignementAln(options.alignment, alignment, SequenceType::Protein);
-    if (!read) throw CommandError(ForTerminal(read.error));
+    if (!read.Ok()) throw CommandError(ForTerminal(read.text));
 
     ComparisonDisplay display = DisplayOf(options);
     const ComparisonDisplay chosen = display;

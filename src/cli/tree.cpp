@@ -47,7 +47,7 @@ bool IsAlignment(const std::string& path) {
 DistanceMatrix AlignmentInput(const Options& options) {
     TAlignment alignment;
     const AlignmentReadResult read = ReadAlignmentFile(options.input, alignment);
-    if (!read) throw CommandError(ForTerminal(read.error));
+    if (!read.Ok()) throw CommandError(ForTerminal(read.text));
     for (TAlignmentRow& row : alignment.rows)
         row.checked = true;
     ComparisonOptions comparison;

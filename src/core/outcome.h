@@ -7,7 +7,7 @@
 //
 //   enum class RsmScriptReason { Written, NothingToWrite, WriteFailed };
 //   Outcome<RsmScriptReason> EcrireScriptRsm(...);
-//   struct RsmExportResult : Outcome<RsmExportReason> { std::string status; };
+//   struct RsmExportResult : Outcome<RsmExportReason> { std::string panelText; };
 //
 // Each reason enum lists its success first, so that Ok() is reason == {}.
 // Results that carry data derive from Outcome and add their fields.

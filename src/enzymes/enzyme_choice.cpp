@@ -118,7 +118,7 @@ EnzymeFileResult ChoixEnzymes::Charger(const std::filesystem::path& fichier) {
     TListeEnz loaded;
     EnzymeFileResult result = LireListeEnzymes(fichier, loaded, 1);
     // A failed load keeps whatever the reader produced, as long as it produced something.
-    if (result || !loaded.empty()) {
+    if (result.Ok() || !loaded.empty()) {
         complete_ = std::move(loaded);
         nombres_.clear(); // they counted the previous list
         designee_.reset();

@@ -29,7 +29,8 @@ EnzymeFileResult LireListeEnzymes(const std::filesystem::path& path, TListeEnz& 
     case EnzymeFileFormat::Unknown:
         break;
     }
-    return EnzymeFileResult::Failure(Fr("Extension inconnue : fichier d'enzymes .tvr, .zym ou .txt attendu"));
+    return EnzymeFileResult::Failure(EnzymeFileReason::UnknownFormat,
+                                     Fr("Extension inconnue : fichier d'enzymes .tvr, .zym ou .txt attendu"));
 }
 
 EnzymeFileResult EcrireListeEnzymes(const std::filesystem::path& path, const TListeEnz& list) {
@@ -42,13 +43,16 @@ EnzymeFileResult EcrireListeEnzymes(const std::filesystem::path& path, const TLi
     case EnzymeFileFormat::Unknown:
         break;
     }
-    return EnzymeFileResult::Failure(Fr("Format d'enregistrement inconnu : fichier .tvr ou .zym attendu"));
+    return EnzymeFileResult::Failure(EnzymeFileReason::UnknownFormat,
+                                     Fr("Format d'enregistrement inconnu : fichier .tvr ou .zym attendu"));
 }
 
 EnzymeFileResult LireListeDefaut(TListeEnz& list) {
     list.clear();
     const std::filesystem::path path = FindDataFile(kListeEnzymesDefaut);
-    if (path.empty()) return EnzymeFileResult::Failure(Fr("Liste d'enzymes par défaut ER_defaut.tvr introuvable"));
+    if (path.empty())
+        return EnzymeFileResult::Failure(EnzymeFileReason::NotFound,
+                                         Fr("Liste d'enzymes par défaut ER_defaut.tvr introuvable"));
     EnzymeFileResult result = LireListeTvr(path, list);
     for (TEnzymeRest& record : list)
         record.Cochee = 0;

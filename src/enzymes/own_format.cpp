@@ -66,9 +66,10 @@ EnzymeFileResult LireListeTvr(std::istream& in, TListeEnz& list) {
     // or foreign file costs no more memory than the records it really holds.
     std::array<char, kHeaderSize> header{};
     in.read(header.data(), header.size());
-    if (in.bad()) return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"));
+    if (in.bad())
+        return EnzymeFileResult::Failure(EnzymeFileReason::ReadError, Fr("Erreur de lecture du fichier d'enzymes"));
     if (static_cast<std::size_t>(in.gcount()) < kHeaderSize)
-        return EnzymeFileResult::Failure(Fr("Fichier d'enzymes trop court"));
+        return EnzymeFileResult::Failure(EnzymeFileReason::Malformed, Fr("Fichier d'enzymes trop court"));
     const auto* countBytes = reinterpret_cast<const unsigned char*>(header.data() + kSignature.size());
     const std::size_t count = countBytes[0] | (countBytes[1] << 8);
 
@@ -78,17 +79,19 @@ EnzymeFileResult LireListeTvr(std::istream& in, TListeEnz& list) {
     while (records.size() < count) {
         in.read(bytes.data(), bytes.size());
         const auto got = static_cast<std::size_t>(in.gcount());
-        if (in.bad()) return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"));
+        if (in.bad())
+            return EnzymeFileResult::Failure(EnzymeFileReason::ReadError, Fr("Erreur de lecture du fichier d'enzymes"));
         if (got == 0) break;
         if (got < kTailleEnregistrement) {
-            result = EnzymeFileResult::Failure(Fr("Enregistrement d'enzyme incomplet"),
+            result = EnzymeFileResult::Failure(EnzymeFileReason::Malformed, Fr("Enregistrement d'enzyme incomplet"),
                                                static_cast<int>(records.size() + 1));
             break;
         }
         records.push_back(DecodeRecord(reinterpret_cast<const unsigned char*>(bytes.data())));
     }
-    if (result && records.size() < count)
-        result = EnzymeFileResult::Failure(Fr("Fichier d'enzymes tronqué : moins d'enzymes qu'annoncé"),
+    if (result.Ok() && records.size() < count)
+        result = EnzymeFileResult::Failure(EnzymeFileReason::Malformed,
+                                           Fr("Fichier d'enzymes tronqué : moins d'enzymes qu'annoncé"),
                                            static_cast<int>(records.size() + 1));
     if (!records.empty()) list = std::move(records);
     return result;
@@ -96,19 +99,22 @@ EnzymeFileResult LireListeTvr(std::istream& in, TListeEnz& list) {
 
 EnzymeFileResult LireListeTvr(const std::filesystem::path& path, TListeEnz& list) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return EnzymeFileResult::Failure(Fr("Impossible d'ouvrir le fichier d'enzymes"));
+    if (!in)
+        return EnzymeFileResult::Failure(EnzymeFileReason::CannotOpen, Fr("Impossible d'ouvrir le fichier d'enzymes"));
     return LireListeTvr(in, list);
 }
 
 EnzymeFileResult EcrireListeTvr(std::ostream& out, const TListeEnz& list) {
     if (list.size() > std::numeric_limits<std::uint16_t>::max())
-        return EnzymeFileResult::Failure(Fr("Trop d'enzymes pour un fichier Tavorix (65535 au plus)"));
+        return EnzymeFileResult::Failure(EnzymeFileReason::WriteFailed,
+                                         Fr("Trop d'enzymes pour un fichier Tavorix (65535 au plus)"));
     out.write(kSignature.data(), kSignature.size());
     out.put(static_cast<char>(list.size() & 0xFF));
     out.put(static_cast<char>(list.size() >> 8));
     for (const TEnzymeRest& record : list)
         out << EncodeRecord(record);
-    if (!out) return EnzymeFileResult::Failure(Fr("Erreur d'écriture du fichier d'enzymes"));
+    if (!out)
+        return EnzymeFileResult::Failure(EnzymeFileReason::WriteFailed, Fr("Erreur d'écriture du fichier d'enzymes"));
     return {};
 }
 
@@ -116,9 +122,9 @@ EnzymeFileResult EcrireListeTvr(const std::filesystem::path& path, const TListeE
     EnzymeFileResult result;
     const WriteResult written = WriteFileAtomically(path, [&](std::ostream& out) {
         result = EcrireListeTvr(out, list);
-        return result.ok;
+        return result.Ok();
     });
-    if (result && !written.Ok()) return EnzymeFileResult::Failure(written.text);
+    if (result.Ok() && !written.Ok()) return EnzymeFileResult::Failure(EnzymeFileReason::WriteFailed, written.text);
     return result;
 }
 

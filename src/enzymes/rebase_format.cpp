@@ -113,11 +113,14 @@ EnzymeFileResult LireListeRebase(std::istream& in, TListeEnz& list, std::uint8_t
         ParseEnzymeLine(*line, state);
         // The rest of a damaged list cannot be trusted: stop, keep what was read.
         if (state.badNumber)
-            return EnzymeFileResult::Failure(Fr("Nombre illisible dans la liste REBASE"), lines.LinesRead());
+            return EnzymeFileResult::Failure(EnzymeFileReason::Malformed, Fr("Nombre illisible dans la liste REBASE"),
+                                             lines.LinesRead());
     }
     if (lines.Fault() != LineFault::None)
-        return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"), lines.LinesRead());
-    if (list.empty()) return EnzymeFileResult::Failure(Fr("Aucune enzyme dans ce fichier REBASE"));
+        return EnzymeFileResult::Failure(EnzymeFileReason::ReadError, Fr("Erreur de lecture du fichier d'enzymes"),
+                                         lines.LinesRead());
+    if (list.empty())
+        return EnzymeFileResult::Failure(EnzymeFileReason::Malformed, Fr("Aucune enzyme dans ce fichier REBASE"));
     return {};
 }
 
@@ -125,7 +128,7 @@ EnzymeFileResult LireListeRebase(const std::filesystem::path& path, TListeEnz& l
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         list.clear();
-        return EnzymeFileResult::Failure(Fr("Impossible d'ouvrir le fichier d'enzymes"));
+        return EnzymeFileResult::Failure(EnzymeFileReason::CannotOpen, Fr("Impossible d'ouvrir le fichier d'enzymes"));
     }
     return LireListeRebase(in, list, checked);
 }

@@ -87,13 +87,15 @@ EnzymeFileResult LireListeSeqaid(std::istream& in, TListeEnz& list, std::uint8_t
         case LineOutcome::Skipped:
             break;
         case LineOutcome::BadNumber:
-            if (result)
-                result = EnzymeFileResult::Failure(Fr("Nombre illisible dans la liste d'enzymes"), lines.LinesRead());
+            if (result.Ok())
+                result = EnzymeFileResult::Failure(EnzymeFileReason::Malformed,
+                                                   Fr("Nombre illisible dans la liste d'enzymes"), lines.LinesRead());
             break;
         }
     }
     if (lines.Fault() != LineFault::None)
-        return EnzymeFileResult::Failure(Fr("Erreur de lecture du fichier d'enzymes"), lines.LinesRead());
+        return EnzymeFileResult::Failure(EnzymeFileReason::ReadError, Fr("Erreur de lecture du fichier d'enzymes"),
+                                         lines.LinesRead());
     return result;
 }
 
@@ -101,7 +103,7 @@ EnzymeFileResult LireListeSeqaid(const std::filesystem::path& path, TListeEnz& l
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         list.clear();
-        return EnzymeFileResult::Failure(Fr("Impossible d'ouvrir le fichier d'enzymes"));
+        return EnzymeFileResult::Failure(EnzymeFileReason::CannotOpen, Fr("Impossible d'ouvrir le fichier d'enzymes"));
     }
     return LireListeSeqaid(in, list, checked);
 }
@@ -129,14 +131,14 @@ EnzymeFileResult EcrireListeSeqaid(const std::filesystem::path& path, const TLis
     const std::filesystem::path headerPath = FindDataFile("EnTeteSequaid.TXT");
     std::ifstream headerFile(headerPath, std::ios::binary);
     if (headerPath.empty() || !headerFile)
-        return EnzymeFileResult::Failure(Fr("Fichier EnTeteSequaid.TXT introuvable"));
+        return EnzymeFileResult::Failure(EnzymeFileReason::NotFound, Fr("Fichier EnTeteSequaid.TXT introuvable"));
     std::ostringstream header;
     header << headerFile.rdbuf();
     const WriteResult written = WriteFileAtomically(path, [&](std::ostream& out) {
         EcrireListeSeqaid(out, header.str(), list, TodayShortDate());
         return static_cast<bool>(out);
     });
-    if (!written.Ok()) return EnzymeFileResult::Failure(written.text);
+    if (!written.Ok()) return EnzymeFileResult::Failure(EnzymeFileReason::WriteFailed, written.text);
     return {};
 }
 

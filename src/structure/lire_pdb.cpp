@@ -235,18 +235,22 @@ PdbReadResult LirePDB(std::istream& in, const std::string& path) {
             taking = take(line);
         }
     } catch (const std::bad_alloc&) { // an entry larger than the memory left
-        result.error = Fr("Fichier trop grand pour la mémoire disponible : ") + path;
+        result.reason = PdbReadReason::TooLarge;
+        result.text = Fr("Fichier trop grand pour la mémoire disponible : ") + path;
         return result;
     } catch (const std::exception&) { // a stream that reports its read errors by throwing
-        result.error = Fr("Impossible de lire le fichier ") + path;
+        result.reason = PdbReadReason::ReadError;
+        result.text = Fr("Impossible de lire le fichier ") + path;
         return result;
     }
     if (lines.Fault() == LineFault::NulByte) {
-        result.error = Fr("Le fichier ") + path + Fr(" n'est pas un fichier PDB (fichier binaire)");
+        result.reason = PdbReadReason::NotText;
+        result.text = Fr("Le fichier ") + path + Fr(" n'est pas un fichier PDB (fichier binaire)");
         return result;
     }
     if (lines.Fault() == LineFault::ReadError) {
-        result.error = Fr("Impossible de lire le fichier ") + path;
+        result.reason = PdbReadReason::ReadError;
+        result.text = Fr("Impossible de lire le fichier ") + path;
         return result;
     }
     if (builder) {
@@ -260,7 +264,8 @@ PdbReadResult LirePDB(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         PdbReadResult result;
-        result.error = Fr("Impossible d'ouvrir le fichier ") + path;
+        result.reason = PdbReadReason::CannotOpen;
+        result.text = Fr("Impossible d'ouvrir le fichier ") + path;
         return result;
     }
     return LirePDB(in, path);

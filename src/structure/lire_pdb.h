@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/outcome.h"
 #include "core/sequence.h"
 
 namespace tavorix {
@@ -30,10 +31,17 @@ struct PdbChain {
     std::vector<std::int32_t> residueNumbers; // the entry's number of each residue
 };
 
-struct [[nodiscard]] PdbReadResult {
+enum class PdbReadReason {
+    Read,       // an entry without protein chain is read too: it gives no chain
+    CannotOpen, // missing or not readable
+    TooLarge,   // larger than the memory left
+    NotText,    // a binary file
+    ReadError,  // the system failed while reading
+};
+
+// text: why the file could not be read (Windows-1252).
+struct [[nodiscard]] PdbReadResult : Outcome<PdbReadReason> {
     std::vector<PdbChain> chains;
-    std::string error; // Windows-1252; empty when the file could be read
-    bool Ok() const { return error.empty(); }
 };
 
 // Reads an entry from a stream; path is stored in every sequence's PDB file

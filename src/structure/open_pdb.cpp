@@ -9,7 +9,8 @@ PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TSequenceSet& r
     PdbOpenResult result;
     PdbReadResult read = LirePDB(path);
     if (!read.Ok()) {
-        result.error = read.error;
+        result.reason = read.reason;
+        result.text = std::move(read.text);
         return result;
     }
     if (read.chains.empty()) return result;
@@ -28,7 +29,7 @@ PdbOpenResult OpenPdbFile(const std::string& path, bool addMode, TSequenceSet& r
     }
     molecules.Add(std::move(molecule));
     result.chainCount = static_cast<int>(read.chains.size());
-    result.status = Fr("Fichier PDB : ") + path;
+    result.panelText = Fr("Fichier PDB : ") + path;
     return result;
 }
 

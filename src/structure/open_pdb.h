@@ -5,15 +5,16 @@
 #include <string>
 
 #include "core/sequence_set.h"
+#include "structure/lire_pdb.h"
 #include "structure/molecule_list.h"
 
 namespace tavorix {
 
-struct [[nodiscard]] PdbOpenResult {
-    int chainCount = 0; // rows filled
-    std::string status; // status-panel text "Fichier PDB : <path>"; empty when nothing was added
-    std::string error;  // Windows-1252; the file could not be read
-    bool Ok() const { return error.empty(); }
+// The reader's reason and text; an entry read without protein chain is Ok
+// with no chain.
+struct [[nodiscard]] PdbOpenResult : Outcome<PdbReadReason> {
+    int chainCount = 0;    // rows filled
+    std::string panelText; // the status panel's "Fichier PDB : <path>"; empty when nothing was added
 };
 
 // Reads the entry at path (the full path) and, when it yields a chain, puts

@@ -22,7 +22,7 @@ RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& 
         result.text = std::move(written.text);
         return result;
     }
-    result.status = Fr("Fichier rsm créé à partir de ") + molecule.pdbFile + Fr(" ; Fichier rsm : ") + scriptFile;
+    result.panelText = Fr("Fichier rsm créé à partir de ") + molecule.pdbFile + Fr(" ; Fichier rsm : ") + scriptFile;
     const std::filesystem::path script = std::filesystem::absolute(scriptFile);
     result.openResult = opener.OpenDocument(script.string(), script.parent_path().string());
     if (OpenWorked(result.openResult)) {

@@ -19,7 +19,7 @@ enum class RsmExportReason {
 };
 
 struct [[nodiscard]] RsmExportResult : Outcome<RsmExportReason> {
-    std::string status;              // status-panel text; empty when nothing was written
+    std::string panelText;           // the status panel's text; empty when nothing was written
     int openResult = kOpenSucceeded; // the desktop's answer to the open request (NotOpened: why)
     bool Written() const { return reason == RsmExportReason::Opened || reason == RsmExportReason::NotOpened; }
 };

@@ -99,7 +99,7 @@ TEST(AlgFormat, NothingCheckedWritesNothingAndBadInputIsRefused) {
     EXPECT_FALSE(EcrireAlignementAlg(out, alignment, true));
     EXPECT_EQ(out.str(), "");
     test::TempDir dir;
-    EXPECT_EQ(EcrireAlignementAlg(dir / "x.alg", alignment, true).status, AlignmentWriteStatus::NothingToWrite);
+    EXPECT_EQ(EcrireAlignementAlg(dir / "x.alg", alignment, true).reason, WriteReason::NothingToWrite);
     EXPECT_FALSE(std::filesystem::exists(dir / "x.alg"));
 
     for (const std::string& bad :

@@ -53,7 +53,7 @@ TEST(AlignerChoice, EachProgramIsAskedForAResultItsReaderKnows) {
 TEST(AlignedFasta, RowsComeWithTheirGapsAndAComparisonLine) {
     std::istringstream in(">un premier\nMK-V\nLA\n>deux\nmkav\n-a\n");
     TAlignment alignment;
-    ASSERT_TRUE(ReadAlignedFasta(in, alignment));
+    ASSERT_TRUE(ReadAlignedFasta(in, alignment).Ok());
     ASSERT_EQ(alignment.RowCount(), 2);
     EXPECT_EQ(alignment.rows[0].label, "un");
     EXPECT_EQ(alignment.rows[0].residues, "MK-VLA");
@@ -61,23 +61,23 @@ TEST(AlignedFasta, RowsComeWithTheirGapsAndAComparisonLine) {
     EXPECT_EQ(alignment.rows[0].type, SequenceType::Protein);
     EXPECT_EQ(alignment.comparisonLine.size(), 6u);
     std::istringstream empty("no record\n");
-    EXPECT_EQ(ReadAlignedFasta(empty, alignment).status, AlignmentReadStatus::NoAlignment);
+    EXPECT_EQ(ReadAlignedFasta(empty, alignment).reason, AlignmentReadReason::NoAlignment);
     EXPECT_EQ(alignment.RowCount(), 2);
 }
 
 TEST(AlignedFasta, DamagedResultsAreRefusedOrReadWithoutHarm) {
     TAlignment alignment;
     std::istringstream binary(std::string(">a\nMK\0V\n", 8));
-    EXPECT_EQ(ReadAlignedFasta(binary, alignment).status, AlignmentReadStatus::NotText);
+    EXPECT_EQ(ReadAlignedFasta(binary, alignment).reason, AlignmentReadReason::NotText);
     // Rows of different lengths and a nameless record: read as they are, the
     // job then finds they are not the rows it wrote.
     std::istringstream ragged(">a\nMKVLA\n>b\nM\n>\nMK\n");
-    ASSERT_TRUE(ReadAlignedFasta(ragged, alignment));
+    ASSERT_TRUE(ReadAlignedFasta(ragged, alignment).Ok());
     ASSERT_EQ(alignment.RowCount(), 3);
     EXPECT_EQ(alignment.rows[1].residues, "M");
     EXPECT_EQ(alignment.rows[2].label, "");
     TAlignment untouched;
-    EXPECT_FALSE(ReadAlignedFasta(std::filesystem::path("/no/such/muscle.afa"), untouched));
+    EXPECT_FALSE(ReadAlignedFasta(std::filesystem::path("/no/such/muscle.afa"), untouched).Ok());
     EXPECT_EQ(untouched.RowCount(), 0);
 }
 

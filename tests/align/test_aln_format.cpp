@@ -111,7 +111,7 @@ TEST(AlnReader, ImposedTypeAndLineEnds) {
 struct BadAln {
     const char* name;
     std::string text;
-    AlignmentReadStatus status;
+    AlignmentReadReason reason;
 };
 
 class AlnBadInput : public ::testing::TestWithParam<BadAln> {};
@@ -121,27 +121,27 @@ TEST_P(AlnBadInput, IsRefusedAndLeavesTheRows) {
     TAlignment alignment;
     alignment.AddRow("kept", "ACGT");
     const AlignmentReadResult result = LireAlignementAln(in, alignment);
-    EXPECT_EQ(result.status, GetParam().status);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(result.reason, GetParam().reason);
+    EXPECT_FALSE(result.text.empty());
     ASSERT_EQ(alignment.RowCount(), 1);
     EXPECT_EQ(alignment.rows[0].label, "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlnBadInput,
-    ::testing::Values(BadAln{"empty", "", AlignmentReadStatus::NoAlignment},
-                      BadAln{"titleOnly", "CLUSTAL W\n\n\n", AlignmentReadStatus::NoAlignment},
-                      BadAln{"binary", std::string("CLUSTAL\n\nx AC\0\0G\n", 18), AlignmentReadStatus::NotText},
-                      BadAln{"truncated", "CLUSTAL\n\na AC\nb AC\n  **\n\na GT\n", AlignmentReadStatus::Malformed},
+    ::testing::Values(BadAln{"empty", "", AlignmentReadReason::NoAlignment},
+                      BadAln{"titleOnly", "CLUSTAL W\n\n\n", AlignmentReadReason::NoAlignment},
+                      BadAln{"binary", std::string("CLUSTAL\n\nx AC\0\0G\n", 18), AlignmentReadReason::NotText},
+                      BadAln{"truncated", "CLUSTAL\n\na AC\nb AC\n  **\n\na GT\n", AlignmentReadReason::Malformed},
                       BadAln{"hugeLine", "CLUSTAL\n\na " + std::string(kMaxAlignmentLine, 'A') + "\nb AC\n",
-                             AlignmentReadStatus::Malformed}),
+                             AlignmentReadReason::Malformed}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AlnReader, MissingFileAndFolder) {
     test::TempDir dir;
     TAlignment alignment;
-    EXPECT_EQ(LireAlignementAln(dir / "none.aln", alignment).status, AlignmentReadStatus::CannotOpen);
-    EXPECT_EQ(LireAlignementAln(dir.path(), alignment).status, AlignmentReadStatus::CannotOpen);
+    EXPECT_EQ(LireAlignementAln(dir / "none.aln", alignment).reason, AlignmentReadReason::CannotOpen);
+    EXPECT_EQ(LireAlignementAln(dir.path(), alignment).reason, AlignmentReadReason::CannotOpen);
 }
 
 using test::CrLfLines;
@@ -201,9 +201,9 @@ TEST(AlnWriter, CheckedRowsOnlyAndBlanksInNames) {
 
     test::TempDir dir;
     alignment.rows[1].checked = false;
-    EXPECT_EQ(EcrireAlignementAln(dir / "a.aln", alignment, true).status, AlignmentWriteStatus::NothingToWrite);
+    EXPECT_EQ(EcrireAlignementAln(dir / "a.aln", alignment, true).reason, WriteReason::NothingToWrite);
     EXPECT_FALSE(std::filesystem::exists(dir / "a.aln"));
-    EXPECT_TRUE(EcrireAlignementAln(dir / "a.aln", alignment, false).Written());
+    EXPECT_TRUE(EcrireAlignementAln(dir / "a.aln", alignment, false).Ok());
     TAlignment back;
     ASSERT_TRUE(LireAlignementAln(dir / "a.aln", back).Ok());
     EXPECT_EQ(back.rows[0].label, "Seq_1");

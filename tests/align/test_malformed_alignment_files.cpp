@@ -79,7 +79,7 @@ TEST_P(MalformedAlignmentFile, CutAnywhereGivesTheBeginningOrAFailure) {
             alignment.AddRow("gardée", "ACGT");
             const AlignmentReadResult result = GetParam().read(text.substr(0, cut), alignment);
             if (!result.Ok()) {
-                EXPECT_FALSE(result.error.empty()) << cut;
+                EXPECT_FALSE(result.text.empty()) << cut;
                 ASSERT_EQ(alignment.RowCount(), 1) << cut;
                 EXPECT_EQ(alignment.rows[0].label, "gardée") << cut;
                 continue;
@@ -119,10 +119,10 @@ TEST(MalformedTemplate, NulBytesAreRefusedAndLineEndsDoNotMatter) {
     test::TempDir dir;
     std::vector<std::string> lines{"gardée"};
     test::WriteFile(dir / "nul.txt", std::string("Longueur $LongRef\0\n", 19));
-    EXPECT_FALSE(ReadTemplateFile(dir / "nul.txt", lines).ok);
+    EXPECT_FALSE(ReadTemplateFile(dir / "nul.txt", lines).Ok());
     EXPECT_EQ(lines, std::vector<std::string>{"gardée"});
     test::WriteFile(dir / "mixed.txt", "un\rdeux\r\ntrois\nquatre");
-    ASSERT_TRUE(ReadTemplateFile(dir / "mixed.txt", lines).ok);
+    ASSERT_TRUE(ReadTemplateFile(dir / "mixed.txt", lines).Ok());
     EXPECT_EQ(lines, (std::vector<std::string>{"un", "deux", "trois", "quatre"}));
 }
 

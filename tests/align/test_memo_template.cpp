@@ -117,7 +117,7 @@ TEST(MemoTemplate, TypeConditions) {
 
 TEST(MemoTemplate, ShippedTemplateUsesEveryVariableAndTag) {
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTemplateFile(test::SourceDir() / "data" / "Modele_Memo_Align.txt", lines).ok);
+    ASSERT_TRUE(ReadTemplateFile(test::SourceDir() / "data" / "Modele_Memo_Align.txt", lines).Ok());
     std::string all;
     for (const auto& line : lines)
         all += line + "\n";
@@ -145,8 +145,9 @@ TEST(MemoTemplate, MissingTemplateIsAnError) {
     test::TempDir dir;
     std::vector<std::string> lines{"kept"};
     const TemplateReadResult result = ReadTemplateFile(dir / "none.txt", lines);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.reason, TemplateReadReason::CannotOpen);
+    EXPECT_FALSE(result.text.empty());
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 }
 

@@ -22,7 +22,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 TListeEnz DefaultList() {
     TListeEnz list;
-    EXPECT_TRUE(LireListeEnzymes(test::SourceDir() / "data" / kListeEnzymesDefaut, list, 0));
+    EXPECT_TRUE(LireListeEnzymes(test::SourceDir() / "data" / kListeEnzymesDefaut, list, 0).Ok());
     return list;
 }
 

@@ -50,10 +50,10 @@ TEST(DamagedFiles, OwnListWrittenAfterAnyReadReadsBackTheSame) {
         std::istringstream in(bytes);
         (void)LireListeTvr(in, list);
         std::ostringstream out;
-        ASSERT_TRUE(EcrireListeTvr(out, list).ok);
+        ASSERT_TRUE(EcrireListeTvr(out, list).Ok());
         TListeEnz again;
         std::istringstream written(out.str());
-        ASSERT_TRUE(LireListeTvr(written, again).ok);
+        ASSERT_TRUE(LireListeTvr(written, again).Ok());
         EXPECT_EQ(again, list);
     }
 }

@@ -101,11 +101,11 @@ TEST(ChoiceList, CheckAllAndLoadingAList) {
     EXPECT_EQ(choix.ListeCochee().size(), 3u);
     choix.ToutCocher(false);
     EXPECT_TRUE(choix.ListeCochee().empty());
-    EXPECT_TRUE(choix.Charger(test::TestDataDir() / "common.zym").ok);
+    EXPECT_TRUE(choix.Charger(test::TestDataDir() / "common.zym").Ok());
     EXPECT_EQ(choix.ListeComplete().size(), 40u);
     // Seqaid records come checked: the blunt 6-base palindromes shown are checked.
     EXPECT_EQ(Names(choix.ListeCochee()), (std::vector<std::string>{"EcoRV", "PvuII", "ScaI", "SmaI"}));
-    EXPECT_FALSE(choix.Charger(test::TestDataDir() / "absent.zym").ok);
+    EXPECT_FALSE(choix.Charger(test::TestDataDir() / "absent.zym").Ok());
     EXPECT_EQ(choix.ListeComplete().size(), 40u);
 }
 

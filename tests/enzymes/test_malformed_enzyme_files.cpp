@@ -33,7 +33,7 @@ TListeEnz ThreeEnzymes() {
 
 std::string OwnBytes(const TListeEnz& list) {
     std::ostringstream out;
-    EXPECT_TRUE(EcrireListeTvr(out, list).ok);
+    EXPECT_TRUE(EcrireListeTvr(out, list).Ok());
     return out.str();
 }
 
@@ -52,9 +52,9 @@ TEST(MalformedOwnList, CutAtEveryByteKeepsTheWholeRecordsBeforeTheCut) {
         std::istringstream in(bytes.substr(0, cut));
         TListeEnz list;
         const EnzymeFileResult result = LireListeTvr(in, list);
-        EXPECT_EQ(result.ok, cut == bytes.size()) << cut;
-        if (!result.ok) {
-            EXPECT_FALSE(result.error.empty()) << cut;
+        EXPECT_EQ(result.Ok(), cut == bytes.size()) << cut;
+        if (!result.Ok()) {
+            EXPECT_FALSE(result.text.empty()) << cut;
         }
         const std::size_t whole = cut < kHeader ? 0 : (cut - kHeader) / kTailleEnregistrement;
         ASSERT_EQ(list.size(), whole) << cut;
@@ -74,14 +74,14 @@ TEST(MalformedOwnList, CountIsCheckedAgainstWhatTheFileHolds) {
         std::istringstream in(WithCount(two, 65535));
         TListeEnz list;
         const EnzymeFileResult result = LireListeTvr(in, list);
-        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.Ok());
         EXPECT_EQ(result.line, 3);
         EXPECT_EQ(list.size(), 2u);
     }
     {
         std::istringstream in(WithCount(two, 1) + std::string(8 << 20, '\xFF'));
         TListeEnz list;
-        EXPECT_TRUE(LireListeTvr(in, list).ok);
+        EXPECT_TRUE(LireListeTvr(in, list).Ok());
         EXPECT_EQ(list.size(), 1u);
         EXPECT_EQ(static_cast<std::size_t>(in.tellg()), kHeader + kTailleEnregistrement);
     }
@@ -99,7 +99,7 @@ TEST(MalformedOwnList, LargeForeignFileIsReadOnlyAsFarAsItsCount) {
             out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     }
     TListeEnz list;
-    EXPECT_TRUE(LireListeTvr(path, list).ok);
+    EXPECT_TRUE(LireListeTvr(path, list).Ok());
     EXPECT_EQ(list.size(), 0x4141u);
     EXPECT_EQ(list.front().Nom.size(), kNomMax);
 }
@@ -123,8 +123,8 @@ TEST(MalformedTextLists, CutAtEveryByteNeverGivesMoreThanTheWholeFile) {
         TListeEnz list;
         const EnzymeFileResult result = LireListeRebase(in, list, 1);
         EXPECT_LE(list.size(), 3u) << cut;
-        if (!result.ok) {
-            EXPECT_FALSE(result.error.empty()) << cut;
+        if (!result.Ok()) {
+            EXPECT_FALSE(result.text.empty()) << cut;
         }
     }
 }
@@ -172,9 +172,9 @@ namespace {
 TEST(MalformedTextLists, EndlessLineStopsWithAReadError) {
     TListeEnz list;
     test::RepeatedByteStream seqaid("6,EcoRI,GAATTC,0\n", '\0', std::size_t{1} << 60, "");
-    EXPECT_FALSE(LireListeSeqaid(seqaid, list, 1));
+    EXPECT_FALSE(LireListeSeqaid(seqaid, list, 1).Ok());
     test::RepeatedByteStream rebase("TYPE II ENZYMES\n", '7', std::size_t{1} << 60, "");
-    EXPECT_FALSE(LireListeRebase(rebase, list, 1));
+    EXPECT_FALSE(LireListeRebase(rebase, list, 1).Ok());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TListeEnz WorkedExamples() {
 
 std::string Written(const TListeEnz& list) {
     std::ostringstream out;
-    EXPECT_TRUE(EcrireListeTvr(out, list).ok);
+    EXPECT_TRUE(EcrireListeTvr(out, list).Ok());
     return out.str();
 }
 
@@ -49,21 +49,21 @@ TEST(OwnFormat, WritesSignatureCountAndFixedRecords) {
 TEST(OwnFormat, RoundTripsEveryField) {
     TListeEnz read;
     std::istringstream in(Written(WorkedExamples()));
-    ASSERT_TRUE(LireListeTvr(in, read).ok);
+    ASSERT_TRUE(LireListeTvr(in, read).Ok());
     EXPECT_EQ(read, WorkedExamples());
 }
 
 TEST(OwnFormat, CountZeroLeavesTheListAsItWas) {
     TListeEnz list = WorkedExamples();
     std::istringstream in(Written({}));
-    EXPECT_TRUE(LireListeTvr(in, list).ok);
+    EXPECT_TRUE(LireListeTvr(in, list).Ok());
     EXPECT_EQ(list, WorkedExamples());
 }
 
 TEST(OwnFormat, RecordsReplaceAPreviousLongerList) {
     TListeEnz list = WorkedExamples();
     std::istringstream in(Written({EnzymeRecord("XxxI", "ACGT", -2, 0)}));
-    ASSERT_TRUE(LireListeTvr(in, list).ok);
+    ASSERT_TRUE(LireListeTvr(in, list).Ok());
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Nom, "XxxI");
 }
@@ -74,7 +74,7 @@ TEST(OwnFormat, FileShorterThanItsCountKeepsTheRecordsPresentAndFails) {
     TListeEnz list;
     std::istringstream in(bytes);
     const EnzymeFileResult result = LireListeTvr(in, list);
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.line, 4);
     EXPECT_EQ(list, WorkedExamples());
 }
@@ -84,7 +84,7 @@ TEST(OwnFormat, RecordCutShortIsNotReadPastTheEnd) {
     for (std::size_t cut : {std::size_t{5}, std::size_t{13 + 75 + 30}, bytes.size() - 1}) {
         TListeEnz list;
         std::istringstream in(bytes.substr(0, cut));
-        EXPECT_FALSE(LireListeTvr(in, list).ok) << cut;
+        EXPECT_FALSE(LireListeTvr(in, list).Ok()) << cut;
         EXPECT_EQ(list.size(), cut > 13 + 75 ? (cut - 13) / 75 : 0u) << cut;
     }
 }
@@ -96,7 +96,7 @@ TEST(OwnFormat, CorruptLengthBytesAndHighBytesStayInsideTheirFields) {
     bytes[31] = static_cast<char>(255); // site length beyond 50
     TListeEnz list;
     std::istringstream in(bytes);
-    ASSERT_TRUE(LireListeTvr(in, list).ok);
+    ASSERT_TRUE(LireListeTvr(in, list).Ok());
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Nom.size(), 15u);
     EXPECT_EQ(static_cast<unsigned char>(list[0].Nom[0]), 0xE9);
@@ -108,7 +108,7 @@ TEST(OwnFormat, LongNamesAndSitesAreCutToTheirFields) {
     TListeEnz list = {EnzymeRecord(std::string(20, 'N'), std::string(60, 'A'), 0, 0)};
     std::istringstream in(Written(list));
     TListeEnz read;
-    ASSERT_TRUE(LireListeTvr(in, read).ok);
+    ASSERT_TRUE(LireListeTvr(in, read).Ok());
     EXPECT_EQ(read[0].Nom, std::string(15, 'N'));
     EXPECT_EQ(read[0].Site, std::string(50, 'A'));
     EXPECT_EQ(read[0].Longueur, 60);
@@ -116,16 +116,16 @@ TEST(OwnFormat, LongNamesAndSitesAreCutToTheirFields) {
 
 TEST(OwnFormat, RefusesMoreRecordsThanTheCountCanHold) {
     std::ostringstream out;
-    EXPECT_FALSE(EcrireListeTvr(out, TListeEnz(70000)).ok);
+    EXPECT_FALSE(EcrireListeTvr(out, TListeEnz(70000)).Ok());
 }
 
 TEST(OwnFormat, FileRoundTripAndMissingFile) {
     test::TempDir dir;
-    ASSERT_TRUE(EcrireListeTvr(dir / "liste.tvr", WorkedExamples()).ok);
+    ASSERT_TRUE(EcrireListeTvr(dir / "liste.tvr", WorkedExamples()).Ok());
     TListeEnz list;
-    ASSERT_TRUE(LireListeEnzymes(dir / "liste.tvr", list, 1).ok);
+    ASSERT_TRUE(LireListeEnzymes(dir / "liste.tvr", list, 1).Ok());
     EXPECT_EQ(list, WorkedExamples());
-    EXPECT_FALSE(LireListeTvr(dir / "absent.tvr", list).ok);
+    EXPECT_FALSE(LireListeTvr(dir / "absent.tvr", list).Ok());
 }
 
 TEST(EnzymeListFiles, FormatFollowsTheExtensionWhateverItsCase) {
@@ -134,13 +134,33 @@ TEST(EnzymeListFiles, FormatFollowsTheExtensionWhateverItsCase) {
     EXPECT_EQ(FormatOfEnzymeFile("rebase.txt"), EnzymeFileFormat::Rebase);
     EXPECT_EQ(FormatOfEnzymeFile("liste.fasta"), EnzymeFileFormat::Unknown);
     TListeEnz list;
-    EXPECT_FALSE(LireListeEnzymes("liste.fasta", list, 1).ok);
-    EXPECT_FALSE(EcrireListeEnzymes("rebase.txt", list).ok);
+    EXPECT_FALSE(LireListeEnzymes("liste.fasta", list, 1).Ok());
+    EXPECT_FALSE(EcrireListeEnzymes("rebase.txt", list).Ok());
+}
+
+TEST(EnzymeListFiles, EachFailureSaysWhy) {
+    test::TempDir dir;
+    test::WriteFile(dir / "court.tvr", "TV");
+    TListeEnz list;
+    std::ostringstream out;
+    const std::pair<EnzymeFileResult, EnzymeFileReason> cases[] = {
+        {LireListeEnzymes(dir / "liste.fasta", list, 1), EnzymeFileReason::UnknownFormat},
+        {EcrireListeEnzymes(dir / "rebase.txt", WorkedExamples()), EnzymeFileReason::UnknownFormat},
+        {LireListeEnzymes(dir / "absent.tvr", list, 1), EnzymeFileReason::CannotOpen},
+        {LireListeEnzymes(dir / "court.tvr", list, 1), EnzymeFileReason::Malformed},
+        {EcrireListeTvr(out, TListeEnz(70000)), EnzymeFileReason::WriteFailed},
+        {EcrireListeEnzymes(dir / "absent" / "liste.tvr", WorkedExamples()), EnzymeFileReason::WriteFailed},
+        {EcrireListeEnzymes(dir / "liste.tvr", WorkedExamples()), EnzymeFileReason::Done},
+    };
+    for (const auto& [result, reason] : cases) {
+        EXPECT_EQ(result.reason, reason) << result.text;
+        EXPECT_EQ(result.text.empty(), result.Ok()) << result.text;
+    }
 }
 
 TEST(DefaultList, ShippedListHoldsTheCommercialEnzymes) {
     TListeEnz list;
-    ASSERT_TRUE(LireListeTvr(test::SourceDir() / "data" / "ER_defaut.tvr", list).ok);
+    ASSERT_TRUE(LireListeTvr(test::SourceDir() / "data" / "ER_defaut.tvr", list).Ok());
     EXPECT_GT(list.size(), 600u);
     const auto ecoRI = std::find_if(list.begin(), list.end(), [](const TEnzymeRest& r) { return r.Nom == "EcoRI"; });
     ASSERT_NE(ecoRI, list.end());

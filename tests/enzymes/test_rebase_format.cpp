@@ -86,12 +86,12 @@ TEST(RebaseFormat, ALastLineWithoutTerminatorIsRead) {
 TEST(RebaseFormat, ABadNumberStopsTheReadingKeepingWhatWasRead) {
     EnzymeFileResult result;
     const TListeEnz list = ReadRebase(kHeading + "AaaI G^AATTC\r\nBbbI GAGTC(4/x)\r\nCccI G^GATCC\r\n", &result);
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.line, 6);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Nom, "AaaI");
     EXPECT_FALSE(ReadRebase(kHeading + "AaaI (8-13)GAGNNNNNCTC(13/8)\r\n", &result).size());
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.Ok());
 }
 
 TEST(RebaseFormat, FilesWithoutHeadingOrEnzymesFailWithAnEmptyList) {
@@ -99,13 +99,13 @@ TEST(RebaseFormat, FilesWithoutHeadingOrEnzymesFailWithAnEmptyList) {
                                     std::string("Type II ENZYMES"), std::string("\x00\xFF\x80garbage", 10)}) {
         EnzymeFileResult result;
         EXPECT_TRUE(ReadRebase(text, &result).empty());
-        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.Ok());
     }
 }
 
 TEST(RebaseFormat, ReadsTheCommercialList) {
     TListeEnz list = {TEnzymeRest{}};
-    ASSERT_TRUE(LireListeRebase(test::SourceDir() / "data" / "sources" / "rebase_commercial.txt", list, 1).ok);
+    ASSERT_TRUE(LireListeRebase(test::SourceDir() / "data" / "sources" / "rebase_commercial.txt", list, 1).Ok());
     EXPECT_EQ(list.size(), 618u);
     EXPECT_EQ(list.front().Nom, "AanI");
     EXPECT_EQ(list.back().Nom, "Zsp2I");

@@ -32,7 +32,7 @@ TEST_P(SeqaidLine, GivesTheCutsOfTheFormat) {
     const LineCase& c = GetParam();
     EnzymeFileResult result;
     const TListeEnz list = ReadSeqaid(std::string("; header\r\n") + c.line + "\r\n;\r\n", &result);
-    EXPECT_EQ(result.ok, !c.failure);
+    EXPECT_EQ(result.Ok(), !c.failure);
     if (c.failure) {
         EXPECT_EQ(result.line, 2);
     }
@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SeqaidFormat, ReadsTheRealListAndGoesOnAfterABadLine) {
     TListeEnz list;
-    ASSERT_TRUE(LireListeSeqaid(test::TestDataDir() / "common.zym", list, 1).ok);
+    ASSERT_TRUE(LireListeSeqaid(test::TestDataDir() / "common.zym", list, 1).Ok());
     ASSERT_EQ(list.size(), 40u);
     EXPECT_EQ(list.front().Nom, "AatII");
     EXPECT_EQ(list.back().Nom, "XhoI");
 
     EnzymeFileResult result;
     list = ReadSeqaid("6,AaaI,GAATTC,0\n6,BbbI,GAATTC,x\n6,CccI,GAATTC,0\n", &result);
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.line, 2);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].Nom, "CccI");
@@ -94,7 +94,7 @@ TEST(SeqaidFormat, LineEndsControlBytesAndALastLineWithoutTerminator) {
 TEST(SeqaidFormat, ReadingEmptiesTheListFirst) {
     TListeEnz list(3);
     std::istringstream in("; nothing\n");
-    EXPECT_TRUE(LireListeSeqaid(in, list, 0).ok);
+    EXPECT_TRUE(LireListeSeqaid(in, list, 0).Ok());
     EXPECT_TRUE(list.empty());
 }
 
@@ -110,7 +110,7 @@ TEST(SeqaidFormat, WritesCheckedRecordsOnlyAfterTheHeader) {
 
 TEST(SeqaidFormat, CheckedRecordsRoundTrip) {
     TListeEnz list;
-    ASSERT_TRUE(LireListeSeqaid(test::TestDataDir() / "common.zym", list, 1).ok);
+    ASSERT_TRUE(LireListeSeqaid(test::TestDataDir() / "common.zym", list, 1).Ok());
     std::ostringstream out;
     EcrireListeSeqaid(out, "; header\r\n", list, "01/01/2026");
     EXPECT_EQ(ReadSeqaid(out.str()), list);
@@ -123,7 +123,7 @@ TEST(SeqaidFormat, WritingWithoutHeaderFileFailsAndLeavesNoFile) {
     const EnzymeFileResult result = EcrireListeSeqaid(dir / "out.zym", {});
     ::unsetenv("TAVORIX_DATA");
     if (!std::filesystem::exists(std::filesystem::current_path() / "EnTeteSequaid.TXT")) {
-        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.Ok());
         EXPECT_FALSE(std::filesystem::exists(dir / "out.zym"));
     }
 }

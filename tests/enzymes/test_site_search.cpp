@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SiteSearch, AgreesWithTheLetterByLetterScanOnEveryShippedSite) {
     TListeEnz list;
-    ASSERT_TRUE(LireListeTvr(test::SourceDir() / "data" / "ER_defaut.tvr", list).ok);
+    ASSERT_TRUE(LireListeTvr(test::SourceDir() / "data" / "ER_defaut.tvr", list).Ok());
     std::vector<std::string> sites;
     for (const TEnzymeRest& r : list)
         sites.push_back(r.Site);

@@ -215,6 +215,7 @@ TEST(LirePDB, UnreadableFileIsAnError) {
     test::TempDir dir;
     const PdbReadResult missing = LirePDB((dir / "missing.pdb").string());
     EXPECT_FALSE(missing.Ok());
+    EXPECT_EQ(missing.reason, PdbReadReason::CannotOpen);
     EXPECT_TRUE(missing.chains.empty());
     const PdbReadResult folder = LirePDB(dir.path().string());
     EXPECT_FALSE(folder.Ok());

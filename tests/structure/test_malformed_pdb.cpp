@@ -121,12 +121,12 @@ TEST(MalformedPdb, NulBytesRefuseTheEntry) {
     for (const std::string& text : {inRecords, picture}) {
         const PdbReadResult result = test::ReadPdbText(text);
         EXPECT_TRUE(result.chains.empty());
-        EXPECT_NE(result.error.find("n'est pas un fichier PDB"), std::string::npos) << result.error;
+        EXPECT_NE(result.text.find("n'est pas un fichier PDB"), std::string::npos) << result.text;
     }
     test::RepeatedByteStream endless(AtomLine({1, "CA", "TRP", 'A', 1}) + "\n", '\0', std::size_t{1} << 60, "");
     const PdbReadResult result = LirePDB(endless, "zero.pdb");
     EXPECT_TRUE(result.chains.empty());
-    EXPECT_NE(result.error.find("n'est pas un fichier PDB"), std::string::npos) << result.error;
+    EXPECT_NE(result.text.find("n'est pas un fichier PDB"), std::string::npos) << result.text;
 }
 
 } // namespace

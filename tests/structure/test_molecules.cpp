@@ -138,7 +138,7 @@ TEST(OpenPdbFile, ChainsBecomeRowsAndTheEntryAMolecule) {
     PdbOpenResult opened = OpenPdbFile(path, true, rows, molecules);
     ASSERT_TRUE(opened.Ok());
     EXPECT_EQ(opened.chainCount, 2);
-    EXPECT_EQ(opened.status, Fr("Fichier PDB : ") + path);
+    EXPECT_EQ(opened.panelText, Fr("Fichier PDB : ") + path);
     ASSERT_EQ(rows.Count(), 3);
     EXPECT_EQ(rows.Row(1).label, "deux_A");
     EXPECT_EQ(rows.Sequence(1).residues, "MA");
@@ -172,7 +172,7 @@ TEST(OpenPdbFile, EntryWithoutChainOrUnreadableChangesNothing) {
     PdbOpenResult opened = OpenPdbFile((dir / "vide.pdb").string(), false, rows, molecules);
     EXPECT_TRUE(opened.Ok());
     EXPECT_EQ(opened.chainCount, 0);
-    EXPECT_TRUE(opened.status.empty());
+    EXPECT_TRUE(opened.panelText.empty());
     opened = OpenPdbFile((dir / "absent.pdb").string(), false, rows, molecules);
     EXPECT_FALSE(opened.Ok());
     EXPECT_EQ(rows.Count(), 2);

@@ -52,7 +52,7 @@ TEST_F(RsmExportTest, WritesOpensAndTellsTheStatus) {
     const RsmExportResult result = ExporterScriptRsm(molecule_, script, opener);
     EXPECT_EQ(result.reason, RsmExportReason::Opened);
     EXPECT_TRUE(result.Written());
-    EXPECT_EQ(result.status,
+    EXPECT_EQ(result.panelText,
               Fr("Fichier rsm créé à partir de ") + molecule_.pdbFile + Fr(" ; Fichier rsm : ") + script);
     ASSERT_EQ(opener.documents.size(), 1u);
     EXPECT_EQ(opener.documents[0], script);
@@ -67,7 +67,7 @@ TEST_F(RsmExportTest, NoViewerWarnsFileNotFound) {
     const RsmExportResult result = ExporterScriptRsm(molecule_, (dir_ / "vue.rsm").string(), opener);
     EXPECT_EQ(result.reason, RsmExportReason::NotOpened);
     EXPECT_TRUE(result.Written());
-    EXPECT_FALSE(result.status.empty());
+    EXPECT_FALSE(result.panelText.empty());
     EXPECT_EQ(result.text, Fr("Fichier non trouvé"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(RsmExportTest, ScriptNotWrittenIsNotOpened) {
     EXPECT_EQ(result.reason, RsmExportReason::NotWritten);
     EXPECT_TRUE(opener.documents.empty());
     EXPECT_EQ(result.text, Fr("Problème d'enregistrement RSM"));
-    EXPECT_TRUE(result.status.empty());
+    EXPECT_TRUE(result.panelText.empty());
 }
 
 // A stand-in for the desktop's opener: a script that notes its argument and

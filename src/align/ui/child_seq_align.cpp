@@ -327,19 +327,10 @@ std::string TChildSeqAlign::SaveFilter() const { return Tr(Msg::kFiltreEnregistr
 
 bool TChildSeqAlign::SaveTo(const std::filesystem::path& file, int filterIndex, UserMessages& messages) {
     const AlignmentFormat format = filterIndex == 0 ? AlignmentFormat::Alg : AlignmentFormat::Aln;
-    const AlignmentWriteResult result = WriteAlignmentPath(
-        file, [&](std::ostream& out) { return WriteAlignmentStream(out, format, alignment_, true); });
-    switch (result.status) {
-    case AlignmentWriteStatus::Written:
-        return true;
-    case AlignmentWriteStatus::NothingToWrite:
-        messages.Show(Fr("Aucune séquence n'est cochée : rien n'a été enregistré."), MessageIcon::Warning);
-        return false;
-    case AlignmentWriteStatus::Failed:
-        messages.Show(result.error, MessageIcon::Error);
-        return false;
-    }
-    return false;
+    return ReportWrite(
+        WriteAlignmentPath(file,
+                           [&](std::ostream& out) { return WriteAlignmentStream(out, format, alignment_, true); }),
+        messages);
 }
 
 } // namespace tavorix

@@ -162,11 +162,11 @@ bool TInformAlign::Prepare(const TAlignment& alignment, UserMessages& messages) 
     }
     const std::filesystem::path file = FindDataFile("Modele_Memo_Align.txt");
     std::vector<std::string> lines;
-    const TemplateReadResult read = file.empty()
-                                        ? TemplateReadResult{false, Fr("Fichier non trouvé : Modele_Memo_Align.txt")}
-                                        : ReadTemplateFile(file, lines);
-    if (!read.ok) {
-        messages.Show(read.error, MessageIcon::Error);
+    const TemplateReadResult read = file.empty() ? TemplateReadResult{TemplateReadReason::NotFound,
+                                                                      Fr("Fichier non trouvé : Modele_Memo_Align.txt")}
+                                                 : ReadTemplateFile(file, lines);
+    if (!read.Ok()) {
+        messages.Show(read.text, MessageIcon::Error);
         return false;
     }
     alignment_ = &alignment;

@@ -213,7 +213,7 @@ void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
     const RsmExportResult result = ExporterScriptRsm(*molecule, script, *opener_);
     for (const std::string& warning : result.warnings)
         messages_->Show(warning, MessageIcon::Warning);
-    if (!result.status.empty()) statusBar()->showMessage(ToQString(result.status));
+    if (!result.panelText.empty()) statusBar()->showMessage(ToQString(result.panelText));
     if (result.Is(RsmExportReason::NotOpened)) {
         // No program for ".rsm" on this desktop: RasMol may show it instead,
         // and the script is there all the same.

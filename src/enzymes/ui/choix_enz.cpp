@@ -406,7 +406,7 @@ void TCHoixEnz::ChargerClick() {
     const auto files = dialogs_().OpenFiles(Tr(Msg::kFiltreOuvrirEnzymes), {});
     if (files.empty()) return;
     const EnzymeFileResult result = model_.Charger(files.front());
-    if (!result) messages_().Show(result.error, MessageIcon::Error);
+    if (!result.Ok()) messages_().Show(result.text, MessageIcon::Error);
     // The new list starts again from "6 bases", as after a click on that box.
     FilterClicked();
     StartCounting();
@@ -419,7 +419,7 @@ void TCHoixEnz::EnregistrerClick(bool checkedOnly) {
     if (!choice) return;
     const EnzymeFileResult result = EcrireListeEnzymes(WithExtension(choice->file, choice->filterIndex),
                                                        checkedOnly ? checked : model_.ListeAffichee());
-    if (!result) messages_().Show(result.error, MessageIcon::Error);
+    if (!result.Ok()) messages_().Show(result.text, MessageIcon::Error);
 }
 
 void TCHoixEnz::RechercherClick() {

@@ -83,10 +83,10 @@ void BM_CutCountTable_Ten5MbSequences(benchmark::State& state) {
         for (TSequenceGen& s : fresh)
             sequences.push_back(&s);
         PreparationTableau preparation = PreparerTableau(sequences, DefaultList());
-        RechercheSitesEnFond search(std::move(preparation.molecules));
-        while (!search.Termine())
+        BackgroundSiteSearch search(std::move(preparation.molecules));
+        while (!search.Finished())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const TableauCoupures table = TerminerTableau(sequences, DefaultList(), preparation, search.Resultats());
+        const TableauCoupures table = TerminerTableau(sequences, DefaultList(), preparation, search.Results());
         benchmark::DoNotOptimize(table.nombres.size());
         cpu += ProcessCpuSeconds() - start;
     }
@@ -109,17 +109,17 @@ void BM_DigestionStrip_5MbScrolling(benchmark::State& state) {
     alu.Site = "AGCT";
     alu.Longueur = 4;
     alu.CoupAval = -2;
-    VueDigestion view;
-    (void)view.Ouvrir({alu}, {{0, &molecule}});
-    view.RemplirTableau();
-    view.SetColonnes(120);
+    DigestionView view;
+    (void)view.Open({alu}, {{0, &molecule}});
+    view.FillTable();
+    view.SetColumns(120);
     std::int64_t position = 0;
     for (auto _ : state) {
         position = (position + 104'729) % 5'000'000;
         view.SetDebut(position);
-        benchmark::DoNotOptimize(view.BandeVisible());
+        benchmark::DoNotOptimize(view.VisibleStrip());
     }
-    state.counters["cuts"] = static_cast<double>(view.PositionsCoupures().size());
+    state.counters["cuts"] = static_cast<double>(view.CutPositions().size());
 }
 BENCHMARK(BM_DigestionStrip_5MbScrolling)->Unit(benchmark::kMicrosecond);
 

@@ -70,11 +70,11 @@ void BM_SeqWindowCursorKey(benchmark::State& state) {
     tavorix::TSeqView view(HugeSet());
     ShowEverything(view, tavorix::TranslationModes::ToEnd);
     (void)view.Prepare();
-    int key = tavorix::kVkRight;
+    int key = tavorix::kKeyRight;
     for (auto _ : state) {
         view.Key(key);
-        if (view.ScrollPosition() > 1000) key = tavorix::kVkLeft;
-        if (view.ScrollPosition() == 0) key = tavorix::kVkRight;
+        if (view.ScrollPosition() > 1000) key = tavorix::kKeyLeft;
+        if (view.ScrollPosition() == 0) key = tavorix::kKeyRight;
         benchmark::DoNotOptimize(view.Prepare());
     }
 }

@@ -69,8 +69,8 @@ void BM_DigestionStripRepaintWhileScrolling5Mb(benchmark::State& state) {
     alu.CoupAval = -2;
     TCoupureRest window;
     window.resize(1100, 600);
-    (void)window.View().Ouvrir({alu}, {{0, &molecule}});
-    window.View().RemplirTableau();
+    (void)window.View().Open({alu}, {{0, &molecule}});
+    window.View().FillTable();
     window.Montrer();
     QApplication::processEvents();
     int position = 0;
@@ -79,8 +79,8 @@ void BM_DigestionStripRepaintWhileScrolling5Mb(benchmark::State& state) {
         window.ScrollBar()->setValue(position);
         window.Strip()->repaint();
     }
-    state.counters["cuts"] = static_cast<double>(window.View().PositionsCoupures().size());
-    state.counters["columns"] = window.View().Colonnes();
+    state.counters["cuts"] = static_cast<double>(window.View().CutPositions().size());
+    state.counters["columns"] = window.View().Columns();
 }
 BENCHMARK(BM_DigestionStripRepaintWhileScrolling5Mb)->Unit(benchmark::kMillisecond);
 

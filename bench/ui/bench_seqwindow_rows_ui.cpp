@@ -218,10 +218,10 @@ void BM_SeqWindowCommand20000Rows(benchmark::State& state) {
             vertical->setValue(step % 2 ? vertical->maximum() : 0);
             break;
         case 9:
-            window->HandleKey(kVkRight);
+            window->HandleKey(kKeyRight);
             break;
         case 10:
-            window->HandleKey(kVkPageUp);
+            window->HandleKey(kKeyPageUp);
             break;
         case 11:
             window->Names()->ToggleCheck(window->Names()->ShownRows().first);

@@ -49,25 +49,25 @@ bool TAlignView::Key(int key) {
     UpdateExtent();
     int column = cursorColumn_;
     switch (key) {
-    case kAlignKeyTab:
-    case kAlignKeyPageUp:
+    case kKeyTab:
+    case kKeyPageUp:
         ScrollBy(visibleColumns_);
         break;
-    case kAlignKeyPageDown:
+    case kKeyPageDown:
         ScrollBy(-visibleColumns_);
         break;
-    case kAlignKeyEnd:
+    case kKeyEnd:
         scroll_ = ScrollMaximum();
         column = 1;
         break;
-    case kAlignKeyHome:
+    case kKeyHome:
         scroll_ = 0;
         column = 1;
         break;
-    case kAlignKeyLeft:
+    case kKeyLeft:
         --column;
         break;
-    case kAlignKeyRight:
+    case kKeyRight:
         ++column;
         break;
     default:

@@ -9,19 +9,9 @@
 #include <vector>
 
 #include "align/alignment.h"
+#include "core/virtual_key.h"
 
 namespace tavorix {
-
-// Windows virtual-key codes the window answers.
-enum AlignKey : int {
-    kAlignKeyTab = 9,
-    kAlignKeyPageUp = 33,
-    kAlignKeyPageDown = 34,
-    kAlignKeyEnd = 35,
-    kAlignKeyHome = 36,
-    kAlignKeyLeft = 37,
-    kAlignKeyRight = 39,
-};
 
 // Heights of the parts around the rows, in pixels.
 inline constexpr int kAlignInfoBandHeight = 40;

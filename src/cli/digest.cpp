@@ -79,7 +79,7 @@ void Run(const Options& options) {
         std::vector<TSequenceGen*> sequences;
         for (TSequenceGen& record : records)
             sequences.push_back(&record);
-        lines = LignesTableau(RemplirTableau(sequences, enzymes));
+        lines = LignesTableau(FillTable(sequences, enzymes));
     } else if (options.combined) {
         lines = CombinedOfEveryRecord(records, InOrderGiven(enzymes, options.enzymes));
     } else {

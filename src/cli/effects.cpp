@@ -44,7 +44,7 @@ void Run(const Options& options) {
         const LectureModification read = LireModification(Utf8ToCp1252(edit), reference);
         if (!read.Ok()) throw CommandError(Cp1252ToUtf8(read.text));
         const EffetMutation effect = EffetDe(reference, read.modification, options.frame, code);
-        lines.push_back(edit + "\t" + Cp1252ToUtf8(NomClasse(effect.classe)) + "\t" + effect.proteine);
+        lines.push_back(edit + "\t" + Cp1252ToUtf8(EffectClassName(effect.classe)) + "\t" + effect.proteine);
     }
     for (const std::string& line : lines)
         std::cout << line << '\n';

@@ -32,11 +32,11 @@ struct Options {
     std::string output;
 };
 
-Echelle ChosenLadder(const Options& options) {
-    std::optional<Echelle> ladder = EchelleIntegree(options.ladder);
+Ladder ChosenLadder(const Options& options) {
+    std::optional<Ladder> ladder = BuiltInLadder(options.ladder);
     if (!ladder) throw CommandError("échelle inconnue : " + options.ladder + " (1kb ou 100bp)");
     if (!options.ladderSizes.empty()) {
-        const LectureEchelle read = LireTaillesEchelle(options.ladderSizes);
+        const LadderSizesReading read = ReadLadderSizes(options.ladderSizes);
         if (!read.Ok()) throw CommandError(Cp1252ToUtf8(read.text));
         ladder->tailles = read.tailles;
     }
@@ -45,11 +45,11 @@ Echelle ChosenLadder(const Options& options) {
 
 // One lane per DNA record: the lengths of its fragments, or of the whole
 // molecule when nothing cuts it.
-std::vector<PisteDemandee> Lanes(std::vector<TSequenceGen>& records, const TListeEnz& enzymes) {
-    std::vector<PisteDemandee> lanes;
+std::vector<RequestedLane> Lanes(std::vector<TSequenceGen>& records, const TListeEnz& enzymes) {
+    std::vector<RequestedLane> lanes;
     for (TSequenceGen& sequence : records) {
         if (!IsDna(sequence.Type())) continue;
-        PisteDemandee& lane = lanes.emplace_back();
+        RequestedLane& lane = lanes.emplace_back();
         lane.nom = sequence.name;
         for (const FragmentCombine& f : DigererEnsemble(sequence, enzymes).fragments)
             lane.fragments.push_back(f.fragment.longueur);
@@ -60,12 +60,12 @@ std::vector<PisteDemandee> Lanes(std::vector<TSequenceGen>& records, const TList
 }
 
 void Run(const Options& options) {
-    const Echelle ladder = ChosenLadder(options);
+    const Ladder ladder = ChosenLadder(options);
     const TListeEnz enzymes = SelectEnzymes(LoadEnzymeList(options.list), options.enzymes);
     std::vector<TSequenceGen> records = ReadSequenceInputs(options.files);
-    const Gel gel = ConstruireGel(ladder, Lanes(records, enzymes));
+    const Gel gel = BuildGel(ladder, Lanes(records, enzymes));
     if (options.bands) {
-        for (const std::string& line : LignesBandes(gel))
+        for (const std::string& line : BandLines(gel))
             std::cout << ForTerminal(line) << '\n';
         return;
     }

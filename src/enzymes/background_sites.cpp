@@ -9,14 +9,13 @@ constexpr unsigned kTravailleursMax = 4;
 
 } // namespace
 
-RechercheSitesEnFond::RechercheSitesEnFond(std::vector<MoleculeARechercher> molecules)
-    : etat_(std::make_unique<Etat>()) {
+BackgroundSiteSearch::BackgroundSiteSearch(std::vector<MoleculeToSearch> molecules) : etat_(std::make_unique<Etat>()) {
     etat_->molecules = std::move(molecules);
     const std::size_t count = etat_->molecules.size();
     etat_->etapesRestantes = std::vector<std::atomic<std::size_t>>(count);
     etat_->resultats.resize(count);
     for (std::size_t m = 0; m < count; ++m) {
-        const MoleculeARechercher& molecule = etat_->molecules[m];
+        const MoleculeToSearch& molecule = etat_->molecules[m];
         // Molecules searched for the same sites (the usual case) share one scanner.
         std::shared_ptr<const SiteScanner> scanner;
         if (m > 0 && molecule.sites == etat_->molecules[m - 1].sites)
@@ -32,7 +31,7 @@ RechercheSitesEnFond::RechercheSitesEnFond(std::vector<MoleculeARechercher> mole
         const std::size_t starts = scanner->StartCount(molecule.texte.size(), molecule.circulaire);
         std::size_t first = 0;
         do {
-            const std::size_t end = std::min(starts, first + kDebutsParEtape);
+            const std::size_t end = std::min(starts, first + kStartsPerStep);
             etat_->etapes.push_back({m, first, end, {}});
             first = end;
         } while (first < starts);
@@ -46,29 +45,29 @@ RechercheSitesEnFond::RechercheSitesEnFond(std::vector<MoleculeARechercher> mole
         workers_.emplace_back([state = etat_.get()] { Travailler(*state); });
 }
 
-RechercheSitesEnFond::~RechercheSitesEnFond() {
-    Annuler();
+BackgroundSiteSearch::~BackgroundSiteSearch() {
+    Cancel();
     workers_.clear(); // joins
 }
 
-double RechercheSitesEnFond::Avancement() const {
-    if (etat_->etapes.empty()) return Termine() ? 1.0 : 0.0;
+double BackgroundSiteSearch::Progress() const {
+    if (etat_->etapes.empty()) return Finished() ? 1.0 : 0.0;
     return static_cast<double>(etat_->faites.load(std::memory_order_relaxed)) /
            static_cast<double>(etat_->etapes.size());
 }
 
-std::vector<std::vector<TTableauEntiers>> RechercheSitesEnFond::Resultats() {
-    if (!Termine() || Annulee()) return {};
+std::vector<std::vector<TTableauEntiers>> BackgroundSiteSearch::Results() {
+    if (!Finished() || Cancelled()) return {};
     return std::move(etat_->resultats);
 }
 
-void RechercheSitesEnFond::Travailler(Etat& etat) {
+void BackgroundSiteSearch::Travailler(Etat& etat) {
     for (;;) {
         if (etat.arret.load(std::memory_order_relaxed)) break;
         const std::size_t index = etat.suivante.fetch_add(1);
         if (index >= etat.etapes.size()) break;
         Etape& step = etat.etapes[index];
-        const MoleculeARechercher& molecule = etat.molecules[step.molecule];
+        const MoleculeToSearch& molecule = etat.molecules[step.molecule];
         step.trouves =
             etat.scanners[step.molecule]->FindSites(molecule.texte, molecule.circulaire, step.premier, step.fin);
         // The worker that ends a molecule's last step gathers its sites.
@@ -80,7 +79,7 @@ void RechercheSitesEnFond::Travailler(Etat& etat) {
     if (etat.travailleurs.fetch_sub(1, std::memory_order_acq_rel) == 1) Conclure(etat);
 }
 
-void RechercheSitesEnFond::Rassembler(Etat& etat, std::size_t molecule) {
+void BackgroundSiteSearch::Rassembler(Etat& etat, std::size_t molecule) {
     std::vector<std::vector<TTableauEntiers>> pieces;
     for (std::size_t step = etat.premiereEtape[molecule];
          step < etat.etapes.size() && etat.etapes[step].molecule == molecule; ++step)
@@ -88,7 +87,7 @@ void RechercheSitesEnFond::Rassembler(Etat& etat, std::size_t molecule) {
     etat.resultats[molecule] = SiteScanner::Sites(std::move(pieces));
 }
 
-void RechercheSitesEnFond::Conclure(Etat& etat) {
+void BackgroundSiteSearch::Conclure(Etat& etat) {
     if (etat.faites.load() < etat.etapes.size()) {
         etat.annulee.store(true, std::memory_order_release);
         etat.resultats.clear();

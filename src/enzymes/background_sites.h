@@ -17,32 +17,32 @@
 
 namespace tavorix {
 
-struct MoleculeARechercher {
+struct MoleculeToSearch {
     std::string texte;
     bool circulaire = false;
     std::vector<std::string> sites;
 };
 
-class RechercheSitesEnFond {
+class BackgroundSiteSearch {
 public:
-    explicit RechercheSitesEnFond(std::vector<MoleculeARechercher> molecules);
+    explicit BackgroundSiteSearch(std::vector<MoleculeToSearch> molecules);
     // Cancels and waits for the steps under way.
-    ~RechercheSitesEnFond();
-    RechercheSitesEnFond(const RechercheSitesEnFond&) = delete;
-    RechercheSitesEnFond& operator=(const RechercheSitesEnFond&) = delete;
+    ~BackgroundSiteSearch();
+    BackgroundSiteSearch(const BackgroundSiteSearch&) = delete;
+    BackgroundSiteSearch& operator=(const BackgroundSiteSearch&) = delete;
 
-    bool Termine() const { return etat_->termine.load(std::memory_order_acquire); }
+    bool Finished() const { return etat_->termine.load(std::memory_order_acquire); }
     // From 0 to 1.
-    double Avancement() const;
-    void Annuler() { etat_->arret.store(true, std::memory_order_relaxed); }
-    bool Annulee() const { return etat_->annulee.load(std::memory_order_acquire); }
-    // Once Termine() and not cancelled: [molecule][site], the positions of
+    double Progress() const;
+    void Cancel() { etat_->arret.store(true, std::memory_order_relaxed); }
+    bool Cancelled() const { return etat_->annulee.load(std::memory_order_acquire); }
+    // Once Finished() and not cancelled: [molecule][site], the positions of
     // both strands in the order of PosSites (by absolute value, the stored
     // strand first at equal values).
-    std::vector<std::vector<TTableauEntiers>> Resultats();
+    std::vector<std::vector<TTableauEntiers>> Results();
 
     // Starts of one molecule scanned in one step.
-    static constexpr std::size_t kDebutsParEtape = std::size_t{1} << 20;
+    static constexpr std::size_t kStartsPerStep = std::size_t{1} << 20;
 
 private:
     struct Etape {
@@ -52,7 +52,7 @@ private:
         std::vector<TTableauEntiers> trouves;
     };
     struct Etat {
-        std::vector<MoleculeARechercher> molecules;
+        std::vector<MoleculeToSearch> molecules;
         std::vector<std::shared_ptr<const SiteScanner>> scanners; // per molecule
         std::vector<Etape> etapes;
         std::vector<std::size_t> premiereEtape;                // per molecule

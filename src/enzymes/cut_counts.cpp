@@ -9,7 +9,7 @@ PreparationTableau PreparerTableau(const std::vector<TSequenceGen*>& sequences, 
     PreparationTableau preparation;
     for (const TSequenceGen* sequence : sequences) {
         std::vector<std::size_t>& indexes = preparation.aChercher.emplace_back(EnzymesARechercher(*sequence, enzymes));
-        MoleculeARechercher& molecule = preparation.molecules.emplace_back();
+        MoleculeToSearch& molecule = preparation.molecules.emplace_back();
         if (indexes.empty()) continue;
         molecule.texte = sequence->CurrentResidues();
         molecule.circulaire = sequence->circular;
@@ -36,11 +36,11 @@ TableauCoupures TerminerTableau(const std::vector<TSequenceGen*>& sequences, con
     return tableau;
 }
 
-std::vector<MoleculeARechercher> MoleculesAComptabiliser(const std::vector<const TSequenceGen*>& sequences,
-                                                         const TListeEnz& enzymes) {
-    std::vector<MoleculeARechercher> molecules;
+std::vector<MoleculeToSearch> MoleculesAComptabiliser(const std::vector<const TSequenceGen*>& sequences,
+                                                      const TListeEnz& enzymes) {
+    std::vector<MoleculeToSearch> molecules;
     for (const TSequenceGen* sequence : sequences) {
-        MoleculeARechercher& molecule = molecules.emplace_back();
+        MoleculeToSearch& molecule = molecules.emplace_back();
         if (sequence->Type() != SequenceType::Dna5to3) continue;
         molecule.texte = sequence->CurrentResidues();
         molecule.circulaire = sequence->circular;

@@ -82,7 +82,7 @@ std::vector<std::string> TexteInfos(const TSequenceGen& sequence, const std::str
     return lines;
 }
 
-TableauCoupures RemplirTableau(const std::vector<TSequenceGen*>& sequences, const TListeEnz& enzymes) {
+TableauCoupures FillTable(const std::vector<TSequenceGen*>& sequences, const TListeEnz& enzymes) {
     TableauCoupures tableau;
     for (const TEnzymeRest& enzyme : enzymes)
         tableau.enzymes.push_back(enzyme.Nom);

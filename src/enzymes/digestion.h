@@ -46,7 +46,7 @@ struct TableauCoupures {
     std::vector<std::vector<int>> nombres; // [sequence][enzyme]
 };
 // Applies every enzyme to every sequence (the results stay in the sequences).
-TableauCoupures RemplirTableau(const std::vector<TSequenceGen*>& sequences, const TListeEnz& enzymes);
+TableauCoupures FillTable(const std::vector<TSequenceGen*>& sequences, const TListeEnz& enzymes);
 // The table as the copy writes it: the title, then the rows, cells separated by tabs.
 std::vector<std::string> LignesTableau(const TableauCoupures& tableau);
 

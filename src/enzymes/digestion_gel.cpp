@@ -19,20 +19,20 @@ std::vector<std::int64_t> FragmentsOfOneEnzyme(const TSequenceGen& sequence, con
 
 } // namespace
 
-std::string EntreeToutesLesEnzymes() { return Fr("Toutes les enzymes cochées"); }
+std::string AllEnzymesEntry() { return Fr("Toutes les enzymes cochées"); }
 
-std::vector<std::string> InfosToutesLesEnzymes(const VueDigestion& vue) {
+std::vector<std::string> AllEnzymesInfo(const DigestionView& vue) {
     TSequenceGen* sequence = vue.Sequence();
     if (sequence == nullptr) return {};
     return TexteInfosCombine(*sequence, DigererEnsemble(*sequence, vue.Enzymes()));
 }
 
-std::vector<PisteDemandee> PistesDeLaDigestion(const VueDigestion& vue, bool toutes) {
-    std::vector<PisteDemandee> lanes;
+std::vector<RequestedLane> DigestionLanes(const DigestionView& vue, bool toutes) {
+    std::vector<RequestedLane> lanes;
     const TListeEnz& enzymes = vue.Enzymes();
-    const auto current = static_cast<std::size_t>(vue.EnzymeCourante());
-    for (const SequenceDigeree& entry : vue.Sequences()) {
-        PisteDemandee& lane = lanes.emplace_back();
+    const auto current = static_cast<std::size_t>(vue.CurrentEnzyme());
+    for (const DigestedSequence& entry : vue.Sequences()) {
+        RequestedLane& lane = lanes.emplace_back();
         lane.nom = entry.sequence->name;
         if (toutes) {
             for (const FragmentCombine& f : DigererEnsemble(*entry.sequence, enzymes).fragments)

@@ -11,14 +11,14 @@
 namespace tavorix {
 
 // The entry after the enzymes in the enzyme box (Windows-1252).
-std::string EntreeToutesLesEnzymes();
+std::string AllEnzymesEntry();
 
 // The "Infos" lines of the current sequence cut by every chosen enzyme.
-std::vector<std::string> InfosToutesLesEnzymes(const VueDigestion& vue);
+std::vector<std::string> AllEnzymesInfo(const DigestionView& vue);
 
 // One lane per sequence of the window, named after it: the lengths of its
 // fragments by the current enzyme, or by all the enzymes together; the
 // whole molecule when nothing cuts it.
-std::vector<PisteDemandee> PistesDeLaDigestion(const VueDigestion& vue, bool toutes);
+std::vector<RequestedLane> DigestionLanes(const DigestionView& vue, bool toutes);
 
 } // namespace tavorix

@@ -1,4 +1,4 @@
-// The strand strip of VueDigestion: scroll range, cursor, keys and what a
+// The strand strip of DigestionView: scroll range, cursor, keys and what a
 // repaint shows.
 #include <algorithm>
 #include <cstdlib>
@@ -16,114 +16,114 @@ std::int64_t AbsoluteSite(std::int32_t site) { return std::abs(std::int64_t{site
 
 } // namespace
 
-bool VueDigestion::Circulaire() const {
+bool DigestionView::Circular() const {
     const TSequenceGen* sequence = Sequence();
     return sequence != nullptr && sequence->circular;
 }
 
-void VueDigestion::SetColonnes(int colonnes) {
+void DigestionView::SetColumns(int colonnes) {
     colonnes_ = std::max(1, colonnes);
-    Placer(debut_);
-    AjusterCurseur(curseur_);
+    Place(debut_);
+    AdjustCursor(curseur_);
 }
 
-std::int64_t VueDigestion::ScrollMin() const { return Circulaire() ? -1 : 0; }
+std::int64_t DigestionView::ScrollMin() const { return Circular() ? -1 : 0; }
 
-std::int64_t VueDigestion::ScrollMax() const {
-    if (Circulaire()) return Longueur();
+std::int64_t DigestionView::ScrollMax() const {
+    if (Circular()) return Longueur();
     return std::max<std::int64_t>(0, Longueur() - colonnes_);
 }
 
-void VueDigestion::SetDebut(std::int64_t position) { Placer(position); }
+void DigestionView::SetDebut(std::int64_t position) { Place(position); }
 
 // A circular molecule turns round: any position is taken modulo L.
-void VueDigestion::Placer(std::int64_t debut) {
+void DigestionView::Place(std::int64_t debut) {
     const std::int64_t length = Longueur();
-    if (Circulaire() && length > 0)
+    if (Circular() && length > 0)
         debut_ = (debut % length + length) % length;
     else
         debut_ = std::clamp<std::int64_t>(debut, 0, ScrollMax());
 }
 
-bool VueDigestion::AuDelaDeLaFin(int colonne) const { return !Circulaire() && debut_ + colonne > Longueur(); }
+bool DigestionView::PastTheEnd(int colonne) const { return !Circular() && debut_ + colonne > Longueur(); }
 
-void VueDigestion::AjusterCurseur(int colonne) {
+void DigestionView::AdjustCursor(int colonne) {
     if (colonne < 1) {
-        Placer(debut_ - 1);
+        Place(debut_ - 1);
         curseur_ = 1;
     } else if (colonne > colonnes_) {
-        Placer(debut_ + 1);
+        Place(debut_ + 1);
         curseur_ = colonnes_;
-    } else if (!AuDelaDeLaFin(colonne)) {
+    } else if (!PastTheEnd(colonne)) {
         curseur_ = colonne;
     }
     curseur_ = std::clamp(curseur_, 1, colonnes_);
 }
 
-std::int64_t VueDigestion::PositionCurseur() const {
+std::int64_t DigestionView::CursorPosition() const {
     std::int64_t position = debut_ + curseur_;
-    if (Circulaire() && Longueur() > 0 && position > Longueur()) position -= Longueur();
+    if (Circular() && Longueur() > 0 && position > Longueur()) position -= Longueur();
     return position;
 }
 
-std::string VueDigestion::TexteCurseur() const { return "Curseur : " + std::to_string(PositionCurseur()); }
+std::string DigestionView::CursorText() const { return "Curseur : " + std::to_string(CursorPosition()); }
 
-void VueDigestion::Touche(int virtualKey) {
+void DigestionView::Key(int virtualKey) {
     int colonne = curseur_;
     switch (virtualKey) {
-    case kToucheTab:
-        TabulationSuivante();
+    case kKeyTab:
+        NextTabStop();
         break;
-    case kTouchePageUp:
-        Placer(debut_ + colonnes_);
+    case kKeyPageUp:
+        Place(debut_ + colonnes_);
         break;
-    case kTouchePageDown:
-        Placer(debut_ - colonnes_);
+    case kKeyPageDown:
+        Place(debut_ - colonnes_);
         break;
-    case kToucheFin:
+    case kKeyEnd:
         // The last residues in view, on a circular molecule as on a linear one.
-        Placer(std::max<std::int64_t>(0, Longueur() - colonnes_));
+        Place(std::max<std::int64_t>(0, Longueur() - colonnes_));
         colonne = 1;
         break;
-    case kToucheDebut:
-        Placer(0);
+    case kKeyHome:
+        Place(0);
         colonne = 1;
         break;
-    case kToucheGauche:
+    case kKeyLeft:
         --colonne;
         break;
-    case kToucheDroite:
+    case kKeyRight:
         ++colonne;
         break;
     default:
         return;
     }
-    AjusterCurseur(colonne);
+    AdjustCursor(colonne);
 }
 
-void VueDigestion::TabulationSuivante() {
-    const std::vector<std::int64_t> cuts = CoupuresEffectives(coupures_, Longueur(), Circulaire());
+void DigestionView::NextTabStop() {
+    const std::vector<std::int64_t> cuts = CoupuresEffectives(coupures_, Longueur(), Circular());
     const auto next = std::upper_bound(cuts.begin(), cuts.end(), debut_ + colonnes_);
     std::int64_t cut = 0;
     if (next != cuts.end())
         cut = *next;
-    else if (Circulaire() && !cuts.empty())
+    else if (Circular() && !cuts.empty())
         cut = cuts.front();
     else
         return;
-    Placer(cut - colonnes_ / 2);
+    Place(cut - colonnes_ / 2);
 }
 
-void VueDigestion::Clic(int colonne) {
-    if (colonne < 1 || colonne > colonnes_ || AuDelaDeLaFin(colonne)) return;
+void DigestionView::Click(int colonne) {
+    if (colonne < 1 || colonne > colonnes_ || PastTheEnd(colonne)) return;
     curseur_ = colonne;
 }
 
-BandeDigestion VueDigestion::BandeVisible() const {
-    BandeDigestion bande;
+DigestionStrip DigestionView::VisibleStrip() const {
+    DigestionStrip bande;
     bande.colonneCurseur = curseur_;
     const std::int64_t length = Longueur();
-    const bool circular = Circulaire();
+    const bool circular = Circular();
     bande.brinHaut.assign(static_cast<std::size_t>(colonnes_), ' ');
     bande.brinBas.assign(static_cast<std::size_t>(colonnes_), ' ');
     for (int column = 1; column <= colonnes_ && length > 0; ++column) {
@@ -135,17 +135,17 @@ BandeDigestion VueDigestion::BandeVisible() const {
     }
     if (sites_.empty() || length == 0) return bande;
     if (!circular) {
-        AjouterSitesVisibles(0, bande);
+        AddVisibleSites(0, bande);
         return bande;
     }
     // Round the molecule: the copy before the origin (a site over the
     // origin seen from its end), the molecule itself and the turns after it.
     for (std::int64_t shift = -length; shift + 1 - debut_ <= colonnes_ + kPorteeCoupure; shift += length)
-        AjouterSitesVisibles(shift, bande);
+        AddVisibleSites(shift, bande);
     return bande;
 }
 
-void VueDigestion::AjouterSitesVisibles(std::int64_t decalage, BandeDigestion& bande) const {
+void DigestionView::AddVisibleSites(std::int64_t decalage, DigestionStrip& bande) const {
     // Residue r of this turn stands at column r - debut + decalage.
     const std::int64_t margin = descripteur_.Longueur + kPorteeCoupure;
     const std::int64_t low = debut_ - decalage + 1 - margin;

@@ -8,9 +8,9 @@
 
 namespace tavorix {
 
-ResultatOuverture VueDigestion::Ouvrir(const TListeEnz& enzymes, const std::vector<SequenceDigeree>& sequences) {
-    if (enzymes.empty()) return {OuvertureDigestion::AucuneEnzyme, Fr("Aucune enzyme sélectionnée")};
-    if (sequences.empty()) return {OuvertureDigestion::AucuneSequence, Fr("Aucune séquence d'ADN n'est sélectionnée")};
+DigestionOpeningOutcome DigestionView::Open(const TListeEnz& enzymes, const std::vector<DigestedSequence>& sequences) {
+    if (enzymes.empty()) return {DigestionOpening::NoEnzyme, Fr("Aucune enzyme sélectionnée")};
+    if (sequences.empty()) return {DigestionOpening::NoSequence, Fr("Aucune séquence d'ADN n'est sélectionnée")};
     enzymes_ = enzymes;
     sequences_ = sequences;
     tableau_ = {};
@@ -20,48 +20,48 @@ ResultatOuverture VueDigestion::Ouvrir(const TListeEnz& enzymes, const std::vect
     return {};
 }
 
-void VueDigestion::RemplirTableau() {
+void DigestionView::FillTable() {
     std::vector<TSequenceGen*> sequences;
-    for (const SequenceDigeree& entry : sequences_)
+    for (const DigestedSequence& entry : sequences_)
         sequences.push_back(entry.sequence);
-    AdopterTableau(tavorix::RemplirTableau(sequences, enzymes_));
+    AdoptTable(tavorix::FillTable(sequences, enzymes_));
 }
 
-void VueDigestion::AdopterTableau(TableauCoupures tableau) {
+void DigestionView::AdoptTable(TableauCoupures tableau) {
     tableau_ = std::move(tableau);
     enzyme_ = 0;
-    ChoisirSequence(0);
+    ChooseSequence(0);
 }
 
-TSequenceGen* VueDigestion::Sequence() const {
+TSequenceGen* DigestionView::Sequence() const {
     if (sequence_ < 0 || sequence_ >= static_cast<int>(sequences_.size())) return nullptr;
     return sequences_[static_cast<std::size_t>(sequence_)].sequence;
 }
 
-void VueDigestion::ChoisirEnzyme(int index) {
+void DigestionView::ChooseEnzyme(int index) {
     if (index < 0 || index >= static_cast<int>(enzymes_.size())) return;
     enzyme_ = index;
     toutes_ = false;
-    ChargerEnzymeCourante();
+    LoadCurrentEnzyme();
 }
 
-void VueDigestion::ChoisirSequence(int index) {
+void DigestionView::ChooseSequence(int index) {
     if (index < 0 || index >= static_cast<int>(sequences_.size())) return;
     sequence_ = index;
-    Actualiser();
+    Refresh();
 }
 
-void VueDigestion::Actualiser() {
+void DigestionView::Refresh() {
     const TSequenceGen* sequence = Sequence();
     haut_ = sequence ? sequence->Strand5to3() : std::string();
     bas_ = sequence ? sequence->Strand3to5() : std::string();
     bas_.resize(haut_.size(), ' ');
-    ChargerEnzymeCourante();
-    Placer(debut_);
-    AjusterCurseur(curseur_);
+    LoadCurrentEnzyme();
+    Place(debut_);
+    AdjustCursor(curseur_);
 }
 
-void VueDigestion::ChargerEnzymeCourante() {
+void DigestionView::LoadCurrentEnzyme() {
     coupures_.clear();
     sites_.clear();
     descripteur_ = {};
@@ -78,13 +78,13 @@ void VueDigestion::ChargerEnzymeCourante() {
     descripteur_ = results.Coupures;
 }
 
-std::vector<std::string> VueDigestion::Infos() const {
+std::vector<std::string> DigestionView::Infos() const {
     const TSequenceGen* sequence = Sequence();
     if (sequence == nullptr || enzymes_.empty()) return {};
     return TexteInfos(*sequence, enzymes_[static_cast<std::size_t>(enzyme_)].Nom, coupures_);
 }
 
-std::string VueDigestion::LigneAnnotations() const {
+std::string DigestionView::AnnotationLine() const {
     const TSequenceGen* sequence = Sequence();
     std::string line;
     if (sequence == nullptr) return line;
@@ -94,7 +94,7 @@ std::string VueDigestion::LigneAnnotations() const {
     return line;
 }
 
-void VueDigestion::MarquerEnzymeAffichee() {
+void DigestionView::MarkEnzymeShown() {
     TSequenceGen* sequence = Sequence();
     if (sequence == nullptr || enzymes_.empty()) return;
     std::vector<int> shown;

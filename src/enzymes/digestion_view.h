@@ -1,9 +1,9 @@
 #pragma once
-// VueDigestion: the state and rules of the digestion window, without any
+// DigestionView: the state and rules of the digestion window, without any
 // widget. It holds the chosen enzymes and sequences and the current pair,
 // and, for the strand strip, the scroll position, the cursor and the keys.
 // The window measures its font, hands in the number of visible columns,
-// forwards keys, clicks and the scroll bar, and paints BandeVisible(): only
+// forwards keys, clicks and the scroll bar, and paints VisibleStrip(): only
 // the visible columns are ever built, and the sites in view are found by
 // binary search, so a 5 Mb molecule with tens of thousands of cuts scrolls
 // as fast as a plasmid.
@@ -14,130 +14,120 @@
 #include "core/enzyme_records.h"
 #include "core/outcome.h"
 #include "core/sequence.h"
+#include "core/virtual_key.h"
 #include "enzymes/digestion.h"
 
 namespace tavorix {
 
-// Windows virtual-key codes of the strip's key table.
-enum ToucheDigestion : int {
-    kToucheTab = 9,
-    kTouchePageUp = 33,
-    kTouchePageDown = 34,
-    kToucheFin = 35,
-    kToucheDebut = 36,
-    kToucheGauche = 37,
-    kToucheDroite = 39,
-};
-
 // A sequence offered to the window: its row in the sequence window, and the
 // sequence object (owned by that row, which keeps its address).
-struct SequenceDigeree {
+struct DigestedSequence {
     int ligne = 0;
     TSequenceGen* sequence = nullptr;
 };
 
 // What the opening leads to; the window shows the text as a warning.
-enum class OuvertureDigestion { Ouverte, AucuneEnzyme, AucuneSequence };
-using ResultatOuverture = Outcome<OuvertureDigestion>;
+enum class DigestionOpening { Opened, NoEnzyme, NoSequence };
+using DigestionOpeningOutcome = Outcome<DigestionOpening>;
 
 // One site in view: the columns it covers (1-based, clipped to the view),
 // drawn over yellow on both strands.
-struct SiteVisible {
+struct VisibleSite {
     int premiereColonne = 0;
     int derniereColonne = 0;
 };
 
 // One cut drawn as a step, as column boundaries: boundary k lies between
 // column k and column k + 1 (0 = the left edge). The painter clips.
-struct MarcheVisible {
+struct VisibleCutStep {
     std::int64_t haut = 0;
     std::int64_t bas = 0;
 };
 
 // What one repaint of the strip shows.
-struct BandeDigestion {
+struct DigestionStrip {
     std::string brinHaut; // 5'-3' strand, one character per visible column (blank past a linear end)
     std::string brinBas;  // 3'-5' strand
-    std::vector<SiteVisible> sites;
-    std::vector<MarcheVisible> marches;
+    std::vector<VisibleSite> sites;
+    std::vector<VisibleCutStep> marches;
     int colonneCurseur = 1;
 };
 
-class VueDigestion {
+class DigestionView {
 public:
     // The opening: the chosen enzymes (the first becomes current) and the
     // checked DNA rows. Without them the answer says "Aucune enzyme
     // sélectionnée" or "Aucune séquence d'ADN n'est sélectionnée" and the
     // previous state stays.
-    ResultatOuverture Ouvrir(const TListeEnz& enzymes, const std::vector<SequenceDigeree>& sequences);
+    DigestionOpeningOutcome Open(const TListeEnz& enzymes, const std::vector<DigestedSequence>& sequences);
     // Fills the table: every enzyme applied to every sequence (the results
     // stay in the sequences' enzyme lists), then the first pair is current.
-    void RemplirTableau();
+    void FillTable();
     // The same with the table computed elsewhere (in the background), the
     // sequences already holding the results.
-    void AdopterTableau(TableauCoupures tableau);
+    void AdoptTable(TableauCoupures tableau);
 
-    bool Prete() const { return !enzymes_.empty() && !sequences_.empty(); }
+    bool Ready() const { return !enzymes_.empty() && !sequences_.empty(); }
     const TListeEnz& Enzymes() const { return enzymes_; }
-    const std::vector<SequenceDigeree>& Sequences() const { return sequences_; }
-    const TableauCoupures& Tableau() const { return tableau_; }
+    const std::vector<DigestedSequence>& Sequences() const { return sequences_; }
+    const TableauCoupures& Table() const { return tableau_; }
 
-    void ChoisirEnzyme(int index);
+    void ChooseEnzyme(int index);
     // "Toutes les enzymes cochées": every chosen enzyme digests at once. The
     // strip keeps the enzyme chosen before; the map shows them all, until
     // an enzyme is chosen again.
     void ChoisirToutesLesEnzymes() { toutes_ = !enzymes_.empty(); }
     bool ToutesLesEnzymes() const { return toutes_; }
-    void ChoisirSequence(int index);
-    int EnzymeCourante() const { return enzyme_; }
-    int SequenceCourante() const { return sequence_; }
+    void ChooseSequence(int index);
+    int CurrentEnzyme() const { return enzyme_; }
+    int CurrentSequence() const { return sequence_; }
     TSequenceGen* Sequence() const;
     // Reads the current sequence's residues again (after an edit elsewhere).
-    void Actualiser();
+    void Refresh();
 
     // The current enzyme's results on the current sequence (empty when it
     // does not cut).
-    const TTableauEntiers& PositionsCoupures() const { return coupures_; }
-    const TTableauEntiers& PositionsSites() const { return sites_; }
+    const TTableauEntiers& CutPositions() const { return coupures_; }
+    const TTableauEntiers& SitePositions() const { return sites_; }
     const TCoupures& Coupures() const { return descripteur_; }
 
     std::vector<std::string> Infos() const;
     // The annotations of the current sequence: "nom : début-fin ; " each.
-    std::string LigneAnnotations() const;
+    std::string AnnotationLine() const;
     // Makes what the enzyme box says the enzymes the sequence's map shows:
     // the current enzyme, or every chosen one under "Toutes les enzymes
     // cochées" (applied to the sequence, Affichee set on them alone).
-    void MarquerEnzymeAffichee();
+    void MarkEnzymeShown();
 
     // The strip.
     std::int64_t Longueur() const { return static_cast<std::int64_t>(haut_.size()); }
-    bool Circulaire() const;
-    void SetColonnes(int colonnes);
-    int Colonnes() const { return colonnes_; }
+    bool Circular() const;
+    void SetColumns(int colonnes);
+    int Columns() const { return colonnes_; }
     std::int64_t ScrollMin() const;
     std::int64_t ScrollMax() const;
     std::int64_t Debut() const { return debut_; }
     // The scroll bar moved: on a circular molecule -1 turns to L - 1 and L to 0.
     void SetDebut(std::int64_t position);
-    int ColonneCurseur() const { return curseur_; }
-    std::int64_t PositionCurseur() const;
-    std::string TexteCurseur() const; // "Curseur : 1234"
-    void Touche(int virtualKey);
+    int CursorColumn() const { return curseur_; }
+    std::int64_t CursorPosition() const;
+    std::string CursorText() const; // "Curseur : 1234"
+    void Key(int virtualKey);
     // A click on column (1-based).
-    void Clic(int colonne);
+    void Click(int colonne);
 
-    BandeDigestion BandeVisible() const;
+    DigestionStrip VisibleStrip() const;
 
 private:
-    void ChargerEnzymeCourante();
-    void Placer(std::int64_t debut);
-    void AjusterCurseur(int colonne);
-    bool AuDelaDeLaFin(int colonne) const;
-    void TabulationSuivante();
-    void AjouterSitesVisibles(std::int64_t decalage, BandeDigestion& bande) const;
+    void LoadCurrentEnzyme();
+    void Place(std::int64_t debut);
+    void AdjustCursor(int colonne);
+    bool PastTheEnd(int colonne) const;
+    void NextTabStop();
+    void AddVisibleSites(std::int64_t decalage, DigestionStrip& bande) const;
 
     TListeEnz enzymes_;
-    std::vector<SequenceDigeree> sequences_;
+    std::vector<DigestedSequence> sequences_;
     TableauCoupures tableau_;
     int enzyme_ = 0;
     bool toutes_ = false;

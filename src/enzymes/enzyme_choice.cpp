@@ -129,11 +129,11 @@ EnzymeFileResult ChoixEnzymes::Charger(const std::filesystem::path& fichier) {
     return result;
 }
 
-void ChoixEnzymes::AppliquerRecherche(const std::vector<bool>& qualifies, ModeRecherche mode) {
+void ChoixEnzymes::ApplySearch(const std::vector<bool>& qualifies, EnzymeSearchMode mode) {
     std::vector<bool> coches;
     for (const TEnzymeRest& record : affichee_)
         coches.push_back(record.Cochee != 0);
-    tavorix::AppliquerRecherche(coches, qualifies, mode);
+    tavorix::ApplySearch(coches, qualifies, mode);
     for (std::size_t i = 0; i < coches.size(); ++i)
         MarquerCochee(i, coches[i]);
 }

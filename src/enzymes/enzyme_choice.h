@@ -67,8 +67,8 @@ public:
     EnzymeFileResult Charger(const std::filesystem::path& fichier);
 
     // "Rechercher...": which displayed enzymes qualify is computed by the
-    // caller (ReconnaissentALaPosition, CoupentEntre on the displayed list).
-    void AppliquerRecherche(const std::vector<bool>& qualifies, ModeRecherche mode);
+    // caller (RecogniseAtPosition, CutBetween on the displayed list).
+    void ApplySearch(const std::vector<bool>& qualifies, EnzymeSearchMode mode);
 
 private:
     void Filtrer();

@@ -36,8 +36,7 @@ bool CutBetween(std::int64_t cut, std::int64_t length, bool circular, int a, int
 
 } // namespace
 
-std::vector<bool> ReconnaissentALaPosition(const TListeEnz& records, std::string_view text, bool circular,
-                                           int position) {
+std::vector<bool> RecogniseAtPosition(const TListeEnz& records, std::string_view text, bool circular, int position) {
     const std::vector<TTableauEntiers> found = SitesOf(records, text, circular);
     const auto length = static_cast<std::int64_t>(text.size());
     std::vector<bool> result(records.size(), false);
@@ -48,7 +47,7 @@ std::vector<bool> ReconnaissentALaPosition(const TListeEnz& records, std::string
     return result;
 }
 
-std::vector<bool> CoupentEntre(const TListeEnz& records, std::string_view text, bool circular, int a, int b) {
+std::vector<bool> CutBetween(const TListeEnz& records, std::string_view text, bool circular, int a, int b) {
     const std::vector<TTableauEntiers> found = SitesOf(records, text, circular);
     const auto length = static_cast<std::int64_t>(text.size());
     std::vector<bool> result(records.size(), false);
@@ -62,46 +61,46 @@ std::vector<bool> CoupentEntre(const TListeEnz& records, std::string_view text, 
     return result;
 }
 
-std::string ExplicationPositionsDeCoupure() {
+std::string CutPositionExplanation() {
     return Fr("Une coupure à la position c passe entre les bases c et c + 1, comme dans la fenêtre de digestion ; "
               "une enzyme est retenue quand elle coupe l'un des brins à une position comprise entre les deux "
               "positions données, bornes incluses (de 546 à 546 : les enzymes qui coupent entre les bases 546 et "
               "547).");
 }
 
-void AppliquerRecherche(std::vector<bool>& coches, const std::vector<bool>& qualifies, ModeRecherche mode) {
+void ApplySearch(std::vector<bool>& coches, const std::vector<bool>& qualifies, EnzymeSearchMode mode) {
     for (std::size_t i = 0; i < coches.size() && i < qualifies.size(); ++i) {
         switch (mode) {
-        case ModeRecherche::Remplacer:
+        case EnzymeSearchMode::Replace:
             coches[i] = qualifies[i];
             break;
-        case ModeRecherche::Ajouter:
+        case EnzymeSearchMode::Add:
             coches[i] = coches[i] || qualifies[i];
             break;
-        case ModeRecherche::ChoisirParmi:
+        case EnzymeSearchMode::ChooseAmong:
             coches[i] = coches[i] && qualifies[i];
             break;
-        case ModeRecherche::Retirer:
+        case EnzymeSearchMode::Remove:
             coches[i] = coches[i] && !qualifies[i];
             break;
         }
     }
 }
 
-int ChampsRechercheEnzyme::Clamp(int value, int low) const { return std::clamp(value, low, std::max(low, maximum_)); }
+int EnzymeSearchFields::Clamp(int value, int low) const { return std::clamp(value, low, std::max(low, maximum_)); }
 
-void ChampsRechercheEnzyme::SetA(int value) {
+void EnzymeSearchFields::SetA(int value) {
     a_ = Clamp(value, 1);
     b_ = std::max(b_, a_);
 }
 
-void ChampsRechercheEnzyme::SetB(int value) { b_ = Clamp(value, 1); }
+void EnzymeSearchFields::SetB(int value) { b_ = Clamp(value, 1); }
 
-void ChampsRechercheEnzyme::TerminerSaisie() { b_ = std::max(b_, a_); }
+void EnzymeSearchFields::FinishEditing() { b_ = std::max(b_, a_); }
 
-void ChampsRechercheEnzyme::SetP(int value) { p_ = Clamp(value, 1); }
+void EnzymeSearchFields::SetP(int value) { p_ = Clamp(value, 1); }
 
-void ChampsRechercheEnzyme::ChoisirSequence(int length) {
+void EnzymeSearchFields::ChooseSequence(int length) {
     maximum_ = std::max(1, length);
     a_ = std::min(a_, maximum_);
     b_ = std::min(b_, maximum_);

@@ -10,17 +10,16 @@
 
 namespace tavorix {
 
-enum class ModeRecherche : int {
-    Remplacer = 0,    // "Remplacer la sélection par..."
-    Ajouter = 1,      // "Ajouter à la sélection..."
-    ChoisirParmi = 2, // "Choisir parmi la sélection..."
-    Retirer = 3,      // "Retirer de la sélection..."
+enum class EnzymeSearchMode : int {
+    Replace = 0,     // "Remplacer la sélection par..."
+    Add = 1,         // "Ajouter à la sélection..."
+    ChooseAmong = 2, // "Choisir parmi la sélection..."
+    Remove = 3,      // "Retirer de la sélection..."
 };
 
 // For each record, whether one of its sites (either strand) covers residue
 // position (1-based) of text. On a circular text sites over the origin count.
-std::vector<bool> ReconnaissentALaPosition(const TListeEnz& records, std::string_view text, bool circular,
-                                           int position);
+std::vector<bool> RecogniseAtPosition(const TListeEnz& records, std::string_view text, bool circular, int position);
 
 // For each record, whether it cuts one strand of text between positions a
 // and b: a cut at c (between residues c and c + 1, as the digestion window
@@ -28,20 +27,20 @@ std::vector<bool> ReconnaissentALaPosition(const TListeEnz& records, std::string
 // enzymes cutting at c. Cuts on either strand of sites on either strand
 // count; on a circular text the cuts beyond the ends are brought back into
 // the molecule.
-std::vector<bool> CoupentEntre(const TListeEnz& records, std::string_view text, bool circular, int a, int b);
+std::vector<bool> CutBetween(const TListeEnz& records, std::string_view text, bool circular, int a, int b);
 
 // What the search dialog tells of that rule, under its positions.
-std::string ExplicationPositionsDeCoupure();
+std::string CutPositionExplanation();
 
 // Applies the answer to the check states (same length) in the given mode.
-void AppliquerRecherche(std::vector<bool>& coches, const std::vector<bool>& qualifies, ModeRecherche mode);
+void ApplySearch(std::vector<bool>& coches, const std::vector<bool>& qualifies, EnzymeSearchMode mode);
 
 // The fields of the search dialog: a, b ("entre les positions a et b") and
 // p ("à la position p"), each from 1 to the maximum (1 000 000, then the
 // chosen sequence's length). b may be typed below a while it is being typed
 // (its first digits are a smaller number); once its typing ends, and when a
 // grows, b is raised to a.
-class ChampsRechercheEnzyme {
+class EnzymeSearchFields {
 public:
     static constexpr int kMaximum = 1'000'000;
 
@@ -55,9 +54,9 @@ public:
     void SetB(int value);
     void SetP(int value);
     // The typing of a field ended (it lost the focus, Enter, or OK).
-    void TerminerSaisie();
+    void FinishEditing();
     // A sequence of length residues was chosen: the fields cannot exceed it.
-    void ChoisirSequence(int length);
+    void ChooseSequence(int length);
 
 private:
     int Clamp(int value, int low) const;

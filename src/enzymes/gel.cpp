@@ -27,22 +27,22 @@ std::string Decimale(double value) {
 
 } // namespace
 
-const std::vector<Echelle>& EchellesIntegrees() {
-    static const std::vector<Echelle> ladders{
+const std::vector<Ladder>& EchellesIntegrees() {
+    static const std::vector<Ladder> ladders{
         {"1kb", {10000, 8000, 6000, 5000, 4000, 3000, 2000, 1500, 1000, 500}},
         {"100bp", CentEnCent()},
     };
     return ladders;
 }
 
-std::optional<Echelle> EchelleIntegree(std::string_view nom) {
-    for (const Echelle& ladder : EchellesIntegrees())
+std::optional<Ladder> BuiltInLadder(std::string_view nom) {
+    for (const Ladder& ladder : EchellesIntegrees())
         if (ladder.nom == nom) return ladder;
     return std::nullopt;
 }
 
-LectureEchelle LireTaillesEchelle(std::string_view texte) {
-    LectureEchelle lecture;
+LadderSizesReading ReadLadderSizes(std::string_view texte) {
+    LadderSizesReading lecture;
     std::size_t i = 0;
     while (i < texte.size()) {
         if (Separateur(texte[i])) {
@@ -57,14 +57,14 @@ LectureEchelle LireTaillesEchelle(std::string_view texte) {
         std::int64_t size = 0;
         for (char c : word) {
             if (c < '0' || c > '9') {
-                lecture.reason = EchelleReason::TailleIllisible;
+                lecture.reason = LadderReason::UnreadableSize;
                 lecture.text = Fr("Taille illisible dans l'échelle : ") + std::string(word);
                 return lecture;
             }
             size = std::min<std::int64_t>(size * 10 + (c - '0'), kTailleMaxEchelle + 1);
         }
         if (size < 1 || size > kTailleMaxEchelle) {
-            lecture.reason = EchelleReason::TailleHorsLimites;
+            lecture.reason = LadderReason::SizeOutOfRange;
             lecture.text = Fr("Les tailles de l'échelle vont de 1 à 1000000 pb : ") + std::string(word);
             return lecture;
         }
@@ -73,20 +73,20 @@ LectureEchelle LireTaillesEchelle(std::string_view texte) {
     std::sort(lecture.tailles.rbegin(), lecture.tailles.rend());
     lecture.tailles.erase(std::unique(lecture.tailles.begin(), lecture.tailles.end()), lecture.tailles.end());
     if (lecture.tailles.empty()) {
-        lecture.reason = EchelleReason::Vide;
+        lecture.reason = LadderReason::Empty;
         lecture.text = Fr("L'échelle n'a aucune taille");
     }
     return lecture;
 }
 
-std::string TexteTaillesEchelle(const std::vector<std::int64_t>& tailles) {
+std::string LadderSizesText(const std::vector<std::int64_t>& tailles) {
     std::string text;
     for (std::int64_t size : tailles)
         text += (text.empty() ? "" : " ") + std::to_string(size);
     return text;
 }
 
-double ModeleMigration::Distance(std::int64_t taille) const {
+double MigrationModel::Distance(std::int64_t taille) const {
     const double top = std::log(static_cast<double>(tailleMax));
     const double bottom = std::log(static_cast<double>(tailleMin));
     const double span = longueurMm - hautMm - basMm;
@@ -95,8 +95,8 @@ double ModeleMigration::Distance(std::int64_t taille) const {
     return std::clamp(d, 0.0, longueurMm);
 }
 
-ModeleMigration ModelePourEchelle(const Echelle& echelle, double longueurMm) {
-    ModeleMigration modele;
+MigrationModel MigrationModelForLadder(const Ladder& echelle, double longueurMm) {
+    MigrationModel modele;
     modele.longueurMm = longueurMm;
     modele.hautMm = modele.basMm = longueurMm / 10;
     if (echelle.tailles.empty()) return modele;
@@ -111,11 +111,11 @@ ModeleMigration ModelePourEchelle(const Echelle& echelle, double longueurMm) {
     return modele;
 }
 
-std::vector<Bande> Bandes(const std::vector<std::int64_t>& tailles, const ModeleMigration& modele) {
+std::vector<Band> Bands(const std::vector<std::int64_t>& tailles, const MigrationModel& modele) {
     std::map<std::int64_t, int, std::greater<>> counts;
     for (std::int64_t size : tailles)
         if (size > 0) ++counts[size];
-    std::vector<Bande> bands;
+    std::vector<Band> bands;
     for (const auto& [size, count] : counts)
         bands.push_back({size, count, modele.Distance(size)});
     return bands;
@@ -123,21 +123,21 @@ std::vector<Bande> Bandes(const std::vector<std::int64_t>& tailles, const Modele
 
 double Eclat(int nombre) { return std::min(1.0, 0.6 + 0.2 * std::max(0, nombre - 1)); }
 
-Gel ConstruireGel(const Echelle& echelle, const std::vector<PisteDemandee>& pistes) {
+Gel BuildGel(const Ladder& echelle, const std::vector<RequestedLane>& pistes) {
     Gel gel;
-    gel.modele = ModelePourEchelle(echelle);
-    gel.pistes.push_back({echelle.nom, true, Bandes(echelle.tailles, gel.modele)});
-    for (const PisteDemandee& piste : pistes)
-        gel.pistes.push_back({piste.nom, false, Bandes(piste.fragments, gel.modele)});
+    gel.modele = MigrationModelForLadder(echelle);
+    gel.pistes.push_back({echelle.nom, true, Bands(echelle.tailles, gel.modele)});
+    for (const RequestedLane& piste : pistes)
+        gel.pistes.push_back({piste.nom, false, Bands(piste.fragments, gel.modele)});
     return gel;
 }
 
-double CourbeEtalon::TailleEstimee(double distanceMm) const { return std::exp(origine + pente * distanceMm); }
+double CalibrationCurve::EstimatedSize(double distanceMm) const { return std::exp(origine + pente * distanceMm); }
 
-CourbeEtalon CourbeEtalonnage(const Piste& echelle) {
-    CourbeEtalon courbe;
+CalibrationCurve FitCalibrationCurve(const Lane& echelle) {
+    CalibrationCurve courbe;
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (const Bande& band : echelle.bandes) {
+    for (const Band& band : echelle.bandes) {
         courbe.points.push_back(band);
         const double x = band.distanceMm, y = std::log(static_cast<double>(band.taille));
         n += 1;
@@ -156,10 +156,10 @@ CourbeEtalon CourbeEtalonnage(const Piste& echelle) {
     return courbe;
 }
 
-std::vector<std::string> LignesBandes(const Gel& gel) {
+std::vector<std::string> BandLines(const Gel& gel) {
     std::vector<std::string> lines{"lane\tsize\tcount\tdistance_mm"};
-    for (const Piste& piste : gel.pistes)
-        for (const Bande& band : piste.bandes)
+    for (const Lane& piste : gel.pistes)
+        for (const Band& band : piste.bandes)
             lines.push_back(piste.nom + "\t" + std::to_string(band.taille) + "\t" + std::to_string(band.nombre) + "\t" +
                             Decimale(band.distanceMm));
     return lines;

@@ -15,29 +15,29 @@
 namespace tavorix {
 
 // A size ladder: its name and its band sizes in base pairs, largest first.
-struct Echelle {
+struct Ladder {
     std::string nom;
     std::vector<std::int64_t> tailles;
 };
 
 // "1kb" then "100bp".
-const std::vector<Echelle>& EchellesIntegrees();
-std::optional<Echelle> EchelleIntegree(std::string_view nom);
+const std::vector<Ladder>& EchellesIntegrees();
+std::optional<Ladder> BuiltInLadder(std::string_view nom);
 
 // Sizes typed by the user to edit a ladder: whole numbers of base pairs
 // separated by blanks, commas or semicolons; kept largest first, once each.
-enum class EchelleReason { Lue, Vide, TailleIllisible, TailleHorsLimites };
-struct LectureEchelle : Outcome<EchelleReason> {
+enum class LadderReason { Read, Empty, UnreadableSize, SizeOutOfRange };
+struct LadderSizesReading : Outcome<LadderReason> {
     std::vector<std::int64_t> tailles;
 };
 inline constexpr std::int64_t kTailleMaxEchelle = 1000000;
-LectureEchelle LireTaillesEchelle(std::string_view texte);
-// The sizes as LireTaillesEchelle reads them back.
-std::string TexteTaillesEchelle(const std::vector<std::int64_t>& tailles);
+LadderSizesReading ReadLadderSizes(std::string_view texte);
+// The sizes as ReadLadderSizes reads them back.
+std::string LadderSizesText(const std::vector<std::int64_t>& tailles);
 
 // Log-linear migration: the largest size of the resolving range runs hautMm
 // from the wells, the smallest stops basMm above the bottom of the gel.
-struct ModeleMigration {
+struct MigrationModel {
     double longueurMm = 80;
     double hautMm = 8;
     double basMm = 8;
@@ -48,48 +48,48 @@ struct ModeleMigration {
     double Distance(std::int64_t taille) const;
 };
 // The resolving range of a gel run with that ladder.
-ModeleMigration ModelePourEchelle(const Echelle& echelle, double longueurMm = 80);
+MigrationModel MigrationModelForLadder(const Ladder& echelle, double longueurMm = 80);
 
-struct Bande {
+struct Band {
     std::int64_t taille = 0;
     int nombre = 1; // fragments of that size
     double distanceMm = 0;
-    bool operator==(const Bande&) const = default;
+    bool operator==(const Band&) const = default;
 };
 
-struct Piste {
+struct Lane {
     std::string nom;
     bool echelle = false;
-    std::vector<Bande> bandes; // largest first
+    std::vector<Band> bandes; // largest first
 };
 
 // One band per distinct size (sizes 0 or below are no fragment).
-std::vector<Bande> Bandes(const std::vector<std::int64_t>& tailles, const ModeleMigration& modele);
+std::vector<Band> Bands(const std::vector<std::int64_t>& tailles, const MigrationModel& modele);
 
 // Brightness of a band of that many fragments, from 0.6 for one to 1 for three or more.
 double Eclat(int nombre);
 
-struct PisteDemandee {
+struct RequestedLane {
     std::string nom;
     std::vector<std::int64_t> fragments;
 };
 struct Gel {
-    ModeleMigration modele;
-    std::vector<Piste> pistes; // the ladder's lane first
+    MigrationModel modele;
+    std::vector<Lane> pistes; // the ladder's lane first
 };
-Gel ConstruireGel(const Echelle& echelle, const std::vector<PisteDemandee>& pistes);
+Gel BuildGel(const Ladder& echelle, const std::vector<RequestedLane>& pistes);
 
 // The ladder's standard curve: ln(size) = origine + pente * distance, fitted
 // by least squares on the bands within the gel.
-struct CourbeEtalon {
+struct CalibrationCurve {
     double origine = 0;
     double pente = 0;
-    std::vector<Bande> points;
-    double TailleEstimee(double distanceMm) const;
+    std::vector<Band> points;
+    double EstimatedSize(double distanceMm) const;
 };
-CourbeEtalon CourbeEtalonnage(const Piste& echelle);
+CalibrationCurve FitCalibrationCurve(const Lane& echelle);
 
 // "lane\tsize\tcount\tdistance_mm", then one row per band, lane by lane.
-std::vector<std::string> LignesBandes(const Gel& gel);
+std::vector<std::string> BandLines(const Gel& gel);
 
 } // namespace tavorix

@@ -87,8 +87,8 @@ std::string PcrView::Bases(std::size_t index) const {
     return ProductSequence(molecules_[p.molecule].top, p.product, primers_);
 }
 
-std::vector<PisteDemandee> PcrView::GelLanes() const {
-    std::vector<PisteDemandee> lanes;
+std::vector<RequestedLane> PcrView::GelLanes() const {
+    std::vector<RequestedLane> lanes;
     for (std::size_t m = 0; m < molecules_.size(); ++m) {
         std::vector<PcrProduct> own;
         for (const Product& p : products_)

@@ -52,7 +52,7 @@ public:
     std::string Bases(std::size_t index) const;
 
     // One lane per molecule with products: "PCR <name>", their lengths.
-    std::vector<PisteDemandee> GelLanes() const;
+    std::vector<RequestedLane> GelLanes() const;
     // Every primer site of every molecule, as annotations of its row.
     struct RowAnnotation {
         int row = 0;

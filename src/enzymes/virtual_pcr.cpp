@@ -172,8 +172,8 @@ TAnnotation PrimerSiteAnnotation(const PrimerSite& site) {
     return annotation;
 }
 
-PisteDemandee PcrLane(const std::string& name, const std::vector<PcrProduct>& products) {
-    PisteDemandee lane;
+RequestedLane PcrLane(const std::string& name, const std::vector<PcrProduct>& products) {
+    RequestedLane lane;
     lane.nom = name;
     for (const PcrProduct& product : products)
         lane.fragments.push_back(product.length);

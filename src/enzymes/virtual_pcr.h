@@ -93,6 +93,6 @@ std::string ProductSequence(std::string_view top, const PcrProduct& product, con
 TAnnotation PrimerSiteAnnotation(const PrimerSite& site);
 
 // The products as a gel lane named after the molecule.
-PisteDemandee PcrLane(const std::string& name, const std::vector<PcrProduct>& products);
+RequestedLane PcrLane(const std::string& name, const std::vector<PcrProduct>& products);
 
 } // namespace tavorix

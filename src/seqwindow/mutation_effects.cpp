@@ -53,19 +53,19 @@ bool Parse(std::string_view written, Modification& m) {
     if (!Accept(text, i, "G.") || !ReadPosition(text, i, m.debut)) return false;
     m.fin = m.debut;
     if (i < text.size() && IsBase(text[i])) {
-        m.sorte = SorteModification::Substitution;
+        m.sorte = EditKind::Substitution;
         m.attendu = text.substr(i++, 1);
         return Accept(text, i, ">") && i + 1 == text.size() && IsBase(text[i]) && (m.bases = text.substr(i), true);
     }
     const bool range = Accept(text, i, "_");
     if (range && !ReadPosition(text, i, m.fin)) return false;
     if (Accept(text, i, "DEL")) {
-        m.sorte = SorteModification::Deletion;
+        m.sorte = EditKind::Deletion;
         if (i < text.size() && !ReadBases(text, i, m.attendu)) return false;
         return i == text.size();
     }
     if (range && Accept(text, i, "INS")) {
-        m.sorte = SorteModification::Insertion;
+        m.sorte = EditKind::Insertion;
         return ReadBases(text, i, m.bases) && i == text.size();
     }
     return false;
@@ -160,21 +160,21 @@ std::string ProteinChange(std::string_view ref, std::string_view mut, bool shift
     return InFrameChange(ref, mut, p);
 }
 
-ClasseEffet SubstitutionClass(std::string_view ref, std::string_view mut) {
+EffectClass SubstitutionClass(std::string_view ref, std::string_view mut) {
     const std::int64_t p = CommonPrefix(ref, mut);
-    if (p >= static_cast<std::int64_t>(ref.size()) && ref.size() == mut.size()) return ClasseEffet::Silencieuse;
-    if (p >= static_cast<std::int64_t>(ref.size())) return ClasseEffet::Silencieuse;
-    if (ref[static_cast<std::size_t>(p)] == '*') return ClasseEffet::PerteDuStop;
+    if (p >= static_cast<std::int64_t>(ref.size()) && ref.size() == mut.size()) return EffectClass::Silent;
+    if (p >= static_cast<std::int64_t>(ref.size())) return EffectClass::Silent;
+    if (ref[static_cast<std::size_t>(p)] == '*') return EffectClass::StopLoss;
     if (p < static_cast<std::int64_t>(mut.size()) && mut[static_cast<std::size_t>(p)] == '*')
-        return ClasseEffet::NonSens;
-    return ClasseEffet::FauxSens;
+        return EffectClass::Nonsense;
+    return EffectClass::Missense;
 }
 
 std::int64_t Delta(const Modification& m) {
     switch (m.sorte) {
-    case SorteModification::Deletion:
+    case EditKind::Deletion:
         return -(m.fin - m.debut + 1);
-    case SorteModification::Insertion:
+    case EditKind::Insertion:
         return static_cast<std::int64_t>(m.bases.size());
     default:
         return 0;
@@ -183,7 +183,7 @@ std::int64_t Delta(const Modification& m) {
 
 // Is the modification wholly before base `first` or after base `last`?
 bool Outside(const Modification& m, std::int64_t first, std::int64_t last) {
-    if (m.sorte == SorteModification::Insertion) return m.debut + 1 <= first || m.debut >= last;
+    if (m.sorte == EditKind::Insertion) return m.debut + 1 <= first || m.debut >= last;
     return m.fin < first || m.debut > last;
 }
 
@@ -195,25 +195,25 @@ LectureModification LireModification(std::string_view texte, std::string_view re
     m.texte = std::string(texte);
     const std::string written(texte);
     if (!Parse(texte, m))
-        return Refuse(ModificationReason::Illisible,
+        return Refuse(ModificationReason::Unreadable,
                       Say("Modification illisible : ") + written +
                           Say(" (attendu : g.20A>T, g.100del, g.100_102del ou g.100_101insGA)"));
     const auto length = static_cast<std::int64_t>(reference.size());
-    if (m.fin < m.debut) return Refuse(ModificationReason::Illisible, written + Say(" : la fin précède le début"));
-    const std::int64_t last = m.sorte == SorteModification::Insertion ? m.debut + 1 : m.fin;
-    if (m.sorte == SorteModification::Insertion && m.fin != m.debut + 1)
-        return Refuse(ModificationReason::PositionsNonVoisines,
+    if (m.fin < m.debut) return Refuse(ModificationReason::Unreadable, written + Say(" : la fin précède le début"));
+    const std::int64_t last = m.sorte == EditKind::Insertion ? m.debut + 1 : m.fin;
+    if (m.sorte == EditKind::Insertion && m.fin != m.debut + 1)
+        return Refuse(ModificationReason::PositionsNotAdjacent,
                       written + Say(" : une insertion se place entre deux positions voisines"));
     if (last > length)
-        return Refuse(ModificationReason::HorsSequence, written + Say(" : la position ") + std::to_string(last) +
-                                                            Say(" est hors de la séquence (1 à ") +
-                                                            std::to_string(length) + ")");
+        return Refuse(ModificationReason::OutsideSequence, written + Say(" : la position ") + std::to_string(last) +
+                                                               Say(" est hors de la séquence (1 à ") +
+                                                               std::to_string(length) + ")");
     const std::string actual(
         reference.substr(static_cast<std::size_t>(m.debut - 1), static_cast<std::size_t>(m.fin - m.debut + 1)));
-    if (!m.attendu.empty() && m.sorte != SorteModification::Insertion && Upper(actual) != m.attendu)
-        return Refuse(ModificationReason::BaseDifferente, written + Say(" : la séquence porte ") + actual +
-                                                              Say(" à la position ") + std::to_string(m.debut) +
-                                                              Say(", pas ") + m.attendu);
+    if (!m.attendu.empty() && m.sorte != EditKind::Insertion && Upper(actual) != m.attendu)
+        return Refuse(ModificationReason::OtherBase, written + Say(" : la séquence porte ") + actual +
+                                                         Say(" à la position ") + std::to_string(m.debut) +
+                                                         Say(", pas ") + m.attendu);
     return read;
 }
 
@@ -221,13 +221,13 @@ std::string Appliquer(std::string_view reference, const Modification& m) {
     std::string out(reference);
     const auto at = static_cast<std::size_t>(m.debut - 1);
     switch (m.sorte) {
-    case SorteModification::Substitution:
+    case EditKind::Substitution:
         out.replace(at, 1, m.bases);
         break;
-    case SorteModification::Deletion:
+    case EditKind::Deletion:
         out.erase(at, static_cast<std::size_t>(m.fin - m.debut + 1));
         break;
-    case SorteModification::Insertion:
+    case EditKind::Insertion:
         out.insert(static_cast<std::size_t>(m.debut), m.bases);
         break;
     }
@@ -241,9 +241,9 @@ std::string NomHgvs(std::string_view reference, const Modification& m) {
         return first == last ? std::to_string(first) : std::to_string(first) + "_" + std::to_string(last);
     };
     switch (m.sorte) {
-    case SorteModification::Substitution:
+    case EditKind::Substitution:
         return "g." + std::to_string(m.debut) + m.attendu + ">" + m.bases;
-    case SorteModification::Deletion: {
+    case EditKind::Deletion: {
         // Slide the deleted stretch 3' while the base after it repeats its first base.
         std::int64_t first = m.debut, last = m.fin;
         while (first >= 1 && last < length && at(first) == at(last + 1)) {
@@ -252,7 +252,7 @@ std::string NomHgvs(std::string_view reference, const Modification& m) {
         }
         return "g." + range(first, last) + "del";
     }
-    case SorteModification::Insertion: {
+    case EditKind::Insertion: {
         // Slide the inserted bases 3' (turning them about) while the base after
         // the insertion point repeats the first inserted base.
         std::string bases = m.bases;
@@ -271,21 +271,21 @@ std::string NomHgvs(std::string_view reference, const Modification& m) {
     return m.texte;
 }
 
-std::string NomClasse(ClasseEffet classe) {
+std::string EffectClassName(EffectClass classe) {
     switch (classe) {
-    case ClasseEffet::Silencieuse:
+    case EffectClass::Silent:
         return "silencieuse";
-    case ClasseEffet::FauxSens:
+    case EffectClass::Missense:
         return "faux-sens";
-    case ClasseEffet::NonSens:
+    case EffectClass::Nonsense:
         return "non-sens";
-    case ClasseEffet::PerteDuStop:
+    case EffectClass::StopLoss:
         return "perte du stop";
-    case ClasseEffet::DecalageDuCadre:
+    case EffectClass::Frameshift:
         return Fr("décalage du cadre");
-    case ClasseEffet::EnPhase:
+    case EffectClass::InFrame:
         return "en phase";
-    case ClasseEffet::HorsDuCadre:
+    case EffectClass::OutOfFrame:
         return "hors du cadre";
     }
     return {};
@@ -311,23 +311,22 @@ EffetMutation EffetDe(std::string_view reference, const Modification& m, std::in
     effet.proteineOriginale = ProteineDuCadre(reference, debutCadre, code);
     const std::int64_t lastCoding = debutCadre - 1 + 3 * static_cast<std::int64_t>(effet.proteineOriginale.size());
     if (Outside(m, debutCadre, lastCoding)) {
-        effet.classe = ClasseEffet::HorsDuCadre;
+        effet.classe = EffectClass::OutOfFrame;
         effet.proteine = "p.=";
         effet.proteineMutante = effet.proteineOriginale;
         return effet;
     }
     // Where the frame starts in the mutant: a deletion over the first base
     // starts it at the first base left after the deletion.
-    const std::int64_t mutantStart =
-        m.sorte == SorteModification::Deletion && m.debut < debutCadre ? m.debut : debutCadre;
+    const std::int64_t mutantStart = m.sorte == EditKind::Deletion && m.debut < debutCadre ? m.debut : debutCadre;
     effet.proteineMutante = ProteineDuCadre(Appliquer(reference, m), mutantStart, code);
     const std::int64_t delta = Delta(m);
     const bool shifts = delta % 3 != 0;
-    if (m.sorte == SorteModification::Substitution)
+    if (m.sorte == EditKind::Substitution)
         effet.classe = SubstitutionClass(effet.proteineOriginale, effet.proteineMutante);
     else
-        effet.classe = shifts ? ClasseEffet::DecalageDuCadre : ClasseEffet::EnPhase;
-    const std::int64_t codon = m.sorte == SorteModification::Substitution ? (m.debut - debutCadre) / 3 : -1;
+        effet.classe = shifts ? EffectClass::Frameshift : EffectClass::InFrame;
+    const std::int64_t codon = m.sorte == EditKind::Substitution ? (m.debut - debutCadre) / 3 : -1;
     effet.proteine = ProteinChange(effet.proteineOriginale, effet.proteineMutante, shifts, codon);
     const std::int64_t p = CommonPrefix(effet.proteineOriginale, effet.proteineMutante);
     if (effet.proteineOriginale != effet.proteineMutante) effet.premiereDifference = p;
@@ -342,18 +341,18 @@ Modification ModificationDeLEdition(const TEdit& edit, std::string_view avant) {
     const std::string pos = std::to_string(edit.position);
     switch (edit.kind) {
     case EditKind::Deletion:
-        m.sorte = SorteModification::Deletion;
+        m.sorte = EditKind::Deletion;
         m.attendu = here;
         break;
     case EditKind::Insertion:
         // The window inserts the base before the cursor's base.
-        m.sorte = SorteModification::Insertion;
+        m.sorte = EditKind::Insertion;
         m.debut = edit.position - 1;
         m.fin = edit.position;
         m.bases = std::string(1, edit.residue);
         break;
     case EditKind::Substitution:
-        m.sorte = SorteModification::Substitution;
+        m.sorte = EditKind::Substitution;
         m.attendu = here;
         m.bases = std::string(1, edit.residue);
         break;

@@ -17,12 +17,10 @@
 
 namespace tavorix {
 
-enum class SorteModification { Substitution, Deletion, Insertion };
-
 // Positions count from 1. A substitution changes base debut; a deletion
 // removes debut..fin; an insertion puts bases between debut and debut + 1.
 struct Modification {
-    SorteModification sorte = SorteModification::Substitution;
+    EditKind sorte = EditKind::Substitution;
     std::int64_t debut = 0;
     std::int64_t fin = 0;
     std::string attendu; // reference bases the notation names (may be empty for a deletion)
@@ -30,7 +28,7 @@ struct Modification {
     std::string texte;   // as written
 };
 
-enum class ModificationReason { Lue, Illisible, HorsSequence, BaseDifferente, PositionsNonVoisines };
+enum class ModificationReason { Read, Unreadable, OutsideSequence, OtherBase, PositionsNotAdjacent };
 struct LectureModification : Outcome<ModificationReason> {
     Modification modification;
 };
@@ -49,13 +47,13 @@ std::string Appliquer(std::string_view reference, const Modification& modificati
 // deleting CA from CACACA at 4-9 is g.8_9del. A substitution keeps its name.
 std::string NomHgvs(std::string_view reference, const Modification& modification);
 
-enum class ClasseEffet { Silencieuse, FauxSens, NonSens, PerteDuStop, DecalageDuCadre, EnPhase, HorsDuCadre };
+enum class EffectClass { Silent, Missense, Nonsense, StopLoss, Frameshift, InFrame, OutOfFrame };
 
 // "silencieuse", "faux-sens", ... (Windows-1252).
-std::string NomClasse(ClasseEffet classe);
+std::string EffectClassName(EffectClass classe);
 
 struct EffetMutation {
-    ClasseEffet classe = ClasseEffet::HorsDuCadre;
+    EffectClass classe = EffectClass::OutOfFrame;
     std::string proteine;          // HGVS protein change, "p.Glu7Val"
     std::string proteineOriginale; // one-letter codes, "*" for the stop codon that ends it
     std::string proteineMutante;

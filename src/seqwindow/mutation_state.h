@@ -11,20 +11,9 @@
 
 #include "core/records.h"
 #include "core/sequence.h"
+#include "core/virtual_key.h"
 
 namespace tavorix {
-
-// Virtual key codes the window forwards for mutations.
-enum MutationKeyCode : int {
-    kKeyUp = 38,
-    kKeyDown = 40,
-    kKeyInsert = 45,
-    kKeyDelete = 46,
-    kKeyA = 65,
-    kKeyC = 67,
-    kKeyG = 71,
-    kKeyT = 84,
-};
 
 // A row on which mutations can be typed: the own-strand row of a nucleic
 // sequence. `top` is the pixel top of that row, filled in by the drawing.

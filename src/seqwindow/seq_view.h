@@ -16,25 +16,11 @@
 
 #include "core/sequence_set.h"
 #include "core/user_messages.h"
+#include "core/virtual_key.h"
 #include "seqwindow/mutation_state.h"
 #include "seqwindow/row_sources.h"
 
 namespace tavorix {
-
-// Windows virtual-key codes of the window's key table.
-enum SeqKey : int {
-    kVkTab = 9,
-    kVkPageUp = 33,
-    kVkPageDown = 34,
-    kVkEnd = 35,
-    kVkHome = 36,
-    kVkLeft = 37,
-    kVkUp = 38,
-    kVkRight = 39,
-    kVkDown = 40,
-    kVkInsert = 45,
-    kVkDelete = 46,
-};
 
 // One painted row.
 struct TSeqRowPaint {

@@ -41,25 +41,25 @@ void TSeqView::InstallKeys() {
     const auto column = [](int change) {
         return [change](TSeqView& view, int) { return view.cursorColumn_ + change * view.cursorStep_; };
     };
-    SetKey(kVkRight, column(+1));
-    SetKey(kVkLeft, column(-1));
+    SetKey(kKeyRight, column(+1));
+    SetKey(kKeyLeft, column(-1));
     const auto jump = [](bool toEnd) {
         return [toEnd](TSeqView& view, int) {
             view.SetScroll(toEnd ? view.scrollMax_ - 1 : 0);
             return view.frameOffset_ + 1;
         };
     };
-    SetKey(kVkHome, jump(false));
-    SetKey(kVkEnd, jump(true));
+    SetKey(kKeyHome, jump(false));
+    SetKey(kKeyEnd, jump(true));
     const auto page = [](int direction) {
         return [direction](TSeqView& view, int) {
             view.SetScroll(view.scroll_ + direction * view.ScreenStep());
             return view.cursorColumn_;
         };
     };
-    SetKey(kVkTab, page(+1));
-    SetKey(kVkPageUp, page(+1));
-    SetKey(kVkPageDown, page(-1));
+    SetKey(kKeyTab, page(+1));
+    SetKey(kKeyPageUp, page(+1));
+    SetKey(kKeyPageDown, page(-1));
     // Mutation keys: the selection moves, Insert arms, bases and Delete
     // record an edit of the base under the cursor.
     const auto mutation = [](TSeqView& view, int key) {
@@ -78,19 +78,19 @@ void TSeqView::InstallKeys() {
         if (const auto edit = view.mutation_.HandleKey(key, position); edit && position > 0)
             RecordMutation(*view.mutation_.SelectedSequence(), *edit);
         // The selected row stays in sight when Up or Down moves it.
-        if ((key == kVkUp || key == kVkDown) && view.mutation_.SelectedSequence())
+        if ((key == kKeyUp || key == kKeyDown) && view.mutation_.SelectedSequence())
             view.RevealSequence(
                 view.mutation_.rows[static_cast<std::size_t>(view.mutation_.selectedRow)].sequenceIndex);
         return view.cursorColumn_;
     };
-    for (int key : std::initializer_list<int>{kVkUp, kVkDown, kVkInsert, kVkDelete, 'A', 'C', 'G', 'T'})
+    for (int key : std::initializer_list<int>{kKeyUp, kKeyDown, kKeyInsert, kKeyDelete, 'A', 'C', 'G', 'T'})
         SetKey(key, mutation);
 }
 
 bool TSeqView::Key(int key) {
     // Every key but Insert disarms a pending insertion; the mutation keys
     // read it first and disarm it themselves.
-    if (key != kVkInsert && mutation_.ActionOf(key) == MutationKeyAction::None) mutation_.insertArmed = false;
+    if (key != kKeyInsert && mutation_.ActionOf(key) == MutationKeyAction::None) mutation_.insertArmed = false;
     int c = cursorColumn_;
     if (const auto found = keys_.find(key); found != keys_.end()) c = found->second(*this, key);
     ApplyCursorRules(c);

@@ -81,7 +81,7 @@ TEST(AlignView, CircularScrollWrapsAboutTheCircle) {
     view.SetScroll(99);
     ASSERT_TRUE(view.Click(9 * 3));
     EXPECT_EQ(view.CursorPosition(), 3);
-    ASSERT_TRUE(view.Key(kAlignKeyRight));
+    ASSERT_TRUE(view.Key(kKeyRight));
     EXPECT_EQ(view.CursorPosition(), 4);
 }
 
@@ -106,10 +106,9 @@ struct KeyCase {
 TEST(AlignView, KeysScrollAndMoveTheCursor) {
     // 10 columns, 4 visible: the scroll runs from 0 to 9.
     const KeyCase cases[] = {
-        {0, 2, kAlignKeyTab, 4, 2},   {0, 2, kAlignKeyPageUp, 4, 2}, {6, 2, kAlignKeyPageDown, 2, 2},
-        {6, 3, kAlignKeyHome, 0, 1},  {2, 3, kAlignKeyEnd, 9, 1},    {2, 3, kAlignKeyLeft, 2, 2},
-        {2, 1, kAlignKeyLeft, 1, 1},  {0, 1, kAlignKeyLeft, 0, 1},   {2, 3, kAlignKeyRight, 2, 4},
-        {2, 4, kAlignKeyRight, 3, 4}, {8, 2, kAlignKeyTab, 9, 2},
+        {0, 2, kKeyTab, 4, 2},   {0, 2, kKeyPageUp, 4, 2}, {6, 2, kKeyPageDown, 2, 2}, {6, 3, kKeyHome, 0, 1},
+        {2, 3, kKeyEnd, 9, 1},   {2, 3, kKeyLeft, 2, 2},   {2, 1, kKeyLeft, 1, 1},     {0, 1, kKeyLeft, 0, 1},
+        {2, 3, kKeyRight, 2, 4}, {2, 4, kKeyRight, 3, 4},  {8, 2, kKeyTab, 9, 2},
     };
     for (const KeyCase& c : cases) {
         TAlignment alignment = ThreeRows();
@@ -168,7 +167,7 @@ TEST(AlignView, NoRowsPaintNothing) {
     TAlignment alignment;
     TAlignView view = ViewOf(alignment, 20);
     EXPECT_TRUE(view.Prepare().rows.empty());
-    EXPECT_FALSE(view.Key(kAlignKeyTab));
+    EXPECT_FALSE(view.Key(kKeyTab));
     EXPECT_FALSE(view.Click(10));
 }
 

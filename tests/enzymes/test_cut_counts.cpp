@@ -17,8 +17,8 @@
 namespace tavorix {
 namespace {
 
-void Wait(const RechercheSitesEnFond& search) {
-    while (!search.Termine())
+void Wait(const BackgroundSiteSearch& search) {
+    while (!search.Finished())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -45,12 +45,12 @@ TEST(BackgroundTable, GivesWhatTheTableInPlaceGives) {
         a.push_back(&inPlace[i]);
         b.push_back(&background[i]);
     }
-    const TableauCoupures expected = RemplirTableau(a, Enzymes());
+    const TableauCoupures expected = FillTable(a, Enzymes());
     PreparationTableau preparation = PreparerTableau(b, Enzymes());
     EXPECT_EQ(preparation.aChercher[0].size(), 3u);
-    RechercheSitesEnFond search(std::move(preparation.molecules));
+    BackgroundSiteSearch search(std::move(preparation.molecules));
     Wait(search);
-    const TableauCoupures table = TerminerTableau(b, Enzymes(), preparation, search.Resultats());
+    const TableauCoupures table = TerminerTableau(b, Enzymes(), preparation, search.Results());
     EXPECT_EQ(table.nombres, expected.nombres);
     EXPECT_EQ(table.sequences, expected.sequences);
     for (int i = 0; i < 3; ++i) {
@@ -58,18 +58,18 @@ TEST(BackgroundTable, GivesWhatTheTableInPlaceGives) {
         for (std::size_t e = 0; e < inPlace[i].enzymes.size(); ++e)
             EXPECT_EQ(background[i].enzymes[e].PosCoupures, inPlace[i].enzymes[e].PosCoupures);
     }
-    EXPECT_DOUBLE_EQ(search.Avancement(), 1.0);
+    EXPECT_DOUBLE_EQ(search.Progress(), 1.0);
 }
 
 TEST(BackgroundTable, CancellingGivesNoResult) {
-    MoleculeARechercher big{test::RandomDna(2'000'000, 3), false, {}};
+    MoleculeToSearch big{test::RandomDna(2'000'000, 3), false, {}};
     for (int i = 0; i < 400; ++i)
         big.sites.push_back(i % 2 ? "GAATTC" : "ACNNGT");
-    RechercheSitesEnFond search({big, big});
-    search.Annuler();
+    BackgroundSiteSearch search({big, big});
+    search.Cancel();
     Wait(search);
-    if (search.Annulee()) {
-        EXPECT_TRUE(search.Resultats().empty());
+    if (search.Cancelled()) {
+        EXPECT_TRUE(search.Results().empty());
     }
 }
 
@@ -78,9 +78,9 @@ TEST(CutCounts, CountTwoCutsPerSiteOfAnEnzymeCuttingOnBothSides) {
     dna.residues = "GGAATTCCAAACTTTTGTACCAAGAATTCAAAGCTTT";
     protein.residues = dna.residues;
     protein.SetType(SequenceType::Protein);
-    RechercheSitesEnFond search(MoleculesAComptabiliser({&dna, &protein}, Enzymes()));
+    BackgroundSiteSearch search(MoleculesAComptabiliser({&dna, &protein}, Enzymes()));
     Wait(search);
-    const auto counts = NombresDeCoupures(Enzymes(), search.Resultats());
+    const auto counts = NombresDeCoupures(Enzymes(), search.Results());
     EXPECT_EQ(counts, (std::vector<std::vector<int>>{{2, 0}, {0, 0}, {2, 0}, {1, 0}}));
 }
 

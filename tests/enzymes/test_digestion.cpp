@@ -97,7 +97,7 @@ TEST(CutTable, CountsEveryEnzymeOnEverySequence) {
     TSequenceGen first = Dna("un", "GAATTCGGATCCGAATTC", false);
     TSequenceGen second = Dna("deux", "GAATTC", false);
     second.SetType(SequenceType::Dna3to5);
-    const TableauCoupures table = RemplirTableau({&first, &second}, {ecoRI, bamHI});
+    const TableauCoupures table = FillTable({&first, &second}, {ecoRI, bamHI});
     EXPECT_EQ(table.nombres, (std::vector<std::vector<int>>{{2, 1}, {0, 0}}));
     EXPECT_EQ(first.EnzymeCount(), 2);
     EXPECT_EQ(LignesTableau(table),

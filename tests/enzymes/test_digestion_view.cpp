@@ -27,46 +27,46 @@ std::string HundredWithTwoSites() {
 
 const TEnzymeRest kEcoRI = test::EnzymeRecord("EcoRI", "GAATTC", -5, 4);
 
-class DigestionView : public ::testing::Test {
+class DigestionViewTest : public ::testing::Test {
 protected:
-    VueDigestion view;
+    DigestionView view;
     std::vector<TSequenceGen> sequences;
 
     void Open(std::vector<TSequenceGen> molecules, int columns, TListeEnz enzymes = {kEcoRI}) {
         sequences = std::move(molecules);
-        std::vector<SequenceDigeree> offered;
+        std::vector<DigestedSequence> offered;
         for (std::size_t i = 0; i < sequences.size(); ++i)
             offered.push_back({static_cast<int>(i), &sequences[i]});
-        ASSERT_TRUE(view.Ouvrir(enzymes, offered).Ok());
-        view.RemplirTableau();
-        view.SetColonnes(columns);
+        ASSERT_TRUE(view.Open(enzymes, offered).Ok());
+        view.FillTable();
+        view.SetColumns(columns);
     }
 };
 
-TEST_F(DigestionView, OpeningWarnsWithoutEnzymeOrSequence) {
+TEST_F(DigestionViewTest, OpeningWarnsWithoutEnzymeOrSequence) {
     TSequenceGen dna = Dna("GAATTC", false);
-    const ResultatOuverture noEnzyme = view.Ouvrir({}, {{0, &dna}});
-    EXPECT_TRUE(noEnzyme.Is(OuvertureDigestion::AucuneEnzyme));
+    const DigestionOpeningOutcome noEnzyme = view.Open({}, {{0, &dna}});
+    EXPECT_TRUE(noEnzyme.Is(DigestionOpening::NoEnzyme));
     EXPECT_EQ(noEnzyme.text, Fr("Aucune enzyme sélectionnée"));
-    const ResultatOuverture noSequence = view.Ouvrir({kEcoRI}, {});
-    EXPECT_TRUE(noSequence.Is(OuvertureDigestion::AucuneSequence));
+    const DigestionOpeningOutcome noSequence = view.Open({kEcoRI}, {});
+    EXPECT_TRUE(noSequence.Is(DigestionOpening::NoSequence));
     EXPECT_EQ(noSequence.text, Fr("Aucune séquence d'ADN n'est sélectionnée"));
-    EXPECT_FALSE(view.Prete());
+    EXPECT_FALSE(view.Ready());
 }
 
-TEST_F(DigestionView, TableCountsEveryPairAndThe3to5RowGetsNone) {
+TEST_F(DigestionViewTest, TableCountsEveryPairAndThe3to5RowGetsNone) {
     TSequenceGen reversed = Dna(HundredWithTwoSites(), false, "inverse");
     reversed.SetType(SequenceType::Dna3to5);
     Open({Dna(HundredWithTwoSites(), false, "droite"), reversed}, 20,
          {kEcoRI, test::EnzymeRecord("BamHI", "GGATCC", -5, 4)});
-    EXPECT_EQ(view.Tableau().nombres, (std::vector<std::vector<int>>{{2, 0}, {0, 0}}));
-    EXPECT_EQ(view.PositionsCoupures(), (TTableauEntiers{30, 60}));
-    view.ChoisirSequence(1);
-    EXPECT_TRUE(view.PositionsCoupures().empty());
+    EXPECT_EQ(view.Table().nombres, (std::vector<std::vector<int>>{{2, 0}, {0, 0}}));
+    EXPECT_EQ(view.CutPositions(), (TTableauEntiers{30, 60}));
+    view.ChooseSequence(1);
+    EXPECT_TRUE(view.CutPositions().empty());
     EXPECT_EQ(view.Infos()[1], "0 coupures");
 }
 
-TEST_F(DigestionView, InfosListTheFragmentsWithTheirTotal) {
+TEST_F(DigestionViewTest, InfosListTheFragmentsWithTheirTotal) {
     Open({Dna(HundredWithTwoSites(), true, "plasmide")}, 20);
     EXPECT_EQ(view.Infos(),
               (std::vector<std::string>{Fr("Séquence circulaire plasmide coupée par l'enzyme EcoRI"), "2 coupures",
@@ -74,7 +74,7 @@ TEST_F(DigestionView, InfosListTheFragmentsWithTheirTotal) {
                                         "Fragments :", "61-30 longueur : 70", "31-60 longueur : 30", "total : 100"}));
 }
 
-TEST_F(DigestionView, LinearScrollStopsAtTheEndsAndCircularTurnsRound) {
+TEST_F(DigestionViewTest, LinearScrollStopsAtTheEndsAndCircularTurnsRound) {
     Open({Dna(HundredWithTwoSites(), false)}, 20);
     EXPECT_EQ(view.ScrollMin(), 0);
     EXPECT_EQ(view.ScrollMax(), 80);
@@ -90,13 +90,13 @@ TEST_F(DigestionView, LinearScrollStopsAtTheEndsAndCircularTurnsRound) {
     EXPECT_EQ(view.Debut(), 0);
 }
 
-TEST_F(DigestionView, CircularStripContinuesWithTheStartPastTheOrigin) {
+TEST_F(DigestionViewTest, CircularStripContinuesWithTheStartPastTheOrigin) {
     std::string text(40, 'A');
     text.replace(36, 4, "GAAT");
     text.replace(0, 2, "TC"); // GAATTC over the origin, at 37
     Open({Dna(text, true)}, 10);
     view.SetDebut(35);
-    const BandeDigestion strip = view.BandeVisible();
+    const DigestionStrip strip = view.VisibleStrip();
     EXPECT_EQ(strip.brinHaut, "AGAATTCAAA");
     EXPECT_EQ(strip.brinBas, "TCTTAAGTTT");
     ASSERT_EQ(strip.sites.size(), 1u);
@@ -108,80 +108,80 @@ TEST_F(DigestionView, CircularStripContinuesWithTheStartPastTheOrigin) {
 
     // Seen from the start, the same site shows its tail over the first columns.
     view.SetDebut(0);
-    const BandeDigestion start = view.BandeVisible();
+    const DigestionStrip start = view.VisibleStrip();
     ASSERT_EQ(start.sites.size(), 1u);
     EXPECT_EQ(start.sites[0].premiereColonne, 1);
     EXPECT_EQ(start.sites[0].derniereColonne, 2);
 }
 
-TEST_F(DigestionView, LinearStripIsBlankPastTheEnd) {
+TEST_F(DigestionViewTest, LinearStripIsBlankPastTheEnd) {
     Open({Dna("GAATTCAA", false)}, 10);
-    EXPECT_EQ(view.BandeVisible().brinHaut, "GAATTCAA  ");
-    view.Clic(10); // beyond the last residue: the cursor stays
-    EXPECT_EQ(view.ColonneCurseur(), 1);
-    view.Clic(8);
-    EXPECT_EQ(view.TexteCurseur(), "Curseur : 8");
+    EXPECT_EQ(view.VisibleStrip().brinHaut, "GAATTCAA  ");
+    view.Click(10); // beyond the last residue: the cursor stays
+    EXPECT_EQ(view.CursorColumn(), 1);
+    view.Click(8);
+    EXPECT_EQ(view.CursorText(), "Curseur : 8");
 }
 
-TEST_F(DigestionView, TabCentresTheNextCutAndOnlyACircularMoleculeWraps) {
+TEST_F(DigestionViewTest, TabCentresTheNextCutAndOnlyACircularMoleculeWraps) {
     Open({Dna(HundredWithTwoSites(), false)}, 10);
-    view.Touche(kToucheTab);
+    view.Key(kKeyTab);
     EXPECT_EQ(view.Debut(), 25); // cut 30 in the middle
-    view.Touche(kToucheTab);
+    view.Key(kKeyTab);
     EXPECT_EQ(view.Debut(), 55);
-    view.Touche(kToucheTab); // the last cut: nothing beyond
+    view.Key(kKeyTab); // the last cut: nothing beyond
     EXPECT_EQ(view.Debut(), 55);
 
     Open({Dna(HundredWithTwoSites(), true)}, 10);
     view.SetDebut(55);
-    view.Touche(kToucheTab);
+    view.Key(kKeyTab);
     EXPECT_EQ(view.Debut(), 25);
 }
 
-TEST_F(DigestionView, PagesHomeEndAndArrows) {
+TEST_F(DigestionViewTest, PagesHomeEndAndArrows) {
     Open({Dna(HundredWithTwoSites(), false)}, 10);
     view.SetDebut(40);
-    view.Touche(kTouchePageUp);
+    view.Key(kKeyPageUp);
     EXPECT_EQ(view.Debut(), 50); // toward higher positions
-    view.Touche(kTouchePageDown);
-    view.Touche(kTouchePageDown);
+    view.Key(kKeyPageDown);
+    view.Key(kKeyPageDown);
     EXPECT_EQ(view.Debut(), 30);
-    view.Touche(kToucheFin);
+    view.Key(kKeyEnd);
     EXPECT_EQ(view.Debut(), 90);
-    EXPECT_EQ(view.ColonneCurseur(), 1);
-    view.Touche(kToucheDroite);
-    EXPECT_EQ(view.TexteCurseur(), "Curseur : 92");
-    view.Touche(kToucheDebut);
-    view.Touche(kToucheGauche); // before the first column: scrolls back, none left
+    EXPECT_EQ(view.CursorColumn(), 1);
+    view.Key(kKeyRight);
+    EXPECT_EQ(view.CursorText(), "Curseur : 92");
+    view.Key(kKeyHome);
+    view.Key(kKeyLeft); // before the first column: scrolls back, none left
     EXPECT_EQ(view.Debut(), 0);
-    EXPECT_EQ(view.ColonneCurseur(), 1);
+    EXPECT_EQ(view.CursorColumn(), 1);
     for (int i = 0; i < 10; ++i)
-        view.Touche(kToucheDroite); // past the last column: scrolls forward by one
+        view.Key(kKeyRight); // past the last column: scrolls forward by one
     EXPECT_EQ(view.Debut(), 1);
-    EXPECT_EQ(view.ColonneCurseur(), 10);
+    EXPECT_EQ(view.CursorColumn(), 10);
 }
 
-TEST_F(DigestionView, CircularCursorLabelWrapsAndLeftTurnsRound) {
+TEST_F(DigestionViewTest, CircularCursorLabelWrapsAndLeftTurnsRound) {
     Open({Dna(HundredWithTwoSites(), true)}, 10);
-    view.Touche(kToucheGauche);
+    view.Key(kKeyLeft);
     EXPECT_EQ(view.Debut(), 99);
-    EXPECT_EQ(view.TexteCurseur(), "Curseur : 100");
-    view.Touche(kToucheDroite);
-    EXPECT_EQ(view.TexteCurseur(), "Curseur : 1");
+    EXPECT_EQ(view.CursorText(), "Curseur : 100");
+    view.Key(kKeyRight);
+    EXPECT_EQ(view.CursorText(), "Curseur : 1");
 }
 
-TEST_F(DigestionView, StatusLineListsTheAnnotations) {
+TEST_F(DigestionViewTest, StatusLineListsTheAnnotations) {
     TSequenceGen dna = Dna(HundredWithTwoSites(), false);
     dna.AddAnnotation({.label = "gene", .first = 5, .last = 40});
     dna.AddAnnotation({.label = "ori", .first = 70, .last = 90});
     Open({dna}, 10);
-    EXPECT_EQ(view.LigneAnnotations(), "gene : 5-40 ; ori : 70-90 ; ");
+    EXPECT_EQ(view.AnnotationLine(), "gene : 5-40 ; ori : 70-90 ; ");
 }
 
-TEST_F(DigestionView, TheMapShowsTheCurrentEnzymeOnly) {
+TEST_F(DigestionViewTest, TheMapShowsTheCurrentEnzymeOnly) {
     Open({Dna(HundredWithTwoSites() + "GGATCC", false)}, 10, {kEcoRI, test::EnzymeRecord("BamHI", "GGATCC", -5, 4)});
-    view.ChoisirEnzyme(1);
-    view.MarquerEnzymeAffichee();
+    view.ChooseEnzyme(1);
+    view.MarkEnzymeShown();
     const auto& enzymes = sequences[0].enzymes;
     ASSERT_EQ(enzymes.size(), 2u);
     EXPECT_FALSE(enzymes[0].Affichee);

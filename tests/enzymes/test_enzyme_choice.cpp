@@ -210,13 +210,13 @@ TEST(SearchCriteria, RecognisingAPosition) {
     //                 1234567890123456
     const std::string text = "TTGAATTCTTGAGTCT";
     const TListeEnz list = {kEcoRI, kPleI, kAluI};
-    EXPECT_EQ(ReconnaissentALaPosition(list, text, false, 3), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(ReconnaissentALaPosition(list, text, false, 8), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(ReconnaissentALaPosition(list, text, false, 9), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(ReconnaissentALaPosition(list, text, false, 15), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(RecogniseAtPosition(list, text, false, 3), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(RecogniseAtPosition(list, text, false, 8), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(RecogniseAtPosition(list, text, false, 9), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(RecogniseAtPosition(list, text, false, 15), (std::vector<bool>{false, true, false}));
     // A site over the origin of a circular molecule covers its first residues.
-    EXPECT_EQ(ReconnaissentALaPosition({kEcoRI}, "ATTCTTTTGA", true, 2), std::vector<bool>{true});
-    EXPECT_EQ(ReconnaissentALaPosition({kEcoRI}, "ATTCTTTTGA", false, 2), std::vector<bool>{false});
+    EXPECT_EQ(RecogniseAtPosition({kEcoRI}, "ATTCTTTTGA", true, 2), std::vector<bool>{true});
+    EXPECT_EQ(RecogniseAtPosition({kEcoRI}, "ATTCTTTTGA", false, 2), std::vector<bool>{false});
 }
 
 TEST(SearchCriteria, CuttingBetweenTwoPositions) {
@@ -238,40 +238,39 @@ TEST(SearchCriteria, CuttingBetweenTwoPositions) {
         {{14, 14}, {false, true}},
         {{15, 30}, {false, false}}};
     for (const auto& [range, expected] : cases)
-        EXPECT_EQ(CoupentEntre(list, text, false, range.first, range.second), expected)
+        EXPECT_EQ(CutBetween(list, text, false, range.first, range.second), expected)
             << range.first << "-" << range.second;
     // The digestion window says EcoRI cuts at 546: from 546 to 546 finds it.
     const std::string plasmid = std::string(545, 'T') + "GAATTC" + std::string(20, 'T');
-    EXPECT_EQ(CoupentEntre({kEcoRI}, plasmid, false, 546, 546), std::vector<bool>{true});
-    EXPECT_EQ(CoupentEntre({kEcoRI}, plasmid, false, 545, 545), std::vector<bool>{false});
-    EXPECT_EQ(CoupentEntre({kEcoRI}, plasmid, false, 547, 549), std::vector<bool>{false});
-    EXPECT_EQ(CoupentEntre({kEcoRI}, plasmid, false, 550, 550), std::vector<bool>{true});
+    EXPECT_EQ(CutBetween({kEcoRI}, plasmid, false, 546, 546), std::vector<bool>{true});
+    EXPECT_EQ(CutBetween({kEcoRI}, plasmid, false, 545, 545), std::vector<bool>{false});
+    EXPECT_EQ(CutBetween({kEcoRI}, plasmid, false, 547, 549), std::vector<bool>{false});
+    EXPECT_EQ(CutBetween({kEcoRI}, plasmid, false, 550, 550), std::vector<bool>{true});
     // Cuts beyond the end of a circular molecule come back at its start.
-    EXPECT_EQ(CoupentEntre({kPleI}, "TTTTTTTTTTTTTTTTTTTTTTGAGTCT", true, 1, 28), std::vector<bool>{true});
+    EXPECT_EQ(CutBetween({kPleI}, "TTTTTTTTTTTTTTTTTTTTTTGAGTCT", true, 1, 28), std::vector<bool>{true});
 }
 
 TEST(SearchModes, ReplaceAddChooseAmongRemove) {
     const std::vector<bool> checked{true, true, false, false};
     const std::vector<bool> qualifies{true, false, true, false};
-    const std::vector<std::pair<ModeRecherche, std::vector<bool>>> cases = {
-        {ModeRecherche::Remplacer, {true, false, true, false}},
-        {ModeRecherche::Ajouter, {true, true, true, false}},
-        {ModeRecherche::ChoisirParmi, {true, false, false, false}},
-        {ModeRecherche::Retirer, {false, true, false, false}}};
+    const std::vector<std::pair<EnzymeSearchMode, std::vector<bool>>> cases = {
+        {EnzymeSearchMode::Replace, {true, false, true, false}},
+        {EnzymeSearchMode::Add, {true, true, true, false}},
+        {EnzymeSearchMode::ChooseAmong, {true, false, false, false}},
+        {EnzymeSearchMode::Remove, {false, true, false, false}}};
     for (const auto& [mode, expected] : cases) {
         std::vector<bool> states = checked;
-        AppliquerRecherche(states, qualifies, mode);
+        ApplySearch(states, qualifies, mode);
         EXPECT_EQ(states, expected) << static_cast<int>(mode);
     }
     ChoixEnzymes choix({kEcoRV, kEcoRI, kAluI});
     choix.SetFiltre({63, 7, 3, 3});
-    choix.AppliquerRecherche(ReconnaissentALaPosition(choix.ListeAffichee(), "GATATCAGCT", false, 8),
-                             ModeRecherche::Remplacer);
+    choix.ApplySearch(RecogniseAtPosition(choix.ListeAffichee(), "GATATCAGCT", false, 8), EnzymeSearchMode::Replace);
     EXPECT_EQ(Names(choix.ListeCochee()), (std::vector<std::string>{"AluI"}));
 }
 
 TEST(SearchFields, BFollowsAAndTheSequenceLengthLimitsAll) {
-    ChampsRechercheEnzyme fields;
+    EnzymeSearchFields fields;
     fields.SetB(20);
     fields.SetA(50);
     EXPECT_EQ(fields.B(), 50);
@@ -279,11 +278,11 @@ TEST(SearchFields, BFollowsAAndTheSequenceLengthLimitsAll) {
     fields.SetB(5);
     EXPECT_EQ(fields.B(), 5);
     fields.SetB(30);
-    fields.TerminerSaisie();
+    fields.FinishEditing();
     EXPECT_EQ(fields.B(), 50);
     EXPECT_EQ(fields.MinimumB(), 50);
     fields.SetP(100);
-    fields.ChoisirSequence(30);
+    fields.ChooseSequence(30);
     EXPECT_EQ(fields.P(), 30);
     EXPECT_EQ(fields.A(), 30);
     EXPECT_EQ(fields.B(), 30);

@@ -55,7 +55,7 @@ TEST(PcrView, ProductsOfTheMoleculesTheirLanesAndSites) {
     EXPECT_EQ(Utf8(view.Cells(0)),
               (std::vector<std::string>{"pMG103", "4365", "4467", "103", "amorce sens / amorce antisens"}));
     EXPECT_EQ(view.Bases(0).substr(0, 17), "GTAAAACGACGGCCAGT");
-    const std::vector<PisteDemandee> lanes = view.GelLanes();
+    const std::vector<RequestedLane> lanes = view.GelLanes();
     ASSERT_EQ(lanes.size(), 1u);
     EXPECT_EQ(lanes[0].nom, "PCR pMG103");
     EXPECT_EQ(lanes[0].fragments, (std::vector<std::int64_t>{103}));

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "longueur maximale des produits hors limites : 0 (de 1 à 1000000)"}));
 
 TEST(VirtualPcr, ALaneOfTheProductLengths) {
-    const PisteDemandee lane = PcrLane(
+    const RequestedLane lane = PcrLane(
         "pMG103", {{4365, 4467, 103, F::Forward, F::Reverse, 0}, {4451, 4381, 5611, F::Forward, F::Reverse, 0}});
     EXPECT_EQ(lane.nom, "pMG103");
     EXPECT_EQ(lane.fragments, (std::vector<std::int64_t>{103, 5611}));

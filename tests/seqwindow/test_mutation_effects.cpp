@@ -42,7 +42,7 @@ TEST(MutationEffects, AgreeWithATableComputedWithAnotherTranslation) {
         ASSERT_TRUE(read.Ok()) << c[3] << " " << read.text;
         const EffetMutation effect = EffetDe(dna, read.modification, std::stoll(c[1]), code);
         const std::string what = c[0] + " " + c[2] + " " + c[3];
-        EXPECT_EQ(Cp1252ToUtf8(NomClasse(effect.classe)), c[4]) << what;
+        EXPECT_EQ(Cp1252ToUtf8(EffectClassName(effect.classe)), c[4]) << what;
         EXPECT_EQ(effect.proteine, c[5]) << what;
         EXPECT_EQ(effect.proteineOriginale, c[6]) << what;
         EXPECT_EQ(effect.proteineMutante, c[7]) << what;
@@ -56,7 +56,7 @@ TEST(MutationEffects, SickleCellMutationOnBetaGlobin) {
     const LectureModification read = LireModification("g.20A>T", hbb);
     ASSERT_TRUE(read.Ok());
     const EffetMutation effect = EffetDe(hbb, read.modification, 1, GeneticCode::Universal);
-    EXPECT_EQ(effect.classe, ClasseEffet::FauxSens);
+    EXPECT_EQ(effect.classe, EffectClass::Missense);
     EXPECT_EQ(effect.proteine, "p.Glu7Val");
     EXPECT_EQ(effect.premiereDifference, 6);
     EXPECT_EQ(effect.proteineOriginale.substr(0, 9), "MVHLTPEEK");
@@ -72,21 +72,21 @@ struct BadEdit {
 TEST(MutationEffects, EditsThatDoNotFitTheReferenceAreRefused) {
     const std::string dna = "ATGGAGTAA";
     const BadEdit cases[] = {
-        {"g.2C>T", ModificationReason::BaseDifferente, "position 2"},
-        {"g.4_6delGAT", ModificationReason::BaseDifferente, "GAG"},
-        {"g.10A>T", ModificationReason::HorsSequence, "10"},
-        {"g.8_10del", ModificationReason::HorsSequence, "10"},
-        {"g.9_10insA", ModificationReason::HorsSequence, "10"},
-        {"g.3_5insA", ModificationReason::PositionsNonVoisines, "voisines"},
-        {"g.5_3del", ModificationReason::Illisible, "fin"},
-        {"g.0A>T", ModificationReason::Illisible, "illisible"},
-        {"g.99999999999999999999A>T", ModificationReason::Illisible, "illisible"},
-        {"c.2T>A", ModificationReason::Illisible, "illisible"},
-        {"g.2T>", ModificationReason::Illisible, "illisible"},
-        {"g.2T>AA", ModificationReason::Illisible, "illisible"},
-        {"g.2insA", ModificationReason::Illisible, "illisible"},
-        {"g.2_3ins", ModificationReason::Illisible, "illisible"},
-        {"", ModificationReason::Illisible, "illisible"},
+        {"g.2C>T", ModificationReason::OtherBase, "position 2"},
+        {"g.4_6delGAT", ModificationReason::OtherBase, "GAG"},
+        {"g.10A>T", ModificationReason::OutsideSequence, "10"},
+        {"g.8_10del", ModificationReason::OutsideSequence, "10"},
+        {"g.9_10insA", ModificationReason::OutsideSequence, "10"},
+        {"g.3_5insA", ModificationReason::PositionsNotAdjacent, "voisines"},
+        {"g.5_3del", ModificationReason::Unreadable, "fin"},
+        {"g.0A>T", ModificationReason::Unreadable, "illisible"},
+        {"g.99999999999999999999A>T", ModificationReason::Unreadable, "illisible"},
+        {"c.2T>A", ModificationReason::Unreadable, "illisible"},
+        {"g.2T>", ModificationReason::Unreadable, "illisible"},
+        {"g.2T>AA", ModificationReason::Unreadable, "illisible"},
+        {"g.2insA", ModificationReason::Unreadable, "illisible"},
+        {"g.2_3ins", ModificationReason::Unreadable, "illisible"},
+        {"", ModificationReason::Unreadable, "illisible"},
     };
     for (const BadEdit& c : cases) {
         const LectureModification read = LireModification(c.text, dna);
@@ -147,7 +147,7 @@ TEST(MutationEffects, EachEditOfAHistoryAgainstTheTextBeforeIt) {
     EXPECT_EQ(lines[0].modification.texte, "g.5A>T");
     EXPECT_EQ(lines[0].effet.proteine, "p.Glu2Val");
     EXPECT_EQ(lines[1].modification.texte, "g.6_7insC");
-    EXPECT_EQ(lines[1].effet.classe, ClasseEffet::DecalageDuCadre);
+    EXPECT_EQ(lines[1].effet.classe, EffectClass::Frameshift);
     EXPECT_EQ(lines[2].modification.texte, "g.1del");
     EXPECT_EQ(lines[2].effet.proteine, "p.Met1?");
 }

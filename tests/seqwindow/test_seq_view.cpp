@@ -129,7 +129,7 @@ TEST_F(SeqViewTest, CircularSequenceScrolledBackPastZeroContinuesFromItsEnd) {
     Load({Make("ACGTACGTAACCGG", SequenceType::Dna5to3, true)}, 4);
     EXPECT_EQ(view.ScrollMinimum(), -1);
     EXPECT_EQ(view.ScrollMaximum(), 14);
-    view.Key(kVkLeft); // column 0: scrolls back one step, wrapping round
+    view.Key(kKeyLeft); // column 0: scrolls back one step, wrapping round
     EXPECT_EQ(view.ScrollPosition(), 13);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"GACG"}));
     EXPECT_EQ(view.CursorResidue(), 14);
@@ -162,25 +162,25 @@ TEST_F(SeqViewTest, ComparisonOfTranslationsByCodon) {
 
 TEST_F(SeqViewTest, KeyTableMovesTheCursorAndScrolls) {
     Load({Make(test::RandomDna(1000, 3), SequenceType::Dna5to3)}, 20);
-    Keys({kVkRight, kVkRight});
+    Keys({kKeyRight, kKeyRight});
     EXPECT_EQ(view.CursorColumn(), 3);
-    view.Key(kVkLeft);
+    view.Key(kKeyLeft);
     EXPECT_EQ(view.CursorColumn(), 2);
     // Page Up and Tab go towards higher positions, Page Down back.
-    view.Key(kVkPageUp);
+    view.Key(kKeyPageUp);
     EXPECT_EQ(view.ScrollPosition(), 20);
-    view.Key(kVkTab);
+    view.Key(kKeyTab);
     EXPECT_EQ(view.ScrollPosition(), 40);
-    view.Key(kVkPageDown);
+    view.Key(kKeyPageDown);
     EXPECT_EQ(view.ScrollPosition(), 20);
-    view.Key(kVkEnd);
+    view.Key(kKeyEnd);
     EXPECT_EQ(view.ScrollPosition(), view.ScrollMaximum() - 1);
     EXPECT_EQ(view.CursorColumn(), 1);
-    view.Key(kVkHome);
+    view.Key(kKeyHome);
     EXPECT_EQ(view.ScrollPosition(), 0);
     // Moving past the last visible column scrolls by one step, the column stays.
     for (int i = 0; i < 25; ++i)
-        view.Key(kVkRight);
+        view.Key(kKeyRight);
     EXPECT_EQ(view.CursorColumn(), 20);
     EXPECT_EQ(view.ScrollPosition(), 6);
     const TSeqFrame frame = view.Prepare();
@@ -191,7 +191,7 @@ TEST_F(SeqViewTest, KeyTableMovesTheCursorAndScrolls) {
 TEST_F(SeqViewTest, CursorStaysWithinTheLongestRowOnALinearDisplay) {
     Load({Make("ACGTA", SequenceType::Dna5to3)}, 20);
     for (int i = 0; i < 10; ++i)
-        view.Key(kVkRight);
+        view.Key(kKeyRight);
     EXPECT_EQ(view.CursorColumn(), 5);
     EXPECT_EQ(view.ScrollPosition(), 0);
     EXPECT_FALSE(view.Click(10 * kCharWidth));
@@ -207,7 +207,7 @@ TEST_F(SeqViewTest, CodonModeStepsAndClicksFollowTheFrame) {
     EXPECT_FALSE(view.CursorBaseMode());
     EXPECT_EQ(view.InfoLayout().panelHeight, 56);
     EXPECT_TRUE(view.InfoLayout().frameChoiceVisible);
-    view.Key(kVkRight);
+    view.Key(kKeyRight);
     EXPECT_EQ(view.CursorColumn(), 4);
     TSeqFrame frame = view.Prepare();
     EXPECT_EQ(frame.baseCaption, "Triplet de bases sous le curseur : 4 ; 5 ; 6");
@@ -434,7 +434,7 @@ TEST_F(TwoExamplesTest, AStopEndedTranslationOfACircularMoleculeEndsAtTheStop) {
 
 TEST_F(TwoExamplesTest, CodonCaptionsWrapRoundACircularMoleculeAndFollowTheFrame) {
     ASSERT_FALSE(view.ShowRow(RowKind::Protein)); // only the DNA row
-    view.Key(kVkEnd);
+    view.Key(kKeyEnd);
     EXPECT_EQ(view.Prepare().baseCaption, "Base sous le curseur : 9609");
     view.ToggleRow(RowKind::Protein);
     // The cursor box sits on a codon of frame 1: 9607-9609.
@@ -603,7 +603,7 @@ TEST_F(SeqViewTest, MutationRowsKeepTheirTopsWhenScrolledAway) {
     view.Mutation().mode = true;
     view.RowsChanged();
     for (int i = 0; i < 30; ++i)
-        view.Key(kVkDown);
+        view.Key(kKeyDown);
     const TSeqFrame frame = view.Prepare();
     // The selected row was revealed: the cursor sits on it, inside the area.
     EXPECT_EQ(frame.cursorTop, view.BlockTops()[30] - frame.top - 1);

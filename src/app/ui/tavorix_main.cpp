@@ -337,7 +337,7 @@ void TTavorixMain::CreateToolWindows() {
     SetDigestionWindow(enzymeWindows_->Digestion(), enzymeWindows_->Digestion());
     // "Fenêtre d'action enzymatique" shows a digestion: disabled until one is prepared.
     if (QAction* digestion = findChild<QAction*>(QStringLiteral("FenetreDActionEnzymatique"))) {
-        digestion->setEnabled(enzymeWindows_->DigestionPrete());
+        digestion->setEnabled(enzymeWindows_->DigestionReady());
         connect(enzymeWindows_, &TEnzymeWindows::digestionPreteChanged, digestion, &QAction::setEnabled);
     }
     enzymeWindows_->SetDrawingSheet(

@@ -45,7 +45,7 @@ QColor BandColour(int count) {
 
 int LaneLeft(std::size_t lane) { return kLeft + static_cast<int>(lane) * kLaneWidth + 8; }
 
-void DrawLaneName(QPainter& p, const Piste& lane, int left) {
+void DrawLaneName(QPainter& p, const Lane& lane, int left) {
     p.setPen(Qt::black);
     p.setFont(SmallFont(12, true));
     const QRect box(left - 4, 4, kLaneWidth - 8, kTop - 10);
@@ -54,11 +54,11 @@ void DrawLaneName(QPainter& p, const Piste& lane, int left) {
 }
 
 // Labels one under the other are written only when they do not overlap.
-void DrawSizes(QPainter& p, const Piste& lane, const GelGeometry& g, int x) {
+void DrawSizes(QPainter& p, const Lane& lane, const GelGeometry& g, int x) {
     p.setPen(kGelText);
     p.setFont(SmallFont(10));
     int lastY = -1000;
-    for (const Bande& band : lane.bandes) {
+    for (const Band& band : lane.bandes) {
         const int y = g.Y(band.distanceMm);
         if (y - lastY < 11) continue;
         lastY = y;
@@ -81,11 +81,11 @@ void DrawRuler(QPainter& p, const Gel& gel, const GelGeometry& g) {
     }
 }
 
-void DrawLane(QPainter& p, const Piste& lane, std::size_t index, const GelGeometry& g, bool deviner) {
+void DrawLane(QPainter& p, const Lane& lane, std::size_t index, const GelGeometry& g, bool deviner) {
     const int left = LaneLeft(index);
     DrawLaneName(p, lane, left);
     p.fillRect(left, g.top + 2, kBandWidth, 5, kWellColour);
-    for (const Bande& band : lane.bandes)
+    for (const Band& band : lane.bandes)
         p.fillRect(left, g.Y(band.distanceMm) - kBandHeight / 2, kBandWidth, kBandHeight, BandColour(band.nombre));
     if (lane.echelle || !deviner) DrawSizes(p, lane, g, left + kBandWidth);
 }
@@ -93,8 +93,8 @@ void DrawLane(QPainter& p, const Piste& lane, std::size_t index, const GelGeomet
 // The semi-log standard curve: log size against distance, the ladder's
 // points and the fitted straight line.
 void DrawCurve(QPainter& p, const Gel& gel, QRect area) {
-    const Piste& ladder = gel.pistes.front();
-    const CourbeEtalon curve = CourbeEtalonnage(ladder);
+    const Lane& ladder = gel.pistes.front();
+    const CalibrationCurve curve = FitCalibrationCurve(ladder);
     const QRect plot = area.adjusted(58, 30, -14, -40);
     const double low = std::log10(static_cast<double>(gel.modele.tailleMin) / 2);
     const double high = std::log10(static_cast<double>(gel.modele.tailleMax) * 2);
@@ -138,11 +138,11 @@ void DrawCurve(QPainter& p, const Gel& gel, QRect area) {
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 190), 1.5));
-    p.drawLine(QPointF(x(0), y(curve.TailleEstimee(0))),
-               QPointF(x(gel.modele.longueurMm), y(curve.TailleEstimee(gel.modele.longueurMm))));
+    p.drawLine(QPointF(x(0), y(curve.EstimatedSize(0))),
+               QPointF(x(gel.modele.longueurMm), y(curve.EstimatedSize(gel.modele.longueurMm))));
     p.setBrush(QColor(190, 0, 0));
     p.setPen(Qt::NoPen);
-    for (const Bande& point : curve.points)
+    for (const Band& point : curve.points)
         p.drawEllipse(QPointF(x(point.distanceMm), y(static_cast<double>(point.taille))), 3, 3);
 }
 

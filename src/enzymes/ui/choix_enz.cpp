@@ -385,16 +385,16 @@ void TCHoixEnz::StartCounting() {
         FillList();
         return;
     }
-    counting_ = std::make_unique<RechercheSitesEnFond>(MoleculesAComptabiliser(sequences_, model_.ListeComplete()));
+    counting_ = std::make_unique<BackgroundSiteSearch>(MoleculesAComptabiliser(sequences_, model_.ListeComplete()));
     countState_->setText(QStringLiteral("Comptage des coupures en cours..."));
     countTimer_.start(kPeriodeComptage);
     FillList();
 }
 
 void TCHoixEnz::PollCounts() {
-    if (!counting_ || !counting_->Termine()) return;
+    if (!counting_ || !counting_->Finished()) return;
     countTimer_.stop();
-    model_.SetNombresDeCoupures(NombresDeCoupures(model_.ListeComplete(), counting_->Resultats()));
+    model_.SetNombresDeCoupures(NombresDeCoupures(model_.ListeComplete(), counting_->Results()));
     counting_.reset();
     countState_->clear();
     cutCount_->setEnabled(true);
@@ -432,9 +432,9 @@ void TCHoixEnz::RechercherClick() {
     const TSequenceGen& sequence = *sequences_[static_cast<std::size_t>(choice->sequence)];
     const std::string text = sequence.Strand5to3();
     const std::vector<bool> qualifies =
-        choice->parPosition ? ReconnaissentALaPosition(model_.ListeAffichee(), text, sequence.circular, choice->p)
-                            : CoupentEntre(model_.ListeAffichee(), text, sequence.circular, choice->a, choice->b);
-    model_.AppliquerRecherche(qualifies, choice->mode);
+        choice->parPosition ? RecogniseAtPosition(model_.ListeAffichee(), text, sequence.circular, choice->p)
+                            : CutBetween(model_.ListeAffichee(), text, sequence.circular, choice->a, choice->b);
+    model_.ApplySearch(qualifies, choice->mode);
     FillList();
 }
 

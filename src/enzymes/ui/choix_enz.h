@@ -97,7 +97,7 @@ private:
     MessagesSource messages_;
     TListeEnz cochees_;
     std::vector<const TSequenceGen*> sequences_;
-    std::unique_ptr<RechercheSitesEnFond> counting_;
+    std::unique_ptr<BackgroundSiteSearch> counting_;
     QTimer countTimer_;
     TRechEnzyme* search_ = nullptr;
     QListWidget* list_ = nullptr;

@@ -67,11 +67,11 @@ void TCoupureRest::BuildMenus() {
     copy->addAction(TrQ(Msg::kInfos), this,
                     [this] {
                         QApplication::clipboard()->setText(
-                            JoinLines(view_.ToutesLesEnzymes() ? InfosToutesLesEnzymes(view_) : view_.Infos()));
+                            JoinLines(view_.ToutesLesEnzymes() ? AllEnzymesInfo(view_) : view_.Infos()));
                     })
         ->setObjectName(QStringLiteral("CopierInfos"));
     copy->addAction(TrQ(Msg::kTableau2), this,
-                    [this] { QApplication::clipboard()->setText(JoinLines(LignesTableau(view_.Tableau()))); })
+                    [this] { QApplication::clipboard()->setText(JoinLines(LignesTableau(view_.Table()))); })
         ->setObjectName(QStringLiteral("CopierTableau"));
     copy->addAction(QStringLiteral("Gel"), this, [this] { gel_->CopierClick(); })
         ->setObjectName(QStringLiteral("CopierGel"));
@@ -152,12 +152,12 @@ void TCoupureRest::BuildBar() {
         if (index >= static_cast<int>(view_.Enzymes().size()))
             view_.ChoisirToutesLesEnzymes();
         else
-            view_.ChoisirEnzyme(index);
+            view_.ChooseEnzyme(index);
         PairChanged();
     });
     connect(sequenceBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (syncing_ || index < 0) return;
-        view_.ChoisirSequence(index);
+        view_.ChooseSequence(index);
         PairChanged();
     });
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
@@ -182,11 +182,11 @@ void TCoupureRest::BuildStrip() {
     layout()->addWidget(status_);
 
     connect(strip_, &TBandeBrins::clicked, this, [this](int column) {
-        view_.Clic(column);
+        view_.Click(column);
         StripChanged();
     });
     connect(strip_, &TBandeBrins::resized, this, [this] {
-        view_.SetColonnes(
+        view_.SetColumns(
             static_cast<int>(std::lround(static_cast<double>(strip_->width()) / mesures_.largeurCaractere)));
         StripChanged();
     });
@@ -198,12 +198,12 @@ void TCoupureRest::Montrer() {
         enzymeBox_->clear();
         for (const TEnzymeRest& enzyme : view_.Enzymes())
             enzymeBox_->addItem(ToQString(enzyme.Nom));
-        if (view_.Enzymes().size() > 1) enzymeBox_->addItem(ToQString(EntreeToutesLesEnzymes()));
+        if (view_.Enzymes().size() > 1) enzymeBox_->addItem(ToQString(AllEnzymesEntry()));
         sequenceBox_->clear();
-        for (const SequenceDigeree& entry : view_.Sequences())
+        for (const DigestedSequence& entry : view_.Sequences())
             sequenceBox_->addItem(ToQString(entry.sequence->name));
-        enzymeBox_->setCurrentIndex(view_.ToutesLesEnzymes() ? enzymeBox_->count() - 1 : view_.EnzymeCourante());
-        sequenceBox_->setCurrentIndex(view_.SequenceCourante());
+        enzymeBox_->setCurrentIndex(view_.ToutesLesEnzymes() ? enzymeBox_->count() - 1 : view_.CurrentEnzyme());
+        sequenceBox_->setCurrentIndex(view_.CurrentSequence());
     }
     FillTable();
     show();
@@ -235,8 +235,8 @@ QSize TCoupureRest::TailleVoulue() const {
 }
 
 void TCoupureRest::Vider() {
-    view_ = VueDigestion();
-    view_.SetColonnes(static_cast<int>(std::lround(static_cast<double>(strip_->width()) / mesures_.largeurCaractere)));
+    view_ = DigestionView();
+    view_.SetColumns(static_cast<int>(std::lround(static_cast<double>(strip_->width()) / mesures_.largeurCaractere)));
     const QSignalBlocker enzymes(enzymeBox_), sequences(sequenceBox_);
     enzymeBox_->clear();
     sequenceBox_->clear();
@@ -245,21 +245,21 @@ void TCoupureRest::Vider() {
     hide();
 }
 
-void TCoupureRest::AjouterAuGel(const std::vector<PisteDemandee>& pistes) {
+void TCoupureRest::AjouterAuGel(const std::vector<RequestedLane>& pistes) {
     gel_->AjouterPistes(pistes);
     tabs_->setCurrentWidget(gel_);
     show();
     raise();
 }
 
-void TCoupureRest::Actualiser() {
-    if (!view_.Prete()) return;
-    view_.Actualiser();
+void TCoupureRest::Refresh() {
+    if (!view_.Ready()) return;
+    view_.Refresh();
     PairChanged();
 }
 
 void TCoupureRest::FillTable() {
-    const TableauCoupures& tableau = view_.Tableau();
+    const TableauCoupures& tableau = view_.Table();
     table_->clear();
     table_->setRowCount(static_cast<int>(tableau.sequences.size()));
     table_->setColumnCount(static_cast<int>(tableau.enzymes.size()));
@@ -278,16 +278,16 @@ void TCoupureRest::FillTable() {
 
 void TCoupureRest::PairChanged() {
     const bool toutes = view_.ToutesLesEnzymes();
-    infos_->setPlainText(JoinLines(toutes ? InfosToutesLesEnzymes(view_) : view_.Infos()));
-    gel_->Montrer(PistesDeLaDigestion(view_, toutes));
-    status_->setText(ToQString(view_.LigneAnnotations()));
+    infos_->setPlainText(JoinLines(toutes ? AllEnzymesInfo(view_) : view_.Infos()));
+    gel_->Montrer(DigestionLanes(view_, toutes));
+    status_->setText(ToQString(view_.AnnotationLine()));
     RebuildMap();
     StripChanged();
 }
 
 void TCoupureRest::StripChanged() {
     SyncScrollBar();
-    cursorLabel_->setText(ToQString(view_.TexteCurseur()));
+    cursorLabel_->setText(ToQString(view_.CursorText()));
     strip_->update();
     ruler_->update();
     PaintMapOutline();
@@ -296,7 +296,7 @@ void TCoupureRest::StripChanged() {
 void TCoupureRest::SyncScrollBar() {
     syncing_ = true;
     scrollBar_->setRange(static_cast<int>(view_.ScrollMin()), static_cast<int>(view_.ScrollMax()));
-    scrollBar_->setPageStep(view_.Colonnes());
+    scrollBar_->setPageStep(view_.Columns());
     scrollBar_->setValue(static_cast<int>(view_.Debut()));
     syncing_ = false;
 }
@@ -304,7 +304,7 @@ void TCoupureRest::SyncScrollBar() {
 void TCoupureRest::RebuildMap() {
     TSequenceGen* sequence = view_.Sequence();
     if (sequence == nullptr) return;
-    view_.MarquerEnzymeAffichee();
+    view_.MarkEnzymeShown();
     const QSize size = map_->size().expandedTo(kTailleCarteMin);
     baseMap_ = RenderMapPicture(TInFoSequence::From(*sequence), size, kMargeCarte);
 }
@@ -316,7 +316,7 @@ void TCoupureRest::PaintMapOutline() {
     painter.setRenderHint(QPainter::Antialiasing);
     PaintMapPrimitives(painter,
                        BuildViewOutline(MapArea(mapImage_.size(), kMargeCarte), static_cast<int>(view_.Longueur()),
-                                        view_.Circulaire(), static_cast<int>(view_.Debut()), view_.Colonnes()));
+                                        view_.Circular(), static_cast<int>(view_.Debut()), view_.Columns()));
     painter.end();
     map_->setPixmap(QPixmap::fromImage(mapImage_));
 }
@@ -324,20 +324,20 @@ void TCoupureRest::PaintMapOutline() {
 void TCoupureRest::EnvoyerSchemaClick() {
     TSequenceGen* sequence = view_.Sequence();
     if (sequence == nullptr || !envoyerSchema) return;
-    view_.MarquerEnzymeAffichee();
+    view_.MarkEnzymeShown();
     showMinimized();
     envoyerSchema(TInFoSequence::From(*sequence), mapImage_.isNull() ? kTailleCarteMin : mapImage_.size());
 }
 
 void TCoupureRest::HandleKey(int virtualKey) {
-    if (!view_.Prete()) return;
-    view_.Touche(virtualKey);
+    if (!view_.Ready()) return;
+    view_.Key(virtualKey);
     StripChanged();
 }
 
 void TCoupureRest::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (view_.Prete() && isVisible()) {
+    if (view_.Ready() && isVisible()) {
         RebuildMap();
         PaintMapOutline();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // TCoupureRest: the digestion window, "Action des enzymes de Restriction".
-// It paints what its VueDigestion holds: the map ("Schéma"), the fragments
+// It paints what its DigestionView holds: the map ("Schéma"), the fragments
 // ("Infos"), the table of cut counts ("Tableau"), the enzyme and sequence
 // boxes, the strand strip with its ruler, margins and cursor, and the
 // annotations of the current sequence. Keys come from the main window's key
@@ -30,16 +30,16 @@ class TCoupureRest : public QWidget, public TKeyReceiver {
 public:
     explicit TCoupureRest(QWidget* parent = nullptr);
 
-    VueDigestion& View() { return view_; }
+    DigestionView& View() { return view_; }
     // After the view was opened and its table filled: fills the boxes, the
     // table, selects the first pair and shows the window.
     void Montrer();
     // Forgets the sequences (their window went away) and hides.
     void Vider();
     // The sequences may have changed (an edit in their window).
-    void Actualiser();
+    void Refresh();
     // Adds lanes to the "Gel" tab (the products of a virtual PCR) and shows it.
-    void AjouterAuGel(const std::vector<PisteDemandee>& pistes);
+    void AjouterAuGel(const std::vector<RequestedLane>& pistes);
 
     // "Revenir au choix des enzymes" runs the opening again.
     std::function<void()> revenirAuChoix;
@@ -86,7 +86,7 @@ private:
     void PaintMapOutline();
     void EnvoyerSchemaClick();
 
-    VueDigestion view_;
+    DigestionView view_;
     MesuresBande mesures_;
     QTabWidget* tabs_ = nullptr;
     QLabel* map_ = nullptr;

@@ -35,11 +35,11 @@ MesuresBande MesurerBande() {
     return m;
 }
 
-void PeindreBande(QPainter& painter, const BandeDigestion& bande, const MesuresBande& m, int width) {
+void PeindreBande(QPainter& painter, const DigestionStrip& bande, const MesuresBande& m, int width) {
     const int cw = m.largeurCaractere, lh = m.hauteurLigne;
     const int between = kHautBande + lh; // the line between the strands
     painter.setFont(m.police);
-    for (const SiteVisible& site : bande.sites)
+    for (const VisibleSite& site : bande.sites)
         painter.fillRect((site.premiereColonne - 1) * cw, kHautBande,
                          (site.derniereColonne - site.premiereColonne + 1) * cw, 2 * lh, QColor(kFondSite));
     DrawStrand(painter, bande.brinHaut, kHautBande, m, kBrinHaut);
@@ -49,7 +49,7 @@ void PeindreBande(QPainter& painter, const BandeDigestion& bande, const MesuresB
     const auto xOf = [cw, width](std::int64_t boundary) {
         return static_cast<int>(std::clamp<std::int64_t>(boundary * cw, -1, width + 1));
     };
-    for (const MarcheVisible& step : bande.marches) {
+    for (const VisibleCutStep& step : bande.marches) {
         const int top = xOf(step.haut), bottom = xOf(step.bas);
         painter.drawLine(top, 0, top, between);
         painter.drawLine(top, between, bottom, between);
@@ -60,7 +60,7 @@ void PeindreBande(QPainter& painter, const BandeDigestion& bande, const MesuresB
     painter.drawRect((bande.colonneCurseur - 1) * cw, kHautBande, cw, 2 * lh);
 }
 
-TBandeBrins::TBandeBrins(const VueDigestion& view, const MesuresBande& mesures, QWidget* parent)
+TBandeBrins::TBandeBrins(const DigestionView& view, const MesuresBande& mesures, QWidget* parent)
     : QWidget(parent), view_(view), mesures_(mesures) {
     setObjectName(QStringLiteral("BandeBrins"));
     setAccessibleName(QStringLiteral("Brins de la séquence"));
@@ -73,7 +73,7 @@ QSize TBandeBrins::sizeHint() const { return {600, kHautBande + 2 * mesures_.hau
 void TBandeBrins::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    PeindreBande(painter, view_.BandeVisible(), mesures_, width());
+    PeindreBande(painter, view_.VisibleStrip(), mesures_, width());
 }
 
 void TBandeBrins::mousePressEvent(QMouseEvent* event) {
@@ -85,7 +85,7 @@ void TBandeBrins::resizeEvent(QResizeEvent* event) {
     emit resized();
 }
 
-TRegleBande::TRegleBande(const VueDigestion& view, const MesuresBande& mesures, QWidget* parent)
+TRegleBande::TRegleBande(const DigestionView& view, const MesuresBande& mesures, QWidget* parent)
     : QWidget(parent), view_(view), mesures_(mesures) {
     setObjectName(QStringLiteral("RegleBande"));
     setAccessibleName(QStringLiteral("Règle des positions"));
@@ -98,9 +98,9 @@ void TRegleBande::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     const int cw = mesures_.largeurCaractere;
     const std::int64_t length = view_.Longueur();
-    for (int column = 1; column <= view_.Colonnes(); ++column) {
+    for (int column = 1; column <= view_.Columns(); ++column) {
         std::int64_t position = view_.Debut() + column;
-        if (view_.Circulaire() && length > 0 && position > length) position -= length;
+        if (view_.Circular() && length > 0 && position > length) position -= length;
         const int top = position % 10 == 0 ? 4 : position % 5 == 0 ? 10 : 14;
         const int x = kLargeurMarge + (column - 1) * cw + cw / 2;
         painter.drawLine(x, top, x, 19);

@@ -1,7 +1,7 @@
 #pragma once
 // The painted parts of the digestion window: the strand strip (two strands,
 // the sites over yellow, the cuts as red steps, the cursor), its ruler and
-// the two margins with the strand ends. Each paints what VueDigestion says.
+// the two margins with the strand ends. Each paints what DigestionView says.
 #include <QFont>
 #include <QWidget>
 
@@ -22,12 +22,12 @@ inline constexpr int kHauteurRegle = 20;
 inline constexpr int kLargeurMarge = 26;
 
 // Paints one strip state into a painter (the widget and the benchmark share it).
-void PeindreBande(QPainter& painter, const BandeDigestion& bande, const MesuresBande& mesures, int width);
+void PeindreBande(QPainter& painter, const DigestionStrip& bande, const MesuresBande& mesures, int width);
 
 class TBandeBrins : public QWidget {
     Q_OBJECT
 public:
-    TBandeBrins(const VueDigestion& view, const MesuresBande& mesures, QWidget* parent);
+    TBandeBrins(const DigestionView& view, const MesuresBande& mesures, QWidget* parent);
     QSize sizeHint() const override;
 
 signals:
@@ -40,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    const VueDigestion& view_;
+    const DigestionView& view_;
     const MesuresBande& mesures_;
 };
 
@@ -48,13 +48,13 @@ private:
 class TRegleBande : public QWidget {
     Q_OBJECT
 public:
-    TRegleBande(const VueDigestion& view, const MesuresBande& mesures, QWidget* parent);
+    TRegleBande(const DigestionView& view, const MesuresBande& mesures, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const VueDigestion& view_;
+    const DigestionView& view_;
     const MesuresBande& mesures_;
 };
 

@@ -30,16 +30,16 @@ TListeEnz DefaultList() {
     return list;
 }
 
-bool SameRows(TChildSeqGen& window, const std::vector<SequenceDigeree>& sequences) {
-    for (const SequenceDigeree& entry : sequences)
+bool SameRows(TChildSeqGen& window, const std::vector<DigestedSequence>& sequences) {
+    for (const DigestedSequence& entry : sequences)
         if (entry.ligne >= window.Set().Count() || &window.Set().Sequence(entry.ligne) != entry.sequence) return false;
     return true;
 }
 
 } // namespace
 
-std::vector<SequenceDigeree> SequencesADNCochees(TChildSeqGen& window) {
-    std::vector<SequenceDigeree> sequences;
+std::vector<DigestedSequence> CheckedDnaSequences(TChildSeqGen& window) {
+    std::vector<DigestedSequence> sequences;
     for (int i = 0; i < window.Set().Count(); ++i)
         if (window.Set().Row(i).checked && IsDna(window.Set().Sequence(i).Type()))
             sequences.push_back({i, &window.Set().Sequence(i)});
@@ -52,7 +52,7 @@ TEnzymeWindows::TEnzymeWindows(QWidget* owner, DialogsSource dialogs, MessagesSo
     choice_ = new TCHoixEnz(DefaultList(), std::move(dialogs), std::move(messages), owner);
     digestion_ = new TCoupureRest(owner);
     pcr_ = new VirtualPcrWindow(owner);
-    pcr_->ajouterAuGel = [this](const std::vector<PisteDemandee>& lanes) {
+    pcr_->ajouterAuGel = [this](const std::vector<RequestedLane>& lanes) {
         if (digestion_) digestion_->AjouterAuGel(lanes);
     };
 }
@@ -68,35 +68,35 @@ void TEnzymeWindows::SetDrawingSheet(PictureSink pictures, MapSink maps) {
 void TEnzymeWindows::WireSequenceWindow(TChildSeqGen& window) {
     QAction* command = window.Command(SeqCommand::RestrictionEnzymes);
     command->setEnabled(true);
-    connect(command, &QAction::triggered, &window, [this, &window] { OuvrirDigestion(window); });
+    connect(command, &QAction::triggered, &window, [this, &window] { OpenDigestion(window); });
     QAction* pcr = window.Command(SeqCommand::VirtualPcr);
     connect(pcr, &QAction::triggered, &window, [this, &window] {
-        if (pcr_) pcr_->Ouvrir(window);
+        if (pcr_) pcr_->Open(window);
     });
-    window.SetAvailability(SeqCommand::VirtualPcr, [&window] { return !SequencesADNCochees(window).empty(); });
+    window.SetAvailability(SeqCommand::VirtualPcr, [&window] { return !CheckedDnaSequences(window).empty(); });
 }
 
-void TEnzymeWindows::OuvrirDigestion(TChildSeqGen& window) {
-    const std::vector<SequenceDigeree> dna = SequencesADNCochees(window);
+void TEnzymeWindows::OpenDigestion(TChildSeqGen& window) {
+    const std::vector<DigestedSequence> dna = CheckedDnaSequences(window);
     std::vector<const TSequenceGen*> offered;
-    for (const SequenceDigeree& entry : dna)
+    for (const DigestedSequence& entry : dna)
         offered.push_back(entry.sequence);
     choice_->SetSequences(offered);
     if (choice_->exec() != QDialog::Accepted) return;
-    const ResultatOuverture opened = digestion_->View().Ouvrir(choice_->ListeCochee(), dna);
+    const DigestionOpeningOutcome opened = digestion_->View().Open(choice_->ListeCochee(), dna);
     if (!opened.Ok()) {
         Vider();
         messages_().Show(opened.text, MessageIcon::Warning);
         return;
     }
-    if (!RemplirTableau()) {
+    if (!FillTable()) {
         Vider();
         return;
     }
     Suivre(window);
     QPointer<TChildSeqGen> source(&window);
     digestion_->revenirAuChoix = [this, source] {
-        if (source) OuvrirDigestion(*source);
+        if (source) OpenDigestion(*source);
     };
     digestion_->Montrer();
     emit digestionPreteChanged(true);
@@ -108,26 +108,26 @@ void TEnzymeWindows::Vider() {
     emit digestionPreteChanged(false);
 }
 
-bool TEnzymeWindows::DigestionPrete() const { return digestion_ && digestion_->View().Prete(); }
+bool TEnzymeWindows::DigestionReady() const { return digestion_ && digestion_->View().Ready(); }
 
 // The searches run on a worker thread. For half a second the user's input
 // waits; past that a modal progress bar with "Annuler" shows, so the
 // sequences cannot change under the search either way.
-bool TEnzymeWindows::RemplirTableau() {
-    VueDigestion& view = digestion_->View();
+bool TEnzymeWindows::FillTable() {
+    DigestionView& view = digestion_->View();
     std::vector<TSequenceGen*> sequences;
-    for (const SequenceDigeree& entry : view.Sequences())
+    for (const DigestedSequence& entry : view.Sequences())
         sequences.push_back(entry.sequence);
     PreparationTableau preparation = PreparerTableau(sequences, view.Enzymes());
-    RechercheSitesEnFond search(std::move(preparation.molecules));
+    BackgroundSiteSearch search(std::move(preparation.molecules));
 
     QElapsedTimer clock;
     clock.start();
-    while (!search.Termine() && clock.elapsed() < kDelaiProgression) {
+    while (!search.Finished() && clock.elapsed() < kDelaiProgression) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(5);
     }
-    if (!search.Termine()) {
+    if (!search.Finished()) {
         QProgressDialog progress(QStringLiteral("Calcul des coupures..."), QStringLiteral("Annuler"), 0, 1000,
                                  digestion_->isVisible() ? static_cast<QWidget*>(digestion_) : owner_);
         progress.setObjectName(QStringLiteral("ProgressionTableau"));
@@ -136,19 +136,19 @@ bool TEnzymeWindows::RemplirTableau() {
         QEventLoop loop;
         QTimer poll;
         connect(&poll, &QTimer::timeout, &loop, [&] {
-            progress.setValue(static_cast<int>(search.Avancement() * 1000));
-            if (progress.wasCanceled()) search.Annuler();
-            if (search.Termine() || progress.wasCanceled()) loop.quit();
+            progress.setValue(static_cast<int>(search.Progress() * 1000));
+            if (progress.wasCanceled()) search.Cancel();
+            if (search.Finished() || progress.wasCanceled()) loop.quit();
         });
         poll.start(kPeriodeProgression);
         progress.show();
         loop.exec();
         if (progress.wasCanceled()) return false;
-        while (!search.Termine())
+        while (!search.Finished())
             QThread::msleep(1);
     }
-    if (search.Annulee()) return false;
-    view.AdopterTableau(TerminerTableau(sequences, view.Enzymes(), preparation, search.Resultats()));
+    if (search.Cancelled()) return false;
+    view.AdoptTable(TerminerTableau(sequences, view.Enzymes(), preparation, search.Results()));
     return true;
 }
 
@@ -165,15 +165,15 @@ void TEnzymeWindows::Suivre(TChildSeqGen& window) {
 }
 
 void TEnzymeWindows::SequencesChanged() {
-    if (!digestion_ || !digestion_->View().Prete()) return;
+    if (!digestion_ || !digestion_->View().Ready()) return;
     if (source_ && SameRows(*source_, digestion_->View().Sequences()))
-        digestion_->Actualiser();
+        digestion_->Refresh();
     else
         Vider();
 }
 
 void TEnzymeWindows::MontrerDigestion() {
-    if (!digestion_ || !digestion_->View().Prete()) return;
+    if (!digestion_ || !digestion_->View().Ready()) return;
     digestion_->show();
     digestion_->raise();
 }

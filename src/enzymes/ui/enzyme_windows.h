@@ -47,12 +47,12 @@ public:
 
     // "Enzymes de restriction" of a sequence window: the choice dialog, then
     // the digestion window on the checked DNA rows.
-    void OuvrirDigestion(TChildSeqGen& window);
+    void OpenDigestion(TChildSeqGen& window);
     // "Fenêtre d'action enzymatique": shows the digestion window when it
     // holds at least one sequence and one enzyme.
     void MontrerDigestion();
     // Whether "Fenêtre d'action enzymatique" has a digestion to show.
-    bool DigestionPrete() const;
+    bool DigestionReady() const;
 
 signals:
     // The digestion window became ready to show, or was emptied.
@@ -60,7 +60,7 @@ signals:
 
 private:
     void Vider();
-    bool RemplirTableau();
+    bool FillTable();
     void Suivre(TChildSeqGen& window);
     void SequencesChanged();
 
@@ -74,6 +74,6 @@ private:
 };
 
 // The checked rows of a sequence window whose type is DNA of either strand.
-std::vector<SequenceDigeree> SequencesADNCochees(TChildSeqGen& window);
+std::vector<DigestedSequence> CheckedDnaSequences(TChildSeqGen& window);
 
 } // namespace tavorix

@@ -29,7 +29,7 @@ TOngletGel::TOngletGel(QWidget* parent) : QWidget(parent), echelle_(EchellesInte
     ladderBox_ = new QComboBox(this);
     ladderBox_->setObjectName(QStringLiteral("Echelle"));
     ladderBox_->setAccessibleName(QStringLiteral("Échelle"));
-    for (const Echelle& ladder : EchellesIntegrees())
+    for (const Ladder& ladder : EchellesIntegrees())
         ladderBox_->addItem(ToQString(ladder.nom));
     bar->addWidget(ladderBox_);
     bar->addWidget(new QLabel(QStringLiteral("Tailles :"), this));
@@ -66,7 +66,7 @@ TOngletGel::TOngletGel(QWidget* parent) : QWidget(parent), echelle_(EchellesInte
     scroll->setWidgetResizable(false);
     layout->addWidget(scroll, 1);
 
-    sizes_->setText(ToQString(TexteTaillesEchelle(echelle_.tailles)));
+    sizes_->setText(ToQString(LadderSizesText(echelle_.tailles)));
     connect(ladderBox_, &QComboBox::currentIndexChanged, this, &TOngletGel::LadderChosen);
     connect(sizes_, &QLineEdit::editingFinished, this, &TOngletGel::SizesEdited);
     connect(guess_, &QCheckBox::toggled, this, &TOngletGel::Redessiner);
@@ -74,15 +74,15 @@ TOngletGel::TOngletGel(QWidget* parent) : QWidget(parent), echelle_(EchellesInte
     connect(send, &QPushButton::clicked, this, &TOngletGel::EnvoyerClick);
 }
 
-void TOngletGel::Montrer(std::vector<PisteDemandee> pistes) {
+void TOngletGel::Montrer(std::vector<RequestedLane> pistes) {
     pistes_ = std::move(pistes);
     Redessiner();
 }
 
-void TOngletGel::AjouterPistes(const std::vector<PisteDemandee>& pistes) {
-    for (const PisteDemandee& piste : pistes) {
+void TOngletGel::AjouterPistes(const std::vector<RequestedLane>& pistes) {
+    for (const RequestedLane& piste : pistes) {
         const auto same = std::find_if(ajoutees_.begin(), ajoutees_.end(),
-                                       [&](const PisteDemandee& added) { return added.nom == piste.nom; });
+                                       [&](const RequestedLane& added) { return added.nom == piste.nom; });
         if (same != ajoutees_.end())
             *same = piste;
         else
@@ -94,13 +94,13 @@ void TOngletGel::AjouterPistes(const std::vector<PisteDemandee>& pistes) {
 void TOngletGel::LadderChosen(int index) {
     if (index < 0 || index >= static_cast<int>(EchellesIntegrees().size())) return;
     echelle_ = EchellesIntegrees()[static_cast<std::size_t>(index)];
-    sizes_->setText(ToQString(TexteTaillesEchelle(echelle_.tailles)));
+    sizes_->setText(ToQString(LadderSizesText(echelle_.tailles)));
     message_->clear();
     Redessiner();
 }
 
 void TOngletGel::SizesEdited() {
-    const LectureEchelle read = LireTaillesEchelle(FromQString(sizes_->text()));
+    const LadderSizesReading read = ReadLadderSizes(FromQString(sizes_->text()));
     if (!read.Ok()) {
         message_->setText(ToQString(read.text));
         return;
@@ -111,9 +111,9 @@ void TOngletGel::SizesEdited() {
 }
 
 void TOngletGel::Redessiner() {
-    std::vector<PisteDemandee> pistes = pistes_;
+    std::vector<RequestedLane> pistes = pistes_;
     pistes.insert(pistes.end(), ajoutees_.begin(), ajoutees_.end());
-    gel_ = ConstruireGel(echelle_, pistes);
+    gel_ = BuildGel(echelle_, pistes);
     image_ = RenderGelPicture(gel_, {.deviner = guess_->isChecked()});
     picture_->setPixmap(QPixmap::fromImage(image_));
     picture_->resize(image_.size());

@@ -22,11 +22,11 @@ class TOngletGel : public QWidget {
     Q_OBJECT
 public:
     explicit TOngletGel(QWidget* parent = nullptr);
-    void Montrer(std::vector<PisteDemandee> pistes);
+    void Montrer(std::vector<RequestedLane> pistes);
     // Lanes brought from elsewhere (the products of a virtual PCR), shown
     // after the digestion's lanes; a lane of the same name as one added
     // before takes its place.
-    void AjouterPistes(const std::vector<PisteDemandee>& pistes);
+    void AjouterPistes(const std::vector<RequestedLane>& pistes);
 
     // "Envoyer le gel dans la feuille de dessin".
     std::function<void(const QImage&, const QString&)> envoyerImage;
@@ -48,9 +48,9 @@ private:
     void SizesEdited();
     void Redessiner();
 
-    std::vector<PisteDemandee> pistes_;
-    std::vector<PisteDemandee> ajoutees_;
-    Echelle echelle_;
+    std::vector<RequestedLane> pistes_;
+    std::vector<RequestedLane> ajoutees_;
+    Ladder echelle_;
     Gel gel_;
     QImage image_;
     QComboBox* ladderBox_;

@@ -22,7 +22,7 @@ QSpinBox* Field(const char* name, const QString& accessible, QWidget* parent) {
     auto* field = new QSpinBox(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setAccessibleName(accessible);
-    field->setRange(1, ChampsRechercheEnzyme::kMaximum);
+    field->setRange(1, EnzymeSearchFields::kMaximum);
     field->setValue(1);
     return field;
 }
@@ -46,7 +46,7 @@ TRechEnzyme::TRechEnzyme(QWidget* parent) : QDialog(parent) {
     NommerLesBarresDeDefilement(*this);
     connect(sequenceBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0 || index >= static_cast<int>(sequences_.size())) return;
-        champs_.ChoisirSequence(sequences_[static_cast<std::size_t>(index)].longueur);
+        champs_.ChooseSequence(sequences_[static_cast<std::size_t>(index)].longueur);
         SyncFields();
     });
     connect(a_, &QSpinBox::valueChanged, this, [this](int value) {
@@ -59,7 +59,7 @@ TRechEnzyme::TRechEnzyme(QWidget* parent) : QDialog(parent) {
         champs_.SetB(value); // not brought back to a while it is typed
     });
     connect(b_, &QSpinBox::editingFinished, this, [this] {
-        champs_.TerminerSaisie();
+        champs_.FinishEditing();
         SyncFields();
     });
     connect(p_, &QSpinBox::valueChanged, this, [this](int value) {
@@ -101,7 +101,7 @@ void TRechEnzyme::BuildCriteria() {
     grid->addWidget(position_, 2, 0, 1, 3);
     p_ = Field("P", TrQ(Msg::kReconnaissentLaSequenceALaPosition), group);
     grid->addWidget(p_, 2, 3);
-    auto* rule = new QLabel(ToQString(ExplicationPositionsDeCoupure()), group);
+    auto* rule = new QLabel(ToQString(CutPositionExplanation()), group);
     rule->setObjectName(QStringLiteral("RegleDesPositions"));
     rule->setWordWrap(true);
     rule->setMinimumWidth(kLargeurRegle);
@@ -134,10 +134,10 @@ std::optional<ChoixRechercheEnzyme> TRechEnzyme::Demander(const std::vector<Sequ
     }
     sequenceBox_->setCurrentIndex(sequences.empty() ? -1 : 0);
     if (exec() != QDialog::Accepted) return std::nullopt;
-    champs_.TerminerSaisie();
+    champs_.FinishEditing();
     ChoixRechercheEnzyme choice;
     for (int i = 0; i < 4; ++i)
-        if (modes_[static_cast<std::size_t>(i)]->isChecked()) choice.mode = static_cast<ModeRecherche>(i);
+        if (modes_[static_cast<std::size_t>(i)]->isChecked()) choice.mode = static_cast<EnzymeSearchMode>(i);
     choice.sequence = std::max(0, sequenceBox_->currentIndex());
     choice.parPosition = position_->isChecked();
     choice.a = champs_.A();

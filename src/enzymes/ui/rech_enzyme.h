@@ -2,7 +2,7 @@
 // TRechEnzyme: "Recherche d'enzyme", the small modal dialog of the enzyme
 // choice's "Rechercher...": how the checked enzymes change (four modes), on
 // which sequence, and by which criterion (cut between two positions, or
-// recognise a position). The field rules are ChampsRechercheEnzyme's.
+// recognise a position). The field rules are EnzymeSearchFields's.
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -18,7 +18,7 @@ class QSpinBox;
 namespace tavorix {
 
 struct ChoixRechercheEnzyme {
-    ModeRecherche mode = ModeRecherche::Remplacer;
+    EnzymeSearchMode mode = EnzymeSearchMode::Replace;
     int sequence = 0;         // index in the list given to Demander
     bool parPosition = false; // "...reconnaissent la séquence à la position"
     int a = 1, b = 1, p = 1;  // "entre les positions a et b", "à la position p"
@@ -36,7 +36,7 @@ public:
     // Fills the sequence box, chooses its first entry and runs the dialog.
     std::optional<ChoixRechercheEnzyme> Demander(const std::vector<SequenceProposee>& sequences);
 
-    const ChampsRechercheEnzyme& Champs() const { return champs_; }
+    const EnzymeSearchFields& Champs() const { return champs_; }
     QComboBox* SequenceBox() const { return sequenceBox_; }
     QSpinBox* FieldA() const { return a_; }
     QSpinBox* FieldB() const { return b_; }
@@ -47,7 +47,7 @@ private:
     void BuildCriteria();
     void SyncFields();
 
-    ChampsRechercheEnzyme champs_;
+    EnzymeSearchFields champs_;
     std::vector<SequenceProposee> sequences_;
     std::array<QRadioButton*, 4> modes_{};
     QComboBox* sequenceBox_ = nullptr;

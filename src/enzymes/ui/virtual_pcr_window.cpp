@@ -121,7 +121,7 @@ QWidget* VirtualPcrWindow::BuildButtons() {
     return panel;
 }
 
-void VirtualPcrWindow::Ouvrir(TChildSeqGen& window) {
+void VirtualPcrWindow::Open(TChildSeqGen& window) {
     if (source_ != &window) {
         disconnect(sourceChanged_);
         source_ = &window;

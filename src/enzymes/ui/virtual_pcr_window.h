@@ -32,10 +32,10 @@ public:
 
     // Shows the window over the checked DNA rows of that sequence window,
     // following its changes.
-    void Ouvrir(TChildSeqGen& window);
+    void Open(TChildSeqGen& window);
 
     // Where "Ajouter au gel" sends the lanes.
-    std::function<void(std::vector<PisteDemandee>)> ajouterAuGel;
+    std::function<void(std::vector<RequestedLane>)> ajouterAuGel;
 
     const PcrView& View() const { return view_; }
     QLineEdit* ForwardField() const { return forward_; }

@@ -74,7 +74,7 @@ void TEffetsMutations::Fill(const RapportEffets& rapport) {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const LigneEffet& line = rapport.lignes[static_cast<std::size_t>(row)];
         table_->setItem(row, 0, Cell(ToQString(line.modification.texte)));
-        table_->setItem(row, 1, Cell(ToQString(NomClasse(line.effet.classe))));
+        table_->setItem(row, 1, Cell(ToQString(EffectClassName(line.effet.classe))));
         table_->setItem(row, 2, Cell(ToQString(line.effet.proteine)));
     }
     table_->resizeColumnsToContents();

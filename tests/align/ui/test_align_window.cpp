@@ -85,12 +85,12 @@ private slots:
 
     void keysAndTheClickMoveTheCursor() {
         TAlignView& view = window->View();
-        window->HandleKey(kAlignKeyRight);
-        window->HandleKey(kAlignKeyRight);
+        window->HandleKey(kKeyRight);
+        window->HandleKey(kKeyRight);
         QCOMPARE(view.CursorColumn(), 3);
-        window->HandleKey(kAlignKeyTab);
+        window->HandleKey(kKeyTab);
         QCOMPARE(view.ScrollPosition(), view.VisibleColumns());
-        window->HandleKey(kAlignKeyHome);
+        window->HandleKey(kKeyHome);
         QCOMPARE(view.ScrollPosition(), 0);
         TAlignArea* area = window->findChild<TAlignArea*>();
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(view.CharWidth() * 4 + 1, 30));

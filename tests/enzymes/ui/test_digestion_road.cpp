@@ -202,7 +202,7 @@ private slots:
         QVERIFY(Digestion()->isVisible());
         Digestion()->resize(Digestion()->TailleVoulue());
         QApplication::processEvents();
-        Digestion()->HandleKey(kToucheTab);
+        Digestion()->HandleKey(kKeyTab);
         QVERIFY(Digestion()->grab().save(folder + QStringLiteral("/screenshot-digestion.png")));
         Digestion()->Tabs()->setCurrentWidget(Digestion()->GelTab());
         QApplication::processEvents();
@@ -239,7 +239,7 @@ private slots:
         // Wherever the focus is, the key handler hands the key to the digestion window.
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : main.get(), Qt::Key_PageUp);
-        QCOMPARE(Digestion()->View().Debut(), before + Digestion()->View().Colonnes());
+        QCOMPARE(Digestion()->View().Debut(), before + Digestion()->View().Columns());
     }
 
     void deletingTheRowsLetsTheDigestionWindowGo() {
@@ -247,7 +247,7 @@ private slots:
         ChooseEnzymes({"EcoRI"});
         main->SequenceWindow()->findChild<QAction*>(QStringLiteral("SupprimerCochees"))->trigger();
         QVERIFY(!Digestion()->isVisible());
-        QVERIFY(!Digestion()->View().Prete());
+        QVERIFY(!Digestion()->View().Ready());
         main->findChild<QAction*>(QStringLiteral("FenetreDActionEnzymatique"))->trigger();
         QVERIFY(!Digestion()->isVisible());
     }
@@ -257,7 +257,7 @@ private slots:
         ChooseEnzymes({"EcoRI"});
         delete main->SequenceWindow();
         QVERIFY(!Digestion()->isVisible());
-        QVERIFY(!Digestion()->View().Prete());
+        QVERIFY(!Digestion()->View().Ready());
     }
 };
 

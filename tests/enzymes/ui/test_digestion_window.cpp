@@ -59,12 +59,12 @@ class TestDigestionWindow : public QObject {
 
     void Open(std::vector<TSequenceGen> molecules) {
         sequences = std::move(molecules);
-        std::vector<SequenceDigeree> offered;
+        std::vector<DigestedSequence> offered;
         for (std::size_t i = 0; i < sequences.size(); ++i)
             offered.push_back({static_cast<int>(i), &sequences[i]});
         QVERIFY(
-            window->View().Ouvrir({Record("EcoRI", "GAATTC", -5, 4), Record("BamHI", "GGATCC", -5, 4)}, offered).Ok());
-        window->View().RemplirTableau();
+            window->View().Open({Record("EcoRI", "GAATTC", -5, 4), Record("BamHI", "GGATCC", -5, 4)}, offered).Ok());
+        window->View().FillTable();
         window->Montrer();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -108,7 +108,7 @@ private slots:
         Open({plain});
         QCOMPARE(window->InfosText()->toPlainText(),
                  QStringLiteral("Séquence sans site coupée par l'enzyme EcoRI\n0 coupures"));
-        QVERIFY(window->View().BandeVisible().sites.empty());
+        QVERIFY(window->View().VisibleStrip().sites.empty());
     }
 
     void scrollBarTurnsRoundACircularMolecule() {
@@ -129,14 +129,14 @@ private slots:
         long_.residues.replace(999, 6, "GAATTC");
         long_.residues.replace(1499, 6, "GAATTC");
         Open({long_});
-        const int columns = window->View().Colonnes();
+        const int columns = window->View().Columns();
         QVERIFY(columns < 500); // the cuts lie beyond the first view
-        window->HandleKey(kToucheTab);
+        window->HandleKey(kKeyTab);
         QCOMPARE(window->View().Debut(), 1000 - columns / 2);
-        window->HandleKey(kToucheTab);
+        window->HandleKey(kKeyTab);
         const std::int64_t last = window->View().Debut();
         QCOMPARE(last, 1500 - columns / 2);
-        window->HandleKey(kToucheTab);
+        window->HandleKey(kKeyTab);
         QCOMPARE(window->View().Debut(), last);
         QCOMPARE(window->ScrollBar()->value(), static_cast<int>(last));
     }
@@ -154,7 +154,7 @@ private slots:
         const MesuresBande sizes = MesurerBande();
         QTest::mouseClick(window->Strip(), Qt::LeftButton, {}, QPoint(sizes.largeurCaractere * 4 + 1, 5));
         QCOMPARE(window->CursorLabel()->text(), QStringLiteral("Curseur : 5"));
-        window->HandleKey(kToucheDroite);
+        window->HandleKey(kKeyRight);
         QCOMPARE(window->CursorLabel()->text(), QStringLiteral("Curseur : 6"));
     }
 
@@ -202,8 +202,8 @@ private slots:
         Open({Molecule(false)});
         window->Vider();
         QVERIFY(!window->isVisible());
-        QVERIFY(!window->View().Prete());
-        window->HandleKey(kToucheTab); // nothing to move, nothing to crash
+        QVERIFY(!window->View().Ready());
+        window->HandleKey(kKeyTab); // nothing to move, nothing to crash
     }
 };
 

@@ -52,9 +52,9 @@ private slots:
     void init() {
         sequences = {Molecule("lineaire", false), Molecule("plasmide", true)};
         window = std::make_unique<TCoupureRest>();
-        std::vector<SequenceDigeree> offered{{0, &sequences[0]}, {1, &sequences[1]}};
-        QVERIFY(window->View().Ouvrir({Record("BamHI", "GGATCC"), Record("EcoRI", "GAATTC")}, offered).Ok());
-        window->View().RemplirTableau();
+        std::vector<DigestedSequence> offered{{0, &sequences[0]}, {1, &sequences[1]}};
+        QVERIFY(window->View().Open({Record("BamHI", "GGATCC"), Record("EcoRI", "GAATTC")}, offered).Ok());
+        window->View().FillTable();
         window->Montrer();
     }
     void cleanup() { window.reset(); }

@@ -23,7 +23,7 @@ private slots:
         report.titre = "HBB";
         LigneEffet line;
         line.modification.texte = "g.20A>T";
-        line.effet.classe = ClasseEffet::FauxSens;
+        line.effet.classe = EffectClass::Missense;
         line.effet.proteine = "p.Glu7Val";
         report.lignes.push_back(line);
         report.proteineOriginale = "MVHLTPEEK*";

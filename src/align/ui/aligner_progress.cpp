@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "align/aligner_stage.h"
 #include "ui_common/qt_text.h"
 
 namespace tavorix {
@@ -32,7 +33,7 @@ void TAlignerProgress::Show(const AlignerProgress& progress) {
     if (progress.pass == 2) elapsed += QStringLiteral(" (second passage, molécules circulaires)");
     if (progress.stopping) elapsed += QStringLiteral(" ; arrêt de l'aligneur...");
     elapsed_->setText(elapsed);
-    lastLine_->setText(progress.lines.empty() ? QString() : ToQString(progress.lines.back()));
+    lastLine_->setText(ToQString(AlignerStage(progress.lines))); // the stage in French, never the aligner's English
     cancel_->setEnabled(!progress.stopping);
 }
 

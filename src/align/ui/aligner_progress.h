@@ -1,6 +1,6 @@
 #pragma once
 // TAlignerProgress: the dialog shown while the aligner runs. It shows the
-// elapsed time and the aligner's last output line, and "Annuler" (or the
+// elapsed time and the stage the aligner has reached (in French), and "Annuler" (or the
 // Escape key) asks the job to stop. The dialog never waits itself: the
 // caller watches the job on a timer and feeds it the progress.
 #include <QDialog>

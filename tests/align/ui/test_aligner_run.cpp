@@ -123,7 +123,7 @@ private slots:
     // as closely as the first.
     void progressShowsTimeLastLineAndSecondPass() {
         const std::string aligner = Script("two_passes.sh", R"(if head -n 1 "$input" | grep -q CLUSTAL; then
-  echo "Second passage"
+  echo "Start of Multiple Alignment"
   sleep 0.6
   printf 'CLUSTAL W (1.83)\n\n\nseq1   ACGTACGTACGGTTAA\nseq2   ACGAACGTACGGTTAA\n' > "$result"
 else
@@ -140,7 +140,8 @@ fi
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Alignement en cours"));
         QTRY_VERIFY_WITH_TIMEOUT(LabelText(dialog, "TempsEcoule").contains(QStringLiteral("second passage")), 10000);
         QVERIFY(LabelText(dialog, "TempsEcoule").startsWith(QStringLiteral("Temps écoulé : ")));
-        QTRY_COMPARE(LabelText(dialog, "DerniereLigne"), QStringLiteral("Second passage"));
+        // The stage in French, not the aligner's English line.
+        QTRY_COMPARE(LabelText(dialog, "DerniereLigne"), QStringLiteral("Alignement multiple"));
         QVERIFY(finished.wait(10000));
         QCOMPARE(run->Job().Result().reason, AlignReason::Aligned);
         const TAlignment alignment = run->Job().TakeAlignment();
@@ -177,7 +178,7 @@ wait
         QTRY_VERIFY(std::filesystem::exists(childFile) && std::filesystem::file_size(childFile) > 0);
         const pid_t child = std::stoi(test::ReadFile(childFile));
         TAlignerProgress* dialog = run->Dialog();
-        QTRY_COMPARE(LabelText(dialog, "DerniereLigne"), QStringLiteral("Start of Pairwise alignments"));
+        QTRY_COMPARE(LabelText(dialog, "DerniereLigne"), QStringLiteral("Alignement des paires"));
         QVERIFY(Alive(pid) && Alive(child));
         switch (way) {
         case 0:

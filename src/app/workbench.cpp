@@ -240,6 +240,15 @@ DocumentId TWorkbench::AddEnteredSequences(const std::vector<TSequenceGen>& ente
     return id;
 }
 
+int TWorkbench::KeepAsAnnotation(DocumentId alignment, DocumentId sequences, ComparisonDisplay& values,
+                                 const AskComparisonDisplay& ask) {
+    SequenceDocument* document = FindSequences(sequences);
+    if (document == nullptr || !alignments_.contains(alignment)) return 0;
+    const int kept = ConserverCommeAnnotation(Alignment(alignment), document->rows, values, ask);
+    Tell([alignment, sequences](TWorkbenchObserver& observer) { observer.ComparisonsKept(alignment, sequences); });
+    return kept;
+}
+
 void TWorkbench::RowsChanged(DocumentId id) {
     if (!FindSequences(id)) return;
     Tell([id](TWorkbenchObserver& observer) { observer.RowsChanged(id); });

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "align/alignment.h"
+#include "align/keep_as_annotation.h"
 #include "app/file_routing.h"
 #include "app/unsaved_work.h"
 #include "core/outcome.h"
@@ -64,6 +65,9 @@ public:
     virtual void RowsChanged(DocumentId) {}
     // An alignment document holds a new alignment.
     virtual void AlignmentReplaced(DocumentId) {}
+    // An alignment's comparison line and the comparisons of a sequence
+    // document's rows were rebuilt ("Conserver comme annotation").
+    virtual void ComparisonsKept(DocumentId /*alignment*/, DocumentId /*sequences*/) {}
     // The molecule list changed (the viewer export's choices with it).
     virtual void MoleculesChanged() {}
     // The document goes: its window must let go of it.
@@ -149,6 +153,13 @@ public:
     // Appends sequences typed in the entry dialog to the current sequence
     // document (made when there is none); answers its id.
     DocumentId AddEnteredSequences(const std::vector<TSequenceGen>& entered);
+    // "Conserver comme annotation": the checked rows of an alignment become
+    // the comparison of the sequences of a sequence document bearing their
+    // names (ask shows the comparison options for the first one). Answers
+    // how many sequences received a comparison; the observers hear of the
+    // comparisons kept (the molecules whose chains hold one can be exported).
+    int KeepAsAnnotation(DocumentId alignment, DocumentId sequences, ComparisonDisplay& values,
+                         const AskComparisonDisplay& ask);
     // Rows of a document changed by a window's own command: the observers hear of it.
     void RowsChanged(DocumentId id);
 

@@ -20,6 +20,9 @@ struct Journal : TWorkbenchObserver {
     void RowsChanged(DocumentId id) override { events.push_back("changed " + std::to_string(id.value)); }
     void AlignmentReplaced(DocumentId id) override { events.push_back("aligned " + std::to_string(id.value)); }
     void MoleculesChanged() override { events.push_back("molecules"); }
+    void ComparisonsKept(DocumentId alignment, DocumentId sequences) override {
+        events.push_back("kept " + std::to_string(alignment.value) + " " + std::to_string(sequences.value));
+    }
     void DocumentClosing(DocumentId id) override { events.push_back("closing " + std::to_string(id.value)); }
 };
 
@@ -183,6 +186,30 @@ TEST_F(WorkbenchTest, PdbChainsJoinTheMoleculesAndClosingForgetsThem) {
     // The next file makes a new document.
     const FileOpenResult next = workbench.OpenFile(test::ExamplesDir() / "pPCP1.edi", false);
     EXPECT_NE(next.document, opened.document);
+}
+
+// "Conserver comme annotation": the checked rows of the alignment become the
+// comparisons of the sequences bearing their names, once the options are confirmed.
+TEST_F(WorkbenchTest, KeepAsAnnotationGivesTheSequencesTheirComparison) {
+    const DocumentId sequences = workbench.OpenFile(test::TestDataDir() / "align" / "dna.fasta", false).document;
+    const DocumentId alignment =
+        workbench.OpenFile(test::TestDataDir() / "align" / "dna_clustalw2.aln", false).document;
+    ASSERT_TRUE(sequences && alignment);
+    ComparisonDisplay values;
+    int asked = 0;
+    const int kept = workbench.KeepAsAnnotation(alignment, sequences, values, [&asked](ComparisonDisplay&) {
+        ++asked;
+        return true;
+    });
+    EXPECT_EQ(kept, 4);
+    EXPECT_EQ(asked, 1); // the first row's options, which the others take
+    EXPECT_FALSE(workbench.Alignment(alignment).comparisonLine.empty());
+    for (int i = 0; i < workbench.Rows(sequences).Count(); ++i)
+        EXPECT_TRUE(workbench.Rows(sequences).Sequence(i).comparison.HasComparison()) << i;
+    EXPECT_EQ(journal.events.back(), "kept 2 1");
+    // A document that is gone keeps nothing.
+    workbench.CloseDocument(sequences);
+    EXPECT_EQ(workbench.KeepAsAnnotation(alignment, sequences, values, {}), 0);
 }
 
 TEST(LongWait, EscapeCancelsOnlyWhileBusy) {

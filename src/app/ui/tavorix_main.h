@@ -202,6 +202,7 @@ private:
     void RowsChanged(DocumentId document) override;
     void AlignmentReplaced(DocumentId document) override;
     void MoleculesChanged() override;
+    void ComparisonsKept(DocumentId alignment, DocumentId sequences) override;
     void MakeSequenceWindow(DocumentId document);
     void MakeAlignmentWindow(DocumentId document);
     // The alignment window's part of the frame (tavorix_main_align.cpp).

@@ -167,22 +167,25 @@ void TTavorixMain::MakeAlignmentWindow(DocumentId document) {
 void TTavorixMain::ConserverCommeAnnotationClick() {
     if (!alignmentWindow_ || !sequenceWindow_ || !comparisonChooser_) return;
     ComparisonDisplay values = comparisonChooser_->Values();
-    const int kept = ConserverCommeAnnotation(alignmentWindow_->Alignment(), sequenceWindow_->Set(), values,
-                                              [this](ComparisonDisplay& asked) {
-                                                  comparisonChooser_->ShowRepresentations(true);
-                                                  comparisonChooser_->Load(asked);
-                                                  const bool chosen = comparisonChooser_->Ask();
-                                                  asked = comparisonChooser_->Values();
-                                                  return chosen;
-                                              });
+    const int kept = workbench_.KeepAsAnnotation(alignmentWindow_->Document(), sequenceWindow_->Document(), values,
+                                                 [this](ComparisonDisplay& asked) {
+                                                     comparisonChooser_->ShowRepresentations(true);
+                                                     comparisonChooser_->Load(asked);
+                                                     const bool chosen = comparisonChooser_->Ask();
+                                                     asked = comparisonChooser_->Values();
+                                                     return chosen;
+                                                 });
     comparisonChooser_->Load(values);
     // Said rather than done silently: the names are what the user must fix.
     if (kept == 0)
         messages_->Show(Fr("Aucune séquence de la fenêtre des séquences ne porte le nom d'une ligne cochée de "
                            "l'alignement."),
                         MessageIcon::Information);
-    alignmentWindow_->Redraw();
-    sequenceWindow_->Redraw();
+}
+
+void TTavorixMain::ComparisonsKept(DocumentId alignment, DocumentId sequences) {
+    if (alignmentWindow_ && alignmentWindow_->Document() == alignment) alignmentWindow_->Redraw();
+    if (sequenceWindow_ && sequenceWindow_->Document() == sequences) sequenceWindow_->Redraw();
     RebuildRastopMenu();
 }
 

@@ -4,8 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/text_contrast.h"
+
 namespace tavorix {
 namespace {
+
+constexpr std::uint32_t kMapBackground = 0xFFFFFFFF; // the sheet's paper
+constexpr double kGraphicContrast = 3.0;             // a stroke stands out from its background
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
@@ -65,12 +70,12 @@ void AddLinear(const TInFoSequence& sequence, const TRectI& rect, std::vector<TM
         if (!a.shown) continue;
         const double y = f.middle - a.offset;
         const double x1 = f.RunStart(a.first), x2 = f.RunEnd(a.last);
-        TMapPrimitive stretch = Line(MapRole::Annotation, {x1, y}, {x2, y}, a.colour);
+        TMapPrimitive stretch = Line(MapRole::Annotation, {x1, y}, {x2, y}, MapStrokeColour(a.colour));
         stretch.arrow = a.arrow;
         out.push_back(stretch);
         if (!a.limits) continue;
         for (double x : {x1, x2})
-            out.push_back(Line(MapRole::AnnotationLimit, {x, y - 2 * d}, {x, y + 3}, a.colour));
+            out.push_back(Line(MapRole::AnnotationLimit, {x, y - 2 * d}, {x, y + 3}, MapStrokeColour(a.colour)));
     }
     for (const TCoupEnzR& enzyme : sequence.enzymes) {
         if (!enzyme.Affichee) continue;
@@ -115,13 +120,14 @@ void AddCircular(const TInFoSequence& sequence, const TRectI& rect, std::vector<
         const double r = R + a.offset;
         if (r <= 0) continue;
         const double start = (a.first - 1) * alpha;
-        TMapPrimitive stretch = Arc(MapRole::Annotation, c, r, start, ArcEnd(start, a.last, alpha, r), a.colour);
+        TMapPrimitive stretch =
+            Arc(MapRole::Annotation, c, r, start, ArcEnd(start, a.last, alpha, r), MapStrokeColour(a.colour));
         stretch.arrow = a.arrow;
         out.push_back(stretch);
         if (!a.limits) continue;
         for (double angle : {stretch.startAngle, stretch.endAngle})
             out.push_back(Line(MapRole::AnnotationLimit, PolarPoint(c, R - 3 + a.offset, angle),
-                               PolarPoint(c, R + 2 * d + a.offset, angle), a.colour));
+                               PolarPoint(c, R + 2 * d + a.offset, angle), MapStrokeColour(a.colour)));
     }
     for (const TCoupEnzR& enzyme : sequence.enzymes) {
         if (!enzyme.Affichee) continue;
@@ -205,6 +211,30 @@ std::optional<TMapMark> EnzymeMark(const TInFoSequence& sequence, const TRectI& 
     const double angle = (std::abs(cut) - 0.5) * 2 * std::numbers::pi / sequence.length;
     return TMapMark{PolarPoint(c, CircularMapRadius(rect) + 2 * d, angle), {std::sin(angle), -std::cos(angle)}};
 }
+
+std::optional<TMapMark> AnnotationMark(const TInFoSequence& sequence, const TRectI& rect, std::size_t annotationIndex) {
+    if (annotationIndex >= sequence.annotations.size() || sequence.length <= 0) return std::nullopt;
+    const TAnnotation& a = sequence.annotations[annotationIndex];
+    const double d = kMapSpacing;
+    if (!sequence.circular) {
+        const LinearFrame f{rect.left, rect.top + rect.Height() / 2.0,
+                            static_cast<double>(rect.Width()) / sequence.length};
+        const double x = (f.RunStart(a.first) + f.RunEnd(a.last)) / 2;
+        const double y = f.middle - a.offset;
+        return a.offset >= 0 ? TMapMark{{x, y - 2 * d}, {0, -1}} : TMapMark{{x, y + 2 * d}, {0, 1}};
+    }
+    const TPointF c{rect.left + rect.Width() / 2.0, rect.top + rect.Height() / 2.0};
+    const double alpha = 2 * std::numbers::pi / sequence.length;
+    const double angle = ((a.first - 1) + a.last) / 2.0 * alpha;
+    const double r = CircularMapRadius(rect) + a.offset;
+    const TPointF out{std::sin(angle), -std::cos(angle)};
+    if (a.offset >= 0) return TMapMark{PolarPoint(c, r + 2 * d, angle), out};
+    return TMapMark{PolarPoint(c, std::max(0.0, r - 2 * d), angle), {-out.x, -out.y}};
+}
+
+std::uint32_t MapLabelColour(std::uint32_t colour) { return ReadableOn(kMapBackground, colour); }
+
+std::uint32_t MapStrokeColour(std::uint32_t colour) { return ReadableOn(kMapBackground, colour, kGraphicContrast); }
 
 void GiveDistinctColours(std::vector<TCoupEnzR>& enzymes) {
     for (std::size_t i = 0; i < enzymes.size(); ++i) {

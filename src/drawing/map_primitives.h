@@ -55,6 +55,15 @@ struct TMapMark {
     TPointF outwards; // a unit vector
 };
 std::optional<TMapMark> EnzymeMark(const TInFoSequence& sequence, const TRectI& rect, std::size_t enzymeIndex);
+// The middle of an annotation's stretch, on its outer side (inner side for
+// a stretch drawn inside a circular molecule, below for one under a line).
+std::optional<TMapMark> AnnotationMark(const TInFoSequence& sequence, const TRectI& rect, std::size_t annotationIndex);
+
+// What the map draws in an item's colour, in the shade that stands out from
+// the sheet's white: its labels readable as text (4.5:1), its annotation
+// stretches as a graphic (3:1).
+std::uint32_t MapLabelColour(std::uint32_t colour);
+std::uint32_t MapStrokeColour(std::uint32_t colour);
 
 // Default colours that tell enzymes apart on a map, and giving each enzyme
 // that shares its colour with an earlier one the first of them still free

@@ -608,25 +608,35 @@ int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot,
     RememberForUndo(Fr("Voulez-vous annuler le choix d'affichage de ") + map->Name() + " ?");
     map->info = snapshot;
     Touch(MutableItem(mapFrame));
-    struct Label {
-        std::string prefix, text;
-        std::uint32_t colour;
-    };
-    std::vector<Label> labels;
-    std::vector<std::optional<TMapMark>> marks; // an enzyme's label goes by its mark
+    std::vector<TMapLabel> labels;
     const TRectI mapRect = RoundRect(FrameRect(mapFrame));
-    if (snapshot.showName) labels.push_back({"Titre_", snapshot.name, choices_.colour});
-    marks.resize(labels.size());
+    if (snapshot.showName) labels.push_back({"Titre_", snapshot.name, choices_.colour, std::nullopt});
     for (std::size_t e = 0; e < snapshot.enzymes.size(); ++e) {
         const TCoupEnzR& enzyme = snapshot.enzymes[e];
         if (!enzyme.NomAffiche) continue;
-        labels.push_back({"E_", enzyme.Nom, enzyme.Couleur});
-        marks.push_back(EnzymeMark(snapshot, mapRect, e));
+        labels.push_back({"E_", enzyme.Nom, MapLabelColour(enzyme.Couleur), EnzymeMark(snapshot, mapRect, e)});
     }
-    for (const TAnnotation& annotation : snapshot.annotations)
-        if (annotation.showName) labels.push_back({"A_", annotation.label, annotation.colour});
-    marks.resize(labels.size());
+    for (std::size_t a = 0; a < snapshot.annotations.size(); ++a)
+        if (snapshot.annotations[a].showName)
+            labels.push_back({"A_", snapshot.annotations[a].label, MapLabelColour(snapshot.annotations[a].colour),
+                              AnnotationMark(snapshot, mapRect, a)});
+    return AttachLabels(mapFrame, labels, measure);
+}
 
+int TFeuilleModele::AddAnnotationNames(int mapFrame, const TextMeasure& measure) {
+    const auto* map = dynamic_cast<const TSeqGenLayer*>(Item(mapFrame).layer.get());
+    if (!map) return 0;
+    const TInFoSequence& snapshot = map->info;
+    const TRectI mapRect = RoundRect(FrameRect(mapFrame));
+    std::vector<TMapLabel> labels;
+    for (std::size_t a = 0; a < snapshot.annotations.size(); ++a)
+        if (snapshot.annotations[a].showName && snapshot.annotations[a].shown)
+            labels.push_back({"A_", snapshot.annotations[a].label, MapLabelColour(snapshot.annotations[a].colour),
+                              AnnotationMark(snapshot, mapRect, a)});
+    return AttachLabels(mapFrame, labels, measure);
+}
+
+int TFeuilleModele::AttachLabels(int mapFrame, const std::vector<TMapLabel>& labels, const TextMeasure& measure) {
     const ItemId mapId = Item(mapFrame).id;
     const TRectF origin = FrameRect(mapFrame);
     const std::uint32_t colour = choices_.colour;
@@ -655,8 +665,8 @@ int TFeuilleModele::ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot,
         const TTextSize size = measure(placed.dessin);
         placed.box.width = size.width;
         placed.box.height = size.height;
-        if (marks[i]) {
-            const TRectF box = BesideMark(*marks[i], size.width, size.height, taken);
+        if (labels[i].mark) {
+            const TRectF box = BesideMark(*labels[i].mark, size.width, size.height, taken);
             placed.box.left = std::round(std::max(0.0, box.left));
             placed.box.top = std::round(std::max(0.0, box.top));
         }

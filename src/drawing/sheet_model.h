@@ -4,6 +4,7 @@
 // selection frame); commands address an item by the index of its frame
 // layer (1, 3, 5...), as the window's layer list does.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/user_messages.h"
 #include "drawing/dessin.h"
 #include "drawing/layers.h"
+#include "drawing/map_primitives.h"
 
 namespace tavorix {
 
@@ -166,8 +168,20 @@ public:
     // already show is not added again, but takes its item's colour. Returns
     // the labels added.
     int ApplyMapOptions(int mapFrame, const TInFoSequence& snapshot, const TextMeasure& measure);
+    // The names of the map's annotations whose name is shown, each beside
+    // the middle of its arc or line, attached to the map, as part of the
+    // action that added the map (no undo step of their own). Returns the
+    // labels added.
+    int AddAnnotationNames(int mapFrame, const TextMeasure& measure);
 
 private:
+    struct TMapLabel {
+        std::string prefix, text;
+        std::uint32_t colour = 0;
+        std::optional<TMapMark> mark; // the label goes beside it, else in the cascade
+    };
+    int AttachLabels(int mapFrame, const std::vector<TMapLabel>& labels, const TextMeasure& measure);
+
     struct TUndoStep {
         std::string question;
         std::vector<TSheetItem> items;

@@ -1,30 +1,14 @@
 #include "seqwindow/annotation_paint.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/sequence_type.h"
+#include "core/text_contrast.h"
 #include "seqwindow/annotation_geometry.h"
+#include "seqwindow/seq_colours.h"
 
 namespace tavorix {
 namespace {
-
-constexpr std::uint32_t kBlack = 0xFF000000u;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-
-// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
-double Luminance(std::uint32_t argb) {
-    const auto channel = [argb](int shift) {
-        const double c = static_cast<double>((argb >> shift) & 0xFFu) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
-}
-
-double Contrast(std::uint32_t a, std::uint32_t b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The row that carries a sequence's annotations.
 bool CarriesAnnotations(const TSeqRowPaint& row, const TSequenceGen& sequence) {
@@ -50,8 +34,7 @@ TRowView RowViewOf(const TSeqView& view, const TSeqFrame& frame, int index) {
 } // namespace
 
 std::uint32_t ReadableTextColour(std::uint32_t background, std::uint32_t wanted) {
-    if (Contrast(background, wanted) >= 3.0) return wanted;
-    return Contrast(background, kWhite) >= Contrast(background, kBlack) ? kWhite : kBlack;
+    return ReadableOn(background, wanted);
 }
 
 std::vector<TAnnotationPaint> AnnotationPaints(const TSeqView& view, const TSeqFrame& frame) {
@@ -73,6 +56,35 @@ std::vector<TAnnotationPaint> AnnotationPaints(const TSeqView& view, const TSeqF
         }
     }
     return paints;
+}
+
+std::vector<TAnnotationNamePaint> AnnotationNamePaints(const TSeqView& view, const TSeqFrame& frame) {
+    std::vector<TAnnotationNamePaint> names;
+    const TSequenceSet& set = view.Set();
+    const int columns = view.VisibleColumns();
+    for (const TSeqFrame::NameLine& line : frame.nameLines) {
+        if (line.sequenceIndex < 0 || line.sequenceIndex >= set.Count()) continue;
+        const TSequenceGen& sequence = set.Sequence(line.sequenceIndex);
+        const TRowView rowView = RowViewOf(view, frame, line.sequenceIndex);
+        std::vector<TAnnotationNamePaint> lineNames;
+        for (const TAnnotation& annotation : sequence.annotations) {
+            if (!annotation.showName || !annotation.shown || annotation.label.empty()) continue;
+            const std::vector<TColumnRun> runs = AnnotationColumns(annotation, rowView);
+            if (runs.empty()) continue;
+            const auto first = std::ranges::min_element(runs, {}, &TColumnRun::first);
+            lineNames.push_back(
+                {line.y, first->first, annotation.label, ReadableOn(kSeqBackground, annotation.colour)});
+        }
+        std::ranges::stable_sort(lineNames, {}, &TAnnotationNamePaint::firstColumn);
+        for (std::size_t i = 0; i < lineNames.size(); ++i) {
+            const int end = i + 1 < lineNames.size() ? lineNames[i + 1].firstColumn - 1 : columns;
+            const int room = std::max(0, end - lineNames[i].firstColumn);
+            if (static_cast<int>(lineNames[i].text.size()) > room)
+                lineNames[i].text.resize(static_cast<std::size_t>(room));
+            if (!lineNames[i].text.empty()) names.push_back(std::move(lineNames[i]));
+        }
+    }
+    return names;
 }
 
 } // namespace tavorix

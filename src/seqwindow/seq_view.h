@@ -49,7 +49,14 @@ struct TSeqFrame {
     std::vector<TSeqRowPaint> rows;
     std::vector<int> separators;  // y of the line drawn under each block but the last
     std::vector<int> controlTops; // per shown sequence: top of its check box, name and shift label
-    int contentHeight = 0;        // the final y of all blocks, in content pixels
+    // Under the rows of a sequence whose annotations show their names
+    // ("Afficher le nom"), the line that writes them.
+    struct NameLine {
+        int sequenceIndex = 0;
+        int y = 0;
+    };
+    std::vector<NameLine> nameLines;
+    int contentHeight = 0; // the final y of all blocks, in content pixels
     bool cursorVisible = false;
     int cursorLeft = 0, cursorTop = 0, cursorWidth = 0, cursorHeight = 0;
     bool cursorRed = false;  // mutation mode (red) or not (blue)
@@ -115,6 +122,9 @@ public:
 
     // --- Display state --------------------------------------------------
     bool ShowRow(RowKind kind) const { return set_.TypeShown(kind); }
+    // True when the sequence shows a line of its annotations' names: one of
+    // them has "Afficher le nom" ticked and the row that carries them shows.
+    bool ShowsAnnotationNames(int index) const;
     const TSeqMenuState& Menu() const { return menu_; }
     const TSeqInfoLayout& InfoLayout() const { return info_; }
     TranslationModes TranslationMode() const { return translationMode_; }
@@ -219,7 +229,7 @@ private:
     // Whether sequence index shows a row of that kind (a protein beside
     // nucleic rows shows its own row only).
     bool SequenceShowsRow(int index, RowKind kind) const;
-    int RowsOfSequence(int index) const;
+    int RowsOfSequence(int index) const; // its rows and its line of annotation names
     void ReorderRows(const std::vector<int>& order);
     void MoveSources(const std::vector<int>& order);
     void RefreshMutationRows();

@@ -60,11 +60,18 @@ bool TSeqView::SequenceShowsRow(int index, RowKind kind) const {
              ShowRow(RowKind::Protein));
 }
 
+bool TSeqView::ShowsAnnotationNames(int index) const {
+    const TSequenceGen& sequence = set_.Sequence(index);
+    const RowKind carrier = sequence.Type() == SequenceType::Protein ? RowKind::Protein : RowKind::Dna5to3;
+    if (!SequenceShowsRow(index, carrier)) return false;
+    return std::ranges::any_of(sequence.annotations, [](const TAnnotation& a) { return a.showName && a.shown; });
+}
+
 int TSeqView::RowsOfSequence(int index) const {
     int rows = 0;
     for (RowKind kind : kRowKinds)
         rows += SequenceShowsRow(index, kind) ? 1 : 0;
-    return rows;
+    return rows + (ShowsAnnotationNames(index) ? 1 : 0);
 }
 
 const std::vector<int>& TSeqView::LayOutBlocks() {
@@ -179,6 +186,10 @@ TSeqFrame TSeqView::Prepare() {
             y += lineHeight_;
         }
         frame.controlTops.push_back((y0 - 2) + (y - y0 - lineHeight_) / 2);
+        if (ShowsAnnotationNames(i)) {
+            frame.nameLines.push_back({i, y});
+            y += lineHeight_;
+        }
         if (i + 1 < count) frame.separators.push_back(y);
     }
     // Mutation rows: the own DNA strand row of each sequence, shown or not.

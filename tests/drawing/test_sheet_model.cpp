@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
+#include "core/text_contrast.h"
 #include "drawing/sheet_model.h"
 
 namespace tavorix {
@@ -317,7 +318,9 @@ TEST(SheetModel, MapOptionsAddLabelsInACascadeOnceEach) {
     EXPECT_EQ(sheet.LayerOf(labels[1]).Name(), "E_EcoRI"); // no cut drawn: in the cascade
     EXPECT_EQ(sheet.FrameRect(labels[1]).left, 30);
     EXPECT_EQ(sheet.FrameRect(labels[1]).top, 41);
-    EXPECT_EQ(sheet.DessinAt(labels[1])->colour, 0xFF00AA00u);
+    // The enzyme's green reads at 3.1:1 only on the white sheet: its label is a darker green.
+    EXPECT_EQ(sheet.DessinAt(labels[1])->colour, MapLabelColour(0xFF00AA00u));
+    EXPECT_NE(sheet.DessinAt(labels[1])->colour, 0xFF00AA00u);
     EXPECT_EQ(sheet.LayerOf(labels[2]).Name(), "A_pla");
     EXPECT_EQ(sheet.DessinAt(labels[2])->colour, 0xFFAA0000u);
     EXPECT_EQ(sheet.Choices().colour, 0xFF0000AAu);
@@ -328,6 +331,42 @@ TEST(SheetModel, MapOptionsAddLabelsInACascadeOnceEach) {
     options.enzymes[0].Couleur = 0xFF0000FF;
     EXPECT_EQ(sheet.ApplyMapOptions(map, options, FixedMeasure), 0);
     EXPECT_EQ(sheet.DessinAt(labels[1])->colour, 0xFF0000FFu);
+}
+
+// "Dessiner la séquence": the names of annotations with "Afficher le nom"
+// come with the map, beside their arcs, in a colour that reads on white,
+// and go with the map when its drawing is undone.
+TEST(SheetModel, AnnotationNamesComeWithTheMap) {
+    TInFoSequence plasmid = Plasmid();
+    plasmid.length = 1000;
+    plasmid.circular = true;
+    TAnnotation gene;
+    gene.label = "bla";
+    gene.first = 100;
+    gene.last = 400;
+    gene.showName = 1;
+    gene.colour = 0xFFFFFF80; // pale yellow
+    TAnnotation quiet = gene;
+    quiet.label = "ori";
+    quiet.showName = 0;
+    plasmid.annotations = {gene, quiet};
+    TFeuilleModele sheet;
+    const int map = sheet.AddSequenceMap(plasmid, 300, 300);
+    sheet.MoveBy(map, 200, 100);
+    EXPECT_EQ(sheet.AddAnnotationNames(map, FixedMeasure), 1);
+    const std::vector<int> labels = sheet.AttachedFrames(map);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(sheet.LayerOf(labels[0]).Name(), "A_bla");
+    EXPECT_GE(ContrastRatio(sheet.DessinAt(labels[0])->colour, 0xFFFFFFFFu), kReadableContrast);
+    // Beside the arc's middle (a quarter of the way round: right of the circle), outside it.
+    const TRectF box = sheet.FrameRect(labels[0]);
+    const TRectF circle = sheet.FrameRect(map);
+    EXPECT_GT(box.left, circle.left + circle.width / 2 + CircularMapRadius(RoundRect(circle)) * 0.8);
+    // The arc itself is drawn in a shade that stands out from white.
+    for (const TMapPrimitive& p : BuildMapPrimitives(sheet.MapAt(map)->info, RoundRect(circle)))
+        if (p.role == MapRole::Annotation) {
+            EXPECT_GE(ContrastRatio(p.colour, 0xFFFFFFFFu), 3.0);
+        }
 }
 
 TInFoSequence CutPlasmid() {
@@ -369,8 +408,10 @@ TEST(SheetModel, EnzymeLabelsGoBesideTheirMarksInDistinctColours) {
     const bool apart =
         eco.Bottom() <= bam.top || bam.Bottom() <= eco.top || eco.Right() <= bam.left || bam.Right() <= eco.left;
     EXPECT_TRUE(apart) << "EcoRI and BamHI, one residue apart, must not cover each other";
+    // Each label in its enzyme's colour, darkened where that would not read on white.
     for (int label : labels)
-        EXPECT_EQ(sheet.DessinAt(label)->colour, enzymes[static_cast<std::size_t>((label - labels[0]) / 2)].Couleur);
+        EXPECT_EQ(sheet.DessinAt(label)->colour,
+                  MapLabelColour(enzymes[static_cast<std::size_t>((label - labels[0]) / 2)].Couleur));
 }
 
 bool LegendsApart(const TRectF& a, const TRectF& b) {

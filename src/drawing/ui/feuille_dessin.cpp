@@ -146,6 +146,7 @@ void TFeuilleDessin::ShowSheet() {
 
 int TFeuilleDessin::AddSequenceMap(const TInFoSequence& snapshot, int width, int height) {
     const int frame = sheet_.AddSequenceMap(snapshot, width, height);
+    sheet_.AddAnnotationNames(frame, LabelMeasure());
     ShowSheet();
     Changed();
     return frame;

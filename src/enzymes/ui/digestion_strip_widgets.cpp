@@ -4,13 +4,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "enzymes/strip_colours.h"
+
 namespace tavorix {
 namespace {
 
-constexpr QRgb kBrinHaut = qRgb(190, 0, 0);
-constexpr QRgb kBrinBas = qRgb(0, 190, 0);
-constexpr QRgb kFondSite = qRgb(255, 255, 0);
-constexpr QRgb kCoupure = qRgb(255, 0, 0);
+const QRgb kBrinHaut = StrandTextColour(true);
+const QRgb kBrinBas = StrandTextColour(false);
+constexpr QRgb kFondSite = kSiteBackground;
+constexpr QRgb kCoupure = kCutColour;
 
 void DrawStrand(QPainter& painter, const std::string& text, int top, const MesuresBande& m, QRgb colour) {
     painter.setPen(QColor(colour));

@@ -205,6 +205,10 @@ void PaintAnnotations(TChildSeqGen& window, QPainter& painter, const TSeqFrame& 
         painter.setPen(QColor::fromRgba(paint.textColour));
         painter.drawText(x, paint.y + metrics.ascent(), text);
     }
+    for (const TAnnotationNamePaint& name : AnnotationNamePaints(window.View(), frame)) {
+        painter.setPen(QColor::fromRgba(name.colour));
+        painter.drawText(name.firstColumn * frame.charWidth, name.y + metrics.ascent(), ToQString(name.text));
+    }
     painter.setPen(QColor(kBackgroundColour));
 }
 

@@ -38,7 +38,7 @@ void TSeqArea::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(painter.font());
     for (const TSeqRowPaint& row : frame_.rows) {
         if (row.ownStrand) painter.fillRect(0, row.y, width(), frame_.lineHeight - 1, QColor(kOwnStrandColour));
-        painter.setPen(QColor::fromRgba(row.colour));
+        painter.setPen(QColor::fromRgba(RowTextColour(row)));
         painter.drawText(0, row.y + metrics.ascent(), Latin(row.text));
     }
     painter.setPen(Qt::black);
@@ -79,7 +79,7 @@ void TStrandLabels::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(kStrandLabelBackground));
     const QFontMetrics metrics(font());
     for (const TSeqRowPaint& row : frame_.rows) {
-        painter.setPen(QColor::fromRgba(TypeRowColour(row.kind)));
+        painter.setPen(QColor::fromRgba(StrandEndColour(row.kind)));
         painter.drawText(side_ == 0 ? 0 : 1, row.y + metrics.ascent(), QString::fromLatin1(EndLabel(side_, row.kind)));
     }
     painter.setPen(Qt::black);

@@ -5,13 +5,14 @@
 #include <QWidget>
 #include <functional>
 
+#include "seqwindow/seq_colours.h"
 #include "seqwindow/seq_view.h"
 
 namespace tavorix {
 
-inline constexpr QRgb kBackgroundColour = qRgb(255, 255, 255);
-inline constexpr QRgb kOwnStrandColour = qRgb(220, 255, 255);
-inline constexpr QRgb kStrandLabelBackground = qRgb(230, 230, 230);
+inline constexpr QRgb kBackgroundColour = kSeqBackground;
+inline constexpr QRgb kOwnStrandColour = kOwnStrandBackground;
+inline constexpr QRgb kStrandLabelBackground = kStrandEndBackground;
 inline constexpr int kStrandLabelWidth = 23;
 inline constexpr int kRulerHeight = 19;
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -159,6 +160,38 @@ private slots:
         QCOMPARE(w.Set().Sequence(0).AnnotationCount(), 2);
         QCOMPARE(w.Command(SeqCommand::AnnotationModify)->menu()->actions().size(), 2);
         QVERIFY(w.Area()->overlay != nullptr);
+    }
+
+    // "Afficher le nom": the name is written on a line of its own under the
+    // DNA row, from the annotation's first column, in a colour that reads on white.
+    void namesShownWhenAskedAreDrawnUnderTheRow() {
+        TSequenceGen sequence = MakeSequence("gene", "ACGTACGTACGTACGT");
+        TAnnotation named{"lacZ", 3, 10, 0xFFFFFF80u}; // pale yellow
+        named.showName = 1;
+        sequence.AddAnnotation(named);
+        TChildSeqGen& w = Window({sequence});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const TSeqFrame frame = w.View().Prepare();
+        QCOMPARE(frame.nameLines.size(), std::size_t{1});
+        const QImage picture = w.Area()->grab().toImage();
+        const int top = frame.nameLines[0].y, cw = frame.charWidth;
+        int inked = 0, beforeName = 0;
+        for (int y = top; y < top + frame.lineHeight && y < picture.height(); ++y)
+            for (int x = 0; x < 8 * cw && x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (pixel == qRgb(255, 255, 255)) continue;
+                if (x < 2 * cw)
+                    ++beforeName;
+                else if (qGray(pixel) < 128)
+                    ++inked; // dark: the pale yellow was darkened to be read
+            }
+        QVERIFY2(inked > 20, "the name is written on its line");
+        QCOMPARE(beforeName, 0);
+        // Without "Afficher le nom" the line goes.
+        w.Set().Sequence(0).annotations[0].showName = 0;
+        w.RowsChanged();
+        QVERIFY(w.View().Prepare().nameLines.empty());
     }
 
     void nothingCheckedNothingToAnnotate() {

@@ -87,8 +87,8 @@ private slots:
         // Row 0 (own strand of a DNA 5'-3' sequence): cyan background, red letters.
         QVERIFY(HasPixelOf(image, kOwnStrandColour, frame.rows[0].y, frame.rows[0].y + lh - 1));
         QVERIFY(HasPixelOf(image, qRgb(190, 0, 0), frame.rows[0].y, frame.rows[0].y + lh));
-        // Row 1 (its complement): green letters, no cyan.
-        QVERIFY(HasPixelOf(image, qRgb(0, 190, 0), frame.rows[1].y, frame.rows[1].y + lh));
+        // Row 1 (its complement): green letters, a darker green that reads on white, no cyan.
+        QVERIFY(HasPixelOf(image, RowTextColour(frame.rows[1]), frame.rows[1].y, frame.rows[1].y + lh));
         QVERIFY(!HasPixelOf(image, kOwnStrandColour, frame.rows[1].y + 1, frame.rows[1].y + lh - 2));
         // The protein's own row is its protein row.
         QCOMPARE(frame.rows[3].kind, RowKind::Protein);

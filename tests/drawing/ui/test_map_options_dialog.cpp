@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "core/text_contrast.h"
 #include "drawing/ui/choix_aff_seq.h"
 #include "drawing/ui/feuille_dessin.h"
 #include "drawing/ui/sheet_canvas.h"
@@ -111,7 +112,9 @@ private slots:
         QCOMPARE(labels.size(), std::size_t{2});
         QCOMPARE(model.DessinAt(labels[0])->lines, std::vector<std::string>{"pPCP1"});
         QCOMPARE(model.DessinAt(labels[1])->lines, std::vector<std::string>{"EcoRI"});
-        QCOMPARE(model.DessinAt(labels[1])->colour, 0xFF008C00u);
+        // The enzyme's green, shaded where needed to read on the white sheet.
+        QCOMPARE(model.DessinAt(labels[1])->colour, ReadableOn(0xFFFFFFFFu, 0xFF008C00u));
+        QVERIFY(ContrastRatio(model.DessinAt(labels[1])->colour, 0xFFFFFFFFu) >= kReadableContrast);
         // EcoRI's name sits by its first cut (2000 of 9612, right of the circle), not at the corner.
         QVERIFY(model.FrameRect(labels[1]).left > 250);
         QVERIFY(model.FrameRect(labels[1]).top < 150);

@@ -119,6 +119,16 @@ void DigestionView::Click(int colonne) {
     curseur_ = colonne;
 }
 
+void DigestionView::GoToCut(const DigestionCut& cut) {
+    const std::optional<std::int64_t> position = CoupureEffective(cut.position, Longueur(), Circular());
+    if (!position) return;
+    coupureChoisie_ = DigestionCut{cut.enzyme, *position};
+    Place(*position - colonnes_ / 2);
+    std::int64_t colonne = *position - debut_;
+    if (Circular() && colonne < 1) colonne += Longueur();
+    curseur_ = static_cast<int>(std::clamp<std::int64_t>(colonne, 1, colonnes_));
+}
+
 DigestionStrip DigestionView::VisibleStrip() const {
     DigestionStrip bande;
     bande.colonneCurseur = curseur_;

@@ -17,6 +17,7 @@ DigestionOpeningOutcome DigestionView::Open(const TListeEnz& enzymes, const std:
     enzyme_ = 0;
     toutes_ = false;
     sequence_ = 0;
+    coupureChoisie_.reset();
     return {};
 }
 
@@ -42,12 +43,14 @@ void DigestionView::ChooseEnzyme(int index) {
     if (index < 0 || index >= static_cast<int>(enzymes_.size())) return;
     enzyme_ = index;
     toutes_ = false;
+    coupureChoisie_.reset();
     LoadCurrentEnzyme();
 }
 
 void DigestionView::ChooseSequence(int index) {
     if (index < 0 || index >= static_cast<int>(sequences_.size())) return;
     sequence_ = index;
+    coupureChoisie_.reset();
     Refresh();
 }
 

@@ -8,6 +8,7 @@
 // binary search, so a 5 Mb molecule with tens of thousands of cuts scrolls
 // as fast as a plasmid.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ namespace tavorix {
 struct DigestedSequence {
     int ligne = 0;
     TSequenceGen* sequence = nullptr;
+};
+
+// A cut chosen on the map: the enzyme and the cut's position (the cut lies
+// after that residue).
+struct DigestionCut {
+    std::string enzyme;
+    std::int64_t position = 0;
+    bool operator==(const DigestionCut&) const = default;
 };
 
 // What the opening leads to; the window shows the text as a warning.
@@ -115,6 +124,12 @@ public:
     void Key(int virtualKey);
     // A click on column (1-based).
     void Click(int colonne);
+    // A click on a cut mark of the map: the strip is centred on the cut (as
+    // Tab places one) with the cursor on the residue before it. A position
+    // that cuts nothing (beyond a linear molecule) changes nothing.
+    void GoToCut(const DigestionCut& cut);
+    // The cut last chosen on the map, until another sequence or enzyme is chosen.
+    const std::optional<DigestionCut>& ChosenCut() const { return coupureChoisie_; }
 
     DigestionStrip VisibleStrip() const;
 
@@ -139,6 +154,7 @@ private:
     int colonnes_ = 1;
     std::int64_t debut_ = 0;
     int curseur_ = 1;
+    std::optional<DigestionCut> coupureChoisie_;
 };
 
 } // namespace tavorix

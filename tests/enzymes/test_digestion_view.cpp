@@ -188,5 +188,34 @@ TEST_F(DigestionViewTest, TheMapShowsTheCurrentEnzymeOnly) {
     EXPECT_TRUE(enzymes[1].Affichee);
 }
 
+// A click on a cut mark of the map: the strip centred on the cut as Tab
+// places it, the cursor on the residue before it; the chosen cut is kept
+// until another pair is chosen.
+TEST_F(DigestionViewTest, ACutChosenOnTheMapCentresTheStripOnIt) {
+    Open({Dna(HundredWithTwoSites(), false)}, 10);
+    view.GoToCut({"EcoRI", 60});
+    EXPECT_EQ(view.Debut(), 55);
+    EXPECT_EQ(view.CursorPosition(), 60);
+    EXPECT_EQ(view.CursorText(), "Curseur : 60");
+    EXPECT_EQ(view.ChosenCut(), (DigestionCut{"EcoRI", 60}));
+    view.GoToCut({"EcoRI", 3}); // near the start the strip stops at 0
+    EXPECT_EQ(view.Debut(), 0);
+    EXPECT_EQ(view.CursorPosition(), 3);
+    view.GoToCut({"EcoRI", 150}); // beyond a linear molecule: nothing
+    EXPECT_EQ(view.CursorPosition(), 3);
+    EXPECT_EQ(view.ChosenCut(), (DigestionCut{"EcoRI", 3}));
+    view.ChooseSequence(0);
+    EXPECT_EQ(view.ChosenCut(), std::nullopt);
+
+    // Round the origin of a circular molecule.
+    Open({Dna(HundredWithTwoSites(), true)}, 10);
+    view.GoToCut({"EcoRI", 2});
+    EXPECT_EQ(view.Debut(), 97);
+    EXPECT_EQ(view.CursorPosition(), 2);
+    view.GoToCut({"EcoRI", 130}); // a cut past the end wraps round
+    EXPECT_EQ(view.CursorPosition(), 30);
+    EXPECT_EQ(view.ChosenCut(), (DigestionCut{"EcoRI", 30}));
+}
+
 } // namespace
 } // namespace tavorix

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -93,6 +94,7 @@ void TCoupureRest::BuildTabs() {
     map_->setMinimumSize(kTailleCarteMin);
     map_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the picture follows the tab, not the reverse
     map_->setAccessibleName(TrQ(Msg::kSchema));
+    map_->installEventFilter(this); // a click on a cut mark moves the strip there
     tabs_->addTab(map_, TrQ(Msg::kSchema));
 
     infos_ = new QPlainTextEdit(tabs_);
@@ -305,8 +307,28 @@ void TCoupureRest::RebuildMap() {
     TSequenceGen* sequence = view_.Sequence();
     if (sequence == nullptr) return;
     view_.MarkEnzymeShown();
+    TInFoSequence snapshot = TInFoSequence::From(*sequence);
+    GiveDistinctColours(snapshot.enzymes);
     const QSize size = map_->size().expandedTo(kTailleCarteMin);
-    baseMap_ = RenderMapPicture(TInFoSequence::From(*sequence), size, kMargeCarte);
+    const QFontMetricsF metrics(map_->font());
+    const auto width = [&metrics](const std::string& text) { return metrics.horizontalAdvance(ToQString(text)); };
+    double widest = 0;
+    for (const TCoupEnzR& enzyme : snapshot.enzymes)
+        if (enzyme.Affichee)
+            for (int cut : enzyme.PosCoupures)
+                widest = std::max(widest, width(CutLabelText(enzyme, std::abs(cut))));
+    const TRectI picture{0, 0, size.width(), size.height()};
+    mapRect_ = MapRectLeavingRoomForLabels(MapArea(size, kMargeCarte), snapshot.circular, widest, metrics.height());
+    baseMap_ = QImage(size, QImage::Format_ARGB32);
+    baseMap_.fill(Qt::white);
+    QPainter painter(&baseMap_);
+    PaintMap(painter, snapshot, mapRect_);
+    painter.end();
+    cutLabels_ = PlaceCutLabels(snapshot, mapRect_, picture, width, metrics.height());
+    QStringList cuts;
+    for (const TCutLabel& label : cutLabels_)
+        cuts << ToQString(label.text);
+    map_->setAccessibleDescription(cuts.join(QStringLiteral(" ; ")));
 }
 
 void TCoupureRest::PaintMapOutline() {
@@ -314,11 +336,58 @@ void TCoupureRest::PaintMapOutline() {
     mapImage_ = baseMap_;
     QPainter painter(&mapImage_);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintMapPrimitives(painter,
-                       BuildViewOutline(MapArea(mapImage_.size(), kMargeCarte), static_cast<int>(view_.Longueur()),
-                                        view_.Circular(), static_cast<int>(view_.Debut()), view_.Columns()));
+    const std::optional<DigestionCut>& chosen = view_.ChosenCut();
+    QFont font = map_->font();
+    for (const TCutLabel& label : cutLabels_) {
+        const QColor colour = QColor::fromRgba(label.colour);
+        const QRectF box(label.box.left, label.box.top, label.box.width, label.box.height);
+        if (label.leader) {
+            painter.setPen(QPen(colour, 1));
+            const TPointF tip =
+                label.markFrom.y < label.markTo.y && box.bottom() <= label.markFrom.y ? label.markFrom : label.markTo;
+            const QPointF end(std::clamp(tip.x, box.left(), box.right()), std::clamp(tip.y, box.top(), box.bottom()));
+            painter.drawLine(QPointF(tip.x, tip.y), end);
+        }
+        // The cut chosen on the map is underlined.
+        font.setUnderline(chosen && label.text == chosen->enzyme + " " + std::to_string(chosen->position));
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(box, Qt::AlignCenter, ToQString(label.text));
+    }
+    PaintMapPrimitives(painter, BuildViewOutline(mapRect_, static_cast<int>(view_.Longueur()), view_.Circular(),
+                                                 static_cast<int>(view_.Debut()), view_.Columns()));
     painter.end();
     map_->setPixmap(QPixmap::fromImage(mapImage_));
+}
+
+QPoint TCoupureRest::MapWidgetPoint(TPointF picturePoint) const {
+    // The picture is centred in its label.
+    const QPoint offset((map_->width() - mapImage_.width()) / 2, (map_->height() - mapImage_.height()) / 2);
+    return QPoint(static_cast<int>(std::lround(picturePoint.x)), static_cast<int>(std::lround(picturePoint.y))) +
+           offset;
+}
+
+void TCoupureRest::MapClicked(QPoint widgetPoint) {
+    const QPoint offset = MapWidgetPoint({0, 0});
+    const QPoint inPicture = widgetPoint - offset;
+    const std::optional<std::size_t> found = CutLabelAt(cutLabels_, {double(inPicture.x()), double(inPicture.y())});
+    if (!found) return;
+    const TCutLabel& label = cutLabels_[*found];
+    TSequenceGen* sequence = view_.Sequence();
+    if (sequence == nullptr || label.enzyme >= sequence->enzymes.size()) return;
+    view_.GoToCut({sequence->enzymes[label.enzyme].Nom, std::abs(label.position)});
+    StripChanged();
+}
+
+bool TCoupureRest::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == map_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && view_.Ready()) {
+            MapClicked(mouse->position().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TCoupureRest::EnvoyerSchemaClick() {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/infosequence.h"
+#include "drawing/cut_labels.h"
 #include "enzymes/digestion_view.h"
 #include "enzymes/ui/digestion_strip_widgets.h"
 #include "enzymes/ui/onglet_gel.h"
@@ -64,6 +65,11 @@ public:
     QLabel* CursorLabel() const { return cursorLabel_; }
     QLabel* StatusLine() const { return status_; }
     const QImage& MapImage() const { return mapImage_; }
+    QLabel* Map() const { return map_; }
+    // The labels of the cuts on the map, in the picture's pixels, and where
+    // a point of the picture lies on the map's widget.
+    const std::vector<TCutLabel>& CutLabels() const { return cutLabels_; }
+    QPoint MapWidgetPoint(TPointF picturePoint) const;
     TOngletGel* GelTab() const { return gel_; }
     // "Toutes les enzymes cochées" is chosen in the enzyme box.
     bool ToutesLesEnzymes() const { return view_.ToutesLesEnzymes(); }
@@ -72,6 +78,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -85,6 +92,7 @@ private:
     void RebuildMap();
     void PaintMapOutline();
     void EnvoyerSchemaClick();
+    void MapClicked(QPoint widgetPoint);
 
     DigestionView view_;
     MesuresBande mesures_;
@@ -99,7 +107,9 @@ private:
     TRegleBande* ruler_ = nullptr;
     TBandeBrins* strip_ = nullptr;
     QLabel* status_ = nullptr;
-    QImage baseMap_; // the map without the outline of the stretch in view
+    QImage baseMap_; // the map without its labels and the outline of the stretch in view
+    TRectI mapRect_; // where the map lies in its picture
+    std::vector<TCutLabel> cutLabels_;
     QImage mapImage_;
     bool syncing_ = false;
     TOngletGel* gel_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/text_contrast.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "support/testsupport.h"
 #include "ui_common/qt_text.h"
@@ -196,6 +197,42 @@ private slots:
         window->showNormal();
         window->EnzymeBox()->setCurrentIndex(1);
         QCOMPARE(shown(), QStringList{QStringLiteral("BamHI")});
+    }
+
+    // The map names every cut with its position, in a colour that reads on
+    // its white, and a click on a cut mark brings the strip to that cut.
+    void aClickOnACutMarkMovesTheStripThere() {
+        window->resize(900, 700);
+        Open({Molecule(true)});
+        window->EnzymeBox()->setCurrentIndex(2); // every enzyme: EcoRI 30, 60 and BamHI 80
+        const std::vector<TCutLabel>& labels = window->CutLabels();
+        QStringList texts;
+        for (const TCutLabel& label : labels) {
+            texts << ToQString(label.text);
+            QVERIFY(ContrastRatio(0xFFFFFFFF, label.colour) >= kReadableContrast);
+        }
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("EcoRI 30"), QStringLiteral("EcoRI 60"), QStringLiteral("BamHI 80")}));
+        QCOMPARE(window->Map()->accessibleDescription(), QStringLiteral("EcoRI 30 ; EcoRI 60 ; BamHI 80"));
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY(!QRectF(labels[i].box.left, labels[i].box.top, labels[i].box.width, labels[i].box.height)
+                             .intersects(QRectF(labels[j].box.left, labels[j].box.top, labels[j].box.width,
+                                                labels[j].box.height)));
+
+        const TCutLabel bamHi = labels[2];
+        const TPointF middle{(bamHi.markFrom.x + bamHi.markTo.x) / 2, (bamHi.markFrom.y + bamHi.markTo.y) / 2};
+        QTest::mouseClick(window->Map(), Qt::LeftButton, {}, window->MapWidgetPoint(middle));
+        QCOMPARE(window->View().CursorPosition(), 80);
+        QCOMPARE(window->CursorLabel()->text(), QStringLiteral("Curseur : 80"));
+        QCOMPARE(window->ScrollBar()->value(), static_cast<int>(80 - window->View().Columns() / 2 + 100) % 100);
+        QVERIFY(window->View().ChosenCut().has_value());
+        QCOMPARE(ToQString(window->View().ChosenCut()->enzyme), QStringLiteral("BamHI"));
+
+        // A click beside every mark moves nothing.
+        const std::int64_t before = window->View().Debut();
+        QTest::mouseClick(window->Map(), Qt::LeftButton, {}, window->Map()->rect().center());
+        QCOMPARE(window->View().Debut(), before);
     }
 
     void emptiedWindowHides() {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace tavorix {
 namespace {

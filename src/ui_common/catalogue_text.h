@@ -2,7 +2,7 @@
 // The message catalogue's texts as Qt strings, for windows and dialogs.
 #include <QString>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "ui_common/qt_text.h"
 
 namespace tavorix {

@@ -17,7 +17,7 @@
 #include "align/alignment_copy.h"
 #include "align/ui/align_paint_widgets.h"
 #include "align/ui/inform_align.h"
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "core/portions.h"
 #include "seqwindow/ui/choix_copie.h"

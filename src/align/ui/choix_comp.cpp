@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "ui_common/catalogue_text.h"
 
 namespace tavorix {

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "align/memo_template.h"
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "core/copy_layout.h"
 #include "core/data_files.h"
 #include "core/encoding.h"

@@ -19,7 +19,6 @@
 
 #include "align/ui/child_seq_align.h"
 #include "app/about.h"
-#include "app/catalogue.h"
 #include "app/mnemonics.h"
 #include "app/ui/codage.h"
 #include "app/ui/code_genet.h"
@@ -28,6 +27,7 @@
 #include "app/ui/notes.h"
 #include "app/ui/progress_wait.h"
 #include "app/ui/saisie_seq.h"
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "drawing/ui/feuille_dessin.h"
 #include "enzymes/ui/choix_enz.h"

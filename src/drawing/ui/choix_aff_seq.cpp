@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/ok_cancel_buttons.h"
 #include "ui_common/qt_text.h"

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "drawing/picture_files.h"
 #include "drawing/render/image_buffer.h"

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "ui_common/catalogue_text.h"
 
 namespace tavorix {

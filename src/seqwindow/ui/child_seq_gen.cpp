@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "files/sequence_writers.h"
 #include "seqwindow/ui/row_list.h"

@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/qt_text.h"
 

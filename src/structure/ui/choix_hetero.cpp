@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "structure/rsm_export.h"
 #include "ui_common/catalogue_text.h"
 #include "ui_common/qt_text.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 
 using namespace tavorix;

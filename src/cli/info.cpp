@@ -35,16 +35,15 @@ std::string Cell(std::string_view text) {
     return out;
 }
 
-void WriteInfo(std::ostream& out, const std::vector<TSequenceGen>& records, bool toTerminal) {
+void WriteInfo(std::ostream& out, const std::vector<SequenceSummary>& records, bool toTerminal) {
     auto text = [toTerminal](std::string_view engineText) {
         const std::string cell = Cell(engineText);
         return toTerminal ? ForTerminal(cell) : cell;
     };
     out << "name\ttype\tlength\tcircular\tcode\tdescription\n";
-    for (const TSequenceGen& s : records) {
-        out << text(s.name) << '\t' << TypeName(s.Type()) << '\t' << s.CurrentLength() << '\t'
-            << (s.circular ? "yes" : "no") << '\t'
-            << (s.geneticCode == GeneticCode::Mitochondrial ? "mitochondrial" : "universal") << '\t'
+    for (const SequenceSummary& s : records) {
+        out << text(s.name) << '\t' << TypeName(s.type) << '\t' << s.length << '\t' << (s.circular ? "yes" : "no")
+            << '\t' << (s.geneticCode == GeneticCode::Mitochondrial ? "mitochondrial" : "universal") << '\t'
             << text(s.description) << '\n';
     }
 }
@@ -56,7 +55,8 @@ RunFunction Setup(CLI::App& app) {
     app.add_option("-o,--output", *output,
                    "Écrire le tableau dans ce fichier (Windows-1252) au lieu de la sortie standard");
     return [files, output] {
-        const std::vector<TSequenceGen> records = ReadSequenceInputs(*files);
+        // Only the lengths are listed: the residues are counted, never kept.
+        const std::vector<SequenceSummary> records = ReadSequenceSummaryInputs(*files);
         WriteOutput(*output, [&](std::ostream& out) { WriteInfo(out, records, output->empty()); });
     };
 }

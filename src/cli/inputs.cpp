@@ -34,22 +34,52 @@ void ReadPdbChainsInto(const std::string& file, std::vector<TSequenceGen>& recor
         records.push_back(std::move(chain.sequence));
 }
 
-} // namespace
+void ReadSummariesInto(const std::string& file, std::vector<SequenceSummary>& summaries) {
+    const SequenceReadResult result = ReadSequenceSummaries(file, static_cast<int>(summaries.size()), summaries);
+    for (const std::string& warning : result.warnings)
+        Warn(warning);
+    if (!result.Ok()) throw CommandError(ForTerminal(result.text));
+}
 
-std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& files) {
-    std::vector<TSequenceGen> records;
+SequenceSummary Summary(TSequenceGen&& record) {
+    return {std::move(record.name), std::move(record.description),
+            record.Type(),          record.CurrentLength(),
+            record.circular,        record.geneticCode};
+}
+
+// Reads every file in order, sequence files through readSequences, PDB
+// entries through readPdb.
+template <class Records, class ReadSequences, class ReadPdb>
+Records ReadInputs(const std::vector<std::string>& files, ReadSequences readSequences, ReadPdb readPdb) {
+    Records records;
     for (const std::string& file : files) {
         const std::string extension = LowerExtension(file);
         if (extension == ".aln" || extension == ".alg")
             throw CommandError(file + " : fichier d'alignement, pas un fichier de séquences");
         // PDB entries: their chains become protein records.
         if (extension == ".pdb") {
-            ReadPdbChainsInto(file, records);
+            readPdb(file, records);
             continue;
         }
-        ReadSequenceFileInto(file, records);
+        readSequences(file, records);
     }
     return records;
+}
+
+} // namespace
+
+std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& files) {
+    return ReadInputs<std::vector<TSequenceGen>>(files, ReadSequenceFileInto, ReadPdbChainsInto);
+}
+
+std::vector<SequenceSummary> ReadSequenceSummaryInputs(const std::vector<std::string>& files) {
+    return ReadInputs<std::vector<SequenceSummary>>(
+        files, ReadSummariesInto, [](const std::string& file, std::vector<SequenceSummary>& summaries) {
+            std::vector<TSequenceGen> chains;
+            ReadPdbChainsInto(file, chains);
+            for (TSequenceGen& chain : chains)
+                summaries.push_back(Summary(std::move(chain)));
+        });
 }
 
 TSequenceSet CheckedSet(std::vector<TSequenceGen>&& records) {

@@ -7,6 +7,7 @@
 
 #include "core/sequence.h"
 #include "core/sequence_set.h"
+#include "files/sequence_reader.h"
 
 namespace tavorix::cli {
 
@@ -18,6 +19,10 @@ inline constexpr const char* kAllRecordsHelp = "Fichiers de séquences (tous leu
 // The records of all files, in order. Throws CommandError (UTF-8 message) when
 // a file cannot be read, is not a sequence file, or holds no sequence.
 std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& files);
+
+// ReadSequenceInputs's records without their residues, which are only
+// counted.
+std::vector<SequenceSummary> ReadSequenceSummaryInputs(const std::vector<std::string>& files);
 
 // The records as the rows of a sequence window, every row checked. The
 // records are released as they are copied into the rows.

@@ -155,50 +155,58 @@ void TSequenceGen::Assign(const TSequenceGen& other) {
 }
 
 SequenceType TSequenceGen::GuessType(std::string_view text) {
-    long dna = 0, rna = 0, protein = 0;
-    for (char c : text) {
-        switch (c) {
-        case 'A':
-        case 'C':
-        case 'G':
-            dna += 2;
-            rna += 2;
-            protein += 1;
-            break;
-        case 'T':
-            dna += 2;
-            protein += 1;
-            rna = -10000;
-            break;
-        case 'U':
-            rna += 2;
-            protein += 1;
-            dna = -10000;
-            break;
-        case 'D':
-        case 'H':
-        case 'K':
-        case 'M':
-        case 'N':
-        case 'R':
-        case 'S':
-        case 'V':
-        case 'Y':
-            protein += 3;
-            break;
-        case 'E':
-        case 'F':
-        case 'I':
-        case 'L':
-        case 'O':
-        case 'P':
-        case 'Q':
-        case 'W':
-            return SequenceType::Protein;
-        default:
-            break;
-        }
+    TypeGuess guess;
+    guess.Add(text);
+    return guess.Result();
+}
+
+namespace {
+
+// The letters of text after its last `letter`, counted among `of`.
+std::uint64_t CountAfterLast(std::string_view text, std::size_t last, std::string_view of) {
+    std::uint64_t count = 0;
+    for (std::size_t i = last + 1; i < text.size(); ++i)
+        count += of.find(text[i]) != std::string_view::npos;
+    return count;
+}
+
+} // namespace
+
+void TypeGuess::Add(std::string_view piece) {
+    for (char c : piece)
+        ++counts_[static_cast<unsigned char>(c)];
+    const auto count = [this](std::string_view letters) {
+        std::uint64_t sum = 0;
+        for (char c : letters)
+            sum += counts_[static_cast<unsigned char>(c)];
+        return sum;
+    };
+    if (const auto t = piece.rfind('T'); t != std::string_view::npos) {
+        sawT_ = true;
+        acguThroughLastT_ = count("ACGU") - CountAfterLast(piece, t, "ACGU");
     }
+    if (const auto u = piece.rfind('U'); u != std::string_view::npos) {
+        sawU_ = true;
+        acgtThroughLastU_ = count("ACGT") - CountAfterLast(piece, u, "ACGT");
+    }
+}
+
+SequenceType TypeGuess::Result() const {
+    const auto count = [this](std::string_view letters) {
+        std::int64_t sum = 0;
+        for (char c : letters)
+            sum += static_cast<std::int64_t>(counts_[static_cast<unsigned char>(c)]);
+        return sum;
+    };
+    // Letters only proteins hold decide at once.
+    if (count("EFILOPQW") > 0) return SequenceType::Protein;
+    // Each base scores 2 for the nucleic acids it may belong to and 1 for
+    // protein, each other code 3 for protein; a T puts RNA at -10000 and a U
+    // DNA, from where the bases after it score again.
+    const std::int64_t acgt = count("ACGT"), acgu = count("ACGU");
+    const std::int64_t dna = sawU_ ? -10000 + 2 * (acgt - static_cast<std::int64_t>(acgtThroughLastU_)) : 2 * acgt;
+    const std::int64_t rna = sawT_ ? -10000 + 2 * (acgu - static_cast<std::int64_t>(acguThroughLastT_)) : 2 * acgu;
+    const std::int64_t protein = count("ACGTU") + 3 * count("DHKMNRSVY");
     if (dna >= rna) return dna >= protein ? SequenceType::Dna5to3 : SequenceType::Protein;
     return rna >= protein ? SequenceType::Rna : SequenceType::Protein;
 }

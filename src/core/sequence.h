@@ -2,6 +2,7 @@
 // TSequenceGen: one nucleic-acid strand or one protein, with its name, type,
 // stored residues, simulated edits, annotations, enzymes searched on it and
 // its last comparison. Every reader of residues goes through CurrentResidues().
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -90,6 +91,24 @@ private:
     int oneLetter_ = 0;
     std::int32_t frameShift_ = 0;
     TranslationModes translationMode_ = TranslationModes::ToFirstStop;
+};
+
+// TSequenceGen::GuessType over a text that comes in pieces, in order: the
+// same answer as for the pieces joined, in one pass and without keeping them
+// (a reader guesses while it reads). The answer follows from the count of
+// each letter, once the letters after the last T and after the last U are
+// known: a T rules RNA out and a U DNA, up to the letters that follow them.
+class TypeGuess {
+public:
+    void Add(std::string_view piece);
+    SequenceType Result() const;
+
+private:
+    std::array<std::uint64_t, 256> counts_{};
+    bool sawT_ = false;
+    bool sawU_ = false;
+    std::uint64_t acguThroughLastT_ = 0; // A, C, G and U up to the last T
+    std::uint64_t acgtThroughLastU_ = 0; // A, C, G and T up to the last U
 };
 
 // Applies an edit list to residues (the rule CurrentResidues() follows).

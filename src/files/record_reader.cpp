@@ -83,6 +83,9 @@ const char* TableFor(int typeCode, SequenceType sequenceType) {
     return tables[static_cast<std::size_t>(TypeFileNumber(sequenceType))].data();
 }
 
+// Residues past which a record is taken for a long one.
+constexpr std::size_t kLongRecord = std::size_t{1} << 20;
+
 // Erases every occurrence of marker; tells whether there was one.
 bool TakeAll(std::string& text, std::string_view marker) {
     bool found = false;
@@ -184,13 +187,9 @@ bool RecordReader::ReadRecord(TSequenceGen& sequence) {
     ReadResidues(sequence);
     CheckDropped(sequence);
 
-    if (sequence.residues.empty()) return false;
-    // Doubling may have left up to half the room unused; thousands of short
-    // records would carry it all.
-    if (sequence.residues.capacity() > sequence.residues.size() + sequence.residues.size() / 8)
-        sequence.residues.shrink_to_fit();
-    if (typeCode_ == 0) {
-        sequence.SetType(TSequenceGen::GuessType(sequence.residues));
+    if (kept_ == 0) return false;
+    if (guessing_) {
+        sequence.SetType(guess_.Result());
         typeCode_ = TypeFileNumber(sequence.Type());
     }
     return true;
@@ -305,7 +304,7 @@ void RecordReader::ApplyMarkers(TSequenceGen& sequence) {
             text.pop_back();
 }
 
-void RecordReader::AppendResidues(std::string& residues, std::string_view piece, const char* table) {
+void RecordReader::AppendResidues(std::string_view piece, const char* table) {
     scratch_.resize(piece.size());
     char* out = scratch_.data();
     std::size_t kept = 0;
@@ -320,20 +319,28 @@ void RecordReader::AppendResidues(std::string& residues, std::string_view piece,
     kept_ += kept;
     if (titleless_) LookAtText(piece);
     if (kept == 0) return;
-    // Grow by doubling, but never beyond what the rest of the file can still
-    // hold: a single record of tens of megabytes then needs no spare room.
-    if (residues.capacity() - residues.size() < kept) {
-        std::size_t wanted = std::max(residues.capacity() * 2, residues.size() + kept);
-        const long long left = source_.BytesLeft();
-        if (left >= 0) wanted = std::min(wanted, residues.size() + kept + static_cast<std::size_t>(left));
-        // reserve() on the string itself would round the room up to twice
-        // the old one; a fresh string takes exactly what is asked.
-        std::string grown;
-        grown.reserve(wanted);
-        grown.append(residues);
-        residues.swap(grown);
-    }
-    residues.append(out, kept);
+    if (guessing_) guess_.Add(std::string_view(out, kept));
+    if (!keepResidues_) return;
+    if (record_.capacity() - record_.size() < kept) MakeRoom(kept);
+    record_.append(out, kept);
+}
+
+void RecordReader::MakeRoom(std::size_t more) {
+    // Short records grow by doubling, never beyond what the rest of the file
+    // can still hold. A long record gets room for the whole rest of the file
+    // at once: memory only counts once written, so the room it does not use
+    // costs nothing, and its residues are never moved again.
+    const std::size_t needed = record_.size() + more;
+    std::size_t wanted = std::max(record_.capacity() * 2, needed);
+    if (const long long left = source_.BytesLeft(); left >= 0)
+        wanted = wanted > kLongRecord ? needed + static_cast<std::size_t>(left)
+                                      : std::min(wanted, needed + static_cast<std::size_t>(left));
+    // reserve() on the string itself would round the room up to twice the
+    // old one; a fresh string takes exactly what is asked.
+    std::string grown;
+    grown.reserve(wanted);
+    grown.append(record_);
+    record_.swap(grown);
 }
 
 void RecordReader::LookAtText(std::string_view piece) {
@@ -378,10 +385,24 @@ std::vector<std::string> RecordReader::TakeWarnings() {
 }
 
 void RecordReader::ReadResidues(TSequenceGen& sequence) {
-    std::string& residues = sequence.residues;
-    residues.clear();
+    record_.clear();
+    guessing_ = typeCode_ == 0;
+    if (guessing_) guess_ = TypeGuess{};
     const char* table = TableFor(typeCode_, sequence.Type());
-    auto append = [&](std::string_view piece) { AppendResidues(residues, piece, table); };
+    auto append = [&](std::string_view piece) { AppendResidues(piece, table); };
+    ReadResidueLines(append);
+    if (!keepResidues_) return;
+    // A long record that fills most of its room gives it to the sequence;
+    // the others are copied into room of their exact size.
+    if (record_.size() >= kLongRecord && record_.size() + record_.size() / 8 >= record_.capacity()) {
+        sequence.residues.swap(record_);
+        record_ = std::string();
+    } else {
+        sequence.residues.assign(record_);
+    }
+}
+
+template <class Append> void RecordReader::ReadResidueLines(Append& append) {
     // The line that ended the comments holds residues, unless it is the
     // title of the next record: then this record has none, and the title
     // stays for the next one.

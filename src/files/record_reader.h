@@ -26,6 +26,11 @@ public:
     // Reads the next record into sequence; false when it has no residues.
     // Every call reads at least one line.
     bool ReadRecord(TSequenceGen& sequence);
+    // false: the residues are counted, not kept (sequence.residues stays
+    // empty); the type is guessed all the same.
+    void KeepResidues(bool keep) { keepResidues_ = keep; }
+    // The residues of the record just read.
+    std::size_t RecordLength() const { return kept_; }
     // The record just read went into this row (for the "Seq N" names).
     void RecordStored(int rowIndex) { lastRow_ = rowIndex; }
     // What the reading found doubtful: records made mostly of characters
@@ -48,7 +53,9 @@ private:
     void ReadComments(TSequenceGen& sequence);
     void ApplyMarkers(TSequenceGen& sequence);
     void ReadResidues(TSequenceGen& sequence);
-    void AppendResidues(std::string& residues, std::string_view piece, const char* table);
+    void AppendResidues(std::string_view piece, const char* table);
+    void MakeRoom(std::size_t more);
+    template <class Append> void ReadResidueLines(Append& append);
     void LookAtText(std::string_view piece);
     void CheckDropped(const TSequenceGen& sequence);
 
@@ -63,6 +70,12 @@ private:
     std::string text_;
     bool pending_ = false;
     std::string scratch_;
+    bool keepResidues_ = true;
+    // The residues of the record being read, kept from one record to the
+    // next so that its room is made once, not record after record.
+    std::string record_;
+    bool guessing_ = false; // the record's type is guessed from its residues
+    TypeGuess guess_;
 
     std::vector<std::string> warnings_;
     long recordLine_ = 1;     // line of the current record's title

@@ -52,6 +52,75 @@ SequenceReadResult OpenFailure(const std::filesystem::path& path, int error) {
     return Failure(SequenceReadReason::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + FileLabel(path));
 }
 
+// Reads the records of a file as ReadSequenceStream does; without lengths,
+// their residues are kept, with lengths they are only counted there.
+SequenceReadResult ReadRecords(std::istream& in, const std::string& fileName, int firstRowIndex,
+                               std::vector<TSequenceGen>& records, std::vector<std::size_t>* lengths) {
+    if (const FlatFormat flat = DetectFlatFormat(in, fileName); flat != FlatFormat::None) {
+        const std::size_t before = records.size();
+        SequenceReadResult result = ReadFlatFileStream(in, flat, fileName, firstRowIndex, records);
+        if (lengths)
+            for (std::size_t r = before; r < records.size(); ++r) {
+                lengths->push_back(records[r].residues.size());
+                records[r].residues = std::string();
+            }
+        return result;
+    }
+    LineReader source(in, kSequenceFileLines);
+    RecordReader reader(source, fileName, firstRowIndex);
+    reader.KeepResidues(lengths == nullptr);
+    std::vector<std::size_t> readLengths;
+    std::vector<TSequenceGen> read;
+    TSequenceGen sequence;
+    int row = firstRowIndex;
+    // A binary file or a failing device makes the whole file unreadable:
+    // the records read before the fault are dropped with it.
+    auto fault = [&source, &fileName]() -> std::optional<SequenceReadResult> {
+        if (source.Fault() == LineFault::NulByte)
+            return Failure(SequenceReadReason::NotText,
+                           Fr("Le fichier ") + fileName + Fr(" n'est pas un fichier texte de séquences"));
+        if (source.Fault() == LineFault::ReadError)
+            return Failure(SequenceReadReason::ReadError,
+                           Fr("Erreur de lecture du fichier ") + fileName + Fr(" à la ligne ") +
+                               std::to_string(source.LinesRead() + 1),
+                           source.LinesRead() + 1);
+        return std::nullopt;
+    };
+    while (reader.MoreRecords()) {
+        // A record without residues (an empty sequence saved from the entry
+        // dialog) is passed over; the records after it still count.
+        if (reader.ReadRecord(sequence)) {
+            read.push_back(std::move(sequence));
+            readLengths.push_back(reader.RecordLength());
+            sequence = TSequenceGen{};
+            sequence.SetType(read.back().Type());
+            reader.RecordStored(row++);
+        }
+        if (auto failure = fault()) return *failure;
+    }
+    if (auto failure = fault()) return *failure;
+    std::vector<std::string> warnings = reader.TakeWarnings();
+    if (warnings.size() > kMaxReadWarnings) {
+        const std::size_t more = warnings.size() - kMaxReadWarnings;
+        warnings.resize(kMaxReadWarnings);
+        warnings.push_back(Fr("... et ") + std::to_string(more) + Fr(" autres problèmes"));
+    }
+    if (read.empty()) {
+        SequenceReadResult none =
+            Failure(SequenceReadReason::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
+        none.warnings = std::move(warnings);
+        return none;
+    }
+    SequenceReadResult result;
+    result.warnings = std::move(warnings);
+    result.records = static_cast<int>(read.size());
+    records.reserve(records.size() + read.size());
+    for (TSequenceGen& s : read)
+        records.push_back(std::move(s));
+    if (lengths) lengths->insert(lengths->end(), readLengths.begin(), readLengths.end());
+    return result;
+}
+
 } // namespace
 
 int ExtensionTypeCode(std::string_view fileName) {
@@ -80,57 +149,7 @@ char FilterResidue(char upper, int typeCode, SequenceType sequenceType) {
 
 SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileName, int firstRowIndex,
                                       std::vector<TSequenceGen>& records) {
-    if (const FlatFormat flat = DetectFlatFormat(in, fileName); flat != FlatFormat::None)
-        return ReadFlatFileStream(in, flat, fileName, firstRowIndex, records);
-    LineReader source(in, kSequenceFileLines);
-    RecordReader reader(source, fileName, firstRowIndex);
-    std::vector<TSequenceGen> read;
-    TSequenceGen sequence;
-    int row = firstRowIndex;
-    // A binary file or a failing device makes the whole file unreadable:
-    // the records read before the fault are dropped with it.
-    auto fault = [&source, &fileName]() -> std::optional<SequenceReadResult> {
-        if (source.Fault() == LineFault::NulByte)
-            return Failure(SequenceReadReason::NotText,
-                           Fr("Le fichier ") + fileName + Fr(" n'est pas un fichier texte de séquences"));
-        if (source.Fault() == LineFault::ReadError)
-            return Failure(SequenceReadReason::ReadError,
-                           Fr("Erreur de lecture du fichier ") + fileName + Fr(" à la ligne ") +
-                               std::to_string(source.LinesRead() + 1),
-                           source.LinesRead() + 1);
-        return std::nullopt;
-    };
-    while (reader.MoreRecords()) {
-        // A record without residues (an empty sequence saved from the entry
-        // dialog) is passed over; the records after it still count.
-        if (reader.ReadRecord(sequence)) {
-            read.push_back(std::move(sequence));
-            sequence = TSequenceGen{};
-            sequence.SetType(read.back().Type());
-            reader.RecordStored(row++);
-        }
-        if (auto failure = fault()) return *failure;
-    }
-    if (auto failure = fault()) return *failure;
-    std::vector<std::string> warnings = reader.TakeWarnings();
-    if (warnings.size() > kMaxReadWarnings) {
-        const std::size_t more = warnings.size() - kMaxReadWarnings;
-        warnings.resize(kMaxReadWarnings);
-        warnings.push_back(Fr("... et ") + std::to_string(more) + Fr(" autres problèmes"));
-    }
-    if (read.empty()) {
-        SequenceReadResult none =
-            Failure(SequenceReadReason::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
-        none.warnings = std::move(warnings);
-        return none;
-    }
-    SequenceReadResult result;
-    result.warnings = std::move(warnings);
-    result.records = static_cast<int>(read.size());
-    records.reserve(records.size() + read.size());
-    for (TSequenceGen& s : read)
-        records.push_back(std::move(s));
-    return result;
+    return ReadRecords(in, fileName, firstRowIndex, records, nullptr);
 }
 
 SequenceReadResult ReadSequenceFile(const std::filesystem::path& path, int firstRowIndex,
@@ -140,6 +159,23 @@ SequenceReadResult ReadSequenceFile(const std::filesystem::path& path, int first
     std::ifstream in(path, std::ios::binary);
     if (!in) return OpenFailure(path, errno);
     return ReadSequenceStream(in, path.filename().string(), firstRowIndex, records);
+}
+
+SequenceReadResult ReadSequenceSummaries(const std::filesystem::path& path, int firstRowIndex,
+                                         std::vector<SequenceSummary>& summaries) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) return OpenFailure(path, EISDIR);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return OpenFailure(path, errno);
+    std::vector<TSequenceGen> records;
+    std::vector<std::size_t> lengths;
+    SequenceReadResult result = ReadRecords(in, path.filename().string(), firstRowIndex, records, &lengths);
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        TSequenceGen& record = records[r];
+        summaries.push_back({std::move(record.name), std::move(record.description), record.Type(), lengths[r],
+                             record.circular, record.geneticCode});
+    }
+    return result;
 }
 
 SequenceReadResult LoadSequenceFile(const std::filesystem::path& path, bool addMode, TSequenceSet& set) {

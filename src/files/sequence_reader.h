@@ -54,6 +54,23 @@ SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileN
 SequenceReadResult ReadSequenceFile(const std::filesystem::path& path, int firstRowIndex,
                                     std::vector<TSequenceGen>& records);
 
+// What a listing of a file's records tells of each: everything but the
+// residues, which are counted as they are read and never kept.
+struct SequenceSummary {
+    std::string name;
+    std::string description;
+    SequenceType type = SequenceType::Dna5to3;
+    std::size_t length = 0; // residues
+    bool circular = false;
+    GeneticCode geneticCode = GeneticCode::Universal;
+};
+
+// ReadSequenceFile's records as summaries, in the same order with the same
+// names, types and lengths. The residues of a sequence file take no memory
+// (those of a GenBank or EMBL file only while it is read).
+SequenceReadResult ReadSequenceSummaries(const std::filesystem::path& path, int firstRowIndex,
+                                         std::vector<SequenceSummary>& summaries);
+
 // Reads a file into a window's set: add mode false replaces the rows (and the
 // type flags) with the file's records, true appends them. The set changes
 // only when the whole file was read and gave at least one record.

@@ -1,6 +1,6 @@
 #include "files/sequence_writers.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "core/alphabet.h"
 #include "core/atomic_file.h"
@@ -14,65 +14,90 @@ constexpr const char* kEndOfLine = "\r\n";
 constexpr std::size_t kEditedLineWidth = 60;
 constexpr std::size_t kFastaLineWidth = 80;
 
-// A header or comment line must stay one line: each line break (CR LF, CR
-// or LF) becomes one blank.
-std::string OneLine(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+// Text gathered in one buffer and handed to the stream in large writes: one
+// stream call per line, or a string per record, would cost more than the
+// writing itself on files of thousands of records.
+class TextBuffer {
+public:
+    explicit TextBuffer(std::ostream& out) : out_(out) { text_.reserve(kFlushAt + kFlushAt / 8); }
+    std::string& Text() { return text_; }
+    void FlushIfFull() {
+        if (text_.size() >= kFlushAt) Flush();
+    }
+    void Flush() {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
+    std::ostream& out_;
+    std::string text_;
+};
+
+// Appends text on one line: each line break (CR LF, CR or LF) becomes one
+// blank, and each blank of the text itself `blank`.
+void AppendOneLine(std::string& out, std::string_view text, char blank = ' ') {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+        const char c = text[i];
+        out += c == '\r' || c == '\n' ? ' ' : c == ' ' ? blank : c;
     }
-    return out;
 }
 
 // Lines of width residues, each starting with one blank; an empty text gives
 // one line holding the blank alone.
-void WriteResidueLines(std::ostream& out, std::string_view residues, std::size_t width) {
-    // Lines are gathered into large pieces: one stream call per line would
-    // dominate the writing of a long sequence.
-    constexpr std::size_t kPiece = std::size_t{1} << 16;
-    std::string piece;
-    piece.reserve(kPiece + width + 3);
+void AppendResidueLines(TextBuffer& buffer, std::string_view residues, std::size_t width) {
     std::size_t at = 0;
     do {
-        piece += ' ';
-        piece.append(residues.substr(at, width));
-        piece += kEndOfLine;
-        if (piece.size() >= kPiece) {
-            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-            piece.clear();
-        }
+        std::string& text = buffer.Text();
+        text += ' ';
+        text.append(residues.substr(at, width));
+        text += kEndOfLine;
+        buffer.FlushIfFull();
         at += width;
     } while (at < residues.size());
-    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
 }
 
 // The name (already on one line) is written inside its marker, which the
 // reader finds as the last "<Nom:" of the line: a name holding one more would
 // be cut there.
-std::string NameInMarker(std::string_view name) {
-    std::string out(name);
-    for (auto at = out.find("<Nom:"); at != std::string::npos; at = out.find("<Nom:", at))
+void MarkNamesInside(std::string& out, std::size_t from) {
+    for (auto at = out.find("<Nom:", from); at != std::string::npos; at = out.find("<Nom:", at))
         out.insert(at + 4, 1, ' ');
-    return out;
 }
 
-void WriteEditedRecord(std::ostream& out, const TSequenceGen& sequence, bool first) {
-    const std::string name = OneLine(sequence.name);
-    out << (first ? "; " + Fr("Fichier édité par le logiciel Tavorix") : std::string(";-")) << kEndOfLine;
-    out << "; " << name << kEndOfLine;
-    out << EdiTypeLine(sequence.Type()) << kEndOfLine;
-    out << "; Dec  0" << kEndOfLine;
-    out << "; " << OneLine(sequence.description);
-    if (sequence.circular) out << " <Circ>";
-    if (sequence.geneticCode == GeneticCode::Mitochondrial) out << " <MitM>";
-    out << ' ' << TypeMarker(sequence.Type()) << " <Nom:" << NameInMarker(name) << '>' << kEndOfLine;
-    out << ';' << kEndOfLine;
+void AppendEditedRecord(TextBuffer& buffer, const TSequenceGen& sequence, bool first) {
+    std::string& out = buffer.Text();
+    out += first ? "; " + Fr("Fichier édité par le logiciel Tavorix") : std::string(";-");
+    out += kEndOfLine;
+    out += "; ";
+    const std::size_t name = out.size();
+    AppendOneLine(out, sequence.name);
+    const std::size_t nameEnd = out.size();
+    out += kEndOfLine;
+    out += EdiTypeLine(sequence.Type());
+    out += kEndOfLine;
+    out += "; Dec  0";
+    out += kEndOfLine;
+    out += "; ";
+    AppendOneLine(out, sequence.description);
+    if (sequence.circular) out += " <Circ>";
+    if (sequence.geneticCode == GeneticCode::Mitochondrial) out += " <MitM>";
+    out += ' ';
+    out += TypeMarker(sequence.Type());
+    out += " <Nom:";
+    const std::size_t marked = out.size();
+    out.append(out, name, nameEnd - name);
+    MarkNamesInside(out, marked);
+    out += '>';
+    out += kEndOfLine;
+    out += ';';
+    out += kEndOfLine;
     if (sequence.edits.empty())
-        WriteResidueLines(out, sequence.residues, kEditedLineWidth); // no copy of a long sequence
+        AppendResidueLines(buffer, sequence.residues, kEditedLineWidth); // no copy of a long sequence
     else
-        WriteResidueLines(out, sequence.CurrentResidues(), kEditedLineWidth);
+        AppendResidueLines(buffer, sequence.CurrentResidues(), kEditedLineWidth);
 }
 
 bool AnyChecked(const TSequenceSet& set) { return set.CheckedCount() > 0; }
@@ -127,18 +152,24 @@ const char* HeaderTypeMarker(const TSequenceGen& sequence, ResidueChoice choice)
     return TypeMarker(sequence.Type());
 }
 
-void WriteFastaHeader(std::ostream& out, const TSequenceGen& sequence, std::string writtenName,
-                      const FastaOptions& options) {
-    for (char& c : writtenName)
-        if (c == ' ') c = '_';
-    out << "> " << OneLine(writtenName);
+void AppendFastaHeader(std::string& out, const TSequenceGen& sequence, std::string_view writtenName,
+                       const FastaOptions& options) {
+    out += "> ";
+    AppendOneLine(out, writtenName, '_');
     if (options.extendedHeader) {
-        out << ' ' << OneLine(sequence.description) << ' ' << HeaderTypeMarker(sequence, options.residues)
-            << " <Nom:" << NameInMarker(OneLine(sequence.name)) << '>';
-        if (sequence.circular) out << " <Circ>";
-        if (sequence.geneticCode == GeneticCode::Mitochondrial) out << " <MitM>";
+        out += ' ';
+        AppendOneLine(out, sequence.description);
+        out += ' ';
+        out += HeaderTypeMarker(sequence, options.residues);
+        out += " <Nom:";
+        const std::size_t name = out.size();
+        AppendOneLine(out, sequence.name);
+        MarkNamesInside(out, name);
+        out += '>';
+        if (sequence.circular) out += " <Circ>";
+        if (sequence.geneticCode == GeneticCode::Mitochondrial) out += " <MitM>";
     }
-    out << kEndOfLine;
+    out += kEndOfLine;
 }
 
 SequenceWriteResult NothingWritten(const std::filesystem::path& file) {
@@ -168,15 +199,19 @@ std::filesystem::path EditedFileName(const std::filesystem::path& fileName) {
 }
 
 void WriteEditedStream(std::ostream& out, const TSequenceSet& set) {
+    TextBuffer buffer(out);
     bool first = true;
     for (int i = 0; i < set.Count(); ++i) {
         const TSequenceRow& row = set.Row(i);
         if (row.checked) {
-            WriteEditedRecord(out, row.sequence, first);
+            AppendEditedRecord(buffer, row.sequence, first);
             first = false;
         }
-        out << ";-" << kEndOfLine;
+        buffer.Text() += ";-";
+        buffer.Text() += kEndOfLine;
+        buffer.FlushIfFull();
     }
+    buffer.Flush();
 }
 
 SequenceWriteResult WriteEditedFile(const std::filesystem::path& fileName, const TSequenceSet& set) {
@@ -189,41 +224,58 @@ SequenceWriteResult WriteEditedFile(const std::filesystem::path& fileName, const
 }
 
 std::vector<std::string> FastaWrittenNames(const TSequenceSet& set) {
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(set.Count()));
-    std::unordered_map<std::string, int> earlierRows; // rows so far with each name
-    for (int i = 0; i < set.Count(); ++i) {
-        const std::string& own = set.Sequence(i).name;
-        std::string written = own;
-        const std::string suffix = "_" + std::to_string(i);
-        for (int earlier = earlierRows[own]++; earlier > 0; --earlier)
-            written += suffix;
+    const auto count = static_cast<std::size_t>(set.Count());
+    // The rows in order of their names, the earlier row first among equal
+    // names: each row's rank in its run of equal names is the number of
+    // earlier rows that share its name.
+    std::vector<int> byName(count);
+    for (std::size_t i = 0; i < count; ++i)
+        byName[i] = static_cast<int>(i);
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&set](int a, int b) { return set.Sequence(a).name < set.Sequence(b).name; });
+    std::vector<int> earlier(count, 0);
+    for (std::size_t k = 1; k < count; ++k)
+        if (set.Sequence(byName[k]).name == set.Sequence(byName[k - 1]).name)
+            earlier[static_cast<std::size_t>(byName[k])] = earlier[static_cast<std::size_t>(byName[k - 1])] + 1;
+
+    std::vector<std::string> names(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string& written = names[i];
+        written = set.Sequence(static_cast<int>(i)).name;
+        if (earlier[i] > 0) {
+            const std::string suffix = "_" + std::to_string(i);
+            written.reserve(written.size() + suffix.size() * static_cast<std::size_t>(earlier[i]));
+            for (int e = 0; e < earlier[i]; ++e)
+                written += suffix;
+        }
         for (std::size_t c = 2; c < written.size(); ++c)
             if (written[c] == ' ') written[c] = '_';
-        names.push_back(std::move(written));
     }
     return names;
 }
 
 std::vector<std::string> WriteFastaStream(std::ostream& out, TSequenceSet& set, const FastaOptions& options) {
-    const std::vector<std::string> names = FastaWrittenNames(set);
+    std::vector<std::string> names = FastaWrittenNames(set);
     std::vector<std::string> written;
+    TextBuffer buffer(out);
     for (int i = 0; i < set.Count(); ++i) {
         TSequenceRow& row = set.Row(i);
         if (options.onlyChecked && !row.checked) continue;
-        WriteFastaHeader(out, row.sequence, names[static_cast<std::size_t>(i)], options);
+        std::string& name = names[static_cast<std::size_t>(i)];
+        AppendFastaHeader(buffer.Text(), row.sequence, name, options);
         // The stored residues of an unedited row are written as they are:
         // a long sequence is not copied for its writing.
         if (options.residues == ResidueChoice::Current && row.sequence.edits.empty()) {
-            WriteResidueLines(out, row.sequence.residues, kFastaLineWidth);
+            AppendResidueLines(buffer, row.sequence.residues, kFastaLineWidth);
         } else {
             row.sequence.exportFlag = true;
             const std::string text = RowText(row.sequence, options.residues);
             row.sequence.exportFlag = false;
-            WriteResidueLines(out, text, kFastaLineWidth);
+            AppendResidueLines(buffer, text, kFastaLineWidth);
         }
-        written.push_back(names[static_cast<std::size_t>(i)]);
+        written.push_back(std::move(name));
     }
+    buffer.Flush();
     return written;
 }
 

@@ -66,6 +66,55 @@ TEST(Sequence, GuessType) {
     EXPECT_EQ(TSequenceGen::GuessType("ACGTACGTRY"), SequenceType::Dna5to3);
 }
 
+namespace {
+
+// The guess as a letter-by-letter tally: 2 for each base to the nucleic
+// acids it may belong to, 1 to protein, 3 to protein for the other codes; a
+// T sets RNA to -10000, a U DNA; a letter only proteins hold decides.
+SequenceType TalliedType(std::string_view text) {
+    long dna = 0, rna = 0, protein = 0;
+    for (char c : text) {
+        if (std::string_view("EFILOPQW").find(c) != std::string_view::npos) return SequenceType::Protein;
+        if (std::string_view("ACG").find(c) != std::string_view::npos) {
+            dna += 2, rna += 2, protein += 1;
+        } else if (c == 'T') {
+            dna += 2, protein += 1, rna = -10000;
+        } else if (c == 'U') {
+            rna += 2, protein += 1, dna = -10000;
+        } else if (std::string_view("DHKMNRSVY").find(c) != std::string_view::npos) {
+            protein += 3;
+        }
+    }
+    if (dna >= rna) return dna >= protein ? SequenceType::Dna5to3 : SequenceType::Protein;
+    return rna >= protein ? SequenceType::Rna : SequenceType::Protein;
+}
+
+} // namespace
+
+// The guess over pieces is the tally of the text they make, whatever the
+// cuts: texts rich in T and U near the end, ambiguity codes near the balance.
+TEST(Sequence, TypeGuessOverPiecesIsTheTallyOfTheWholeText) {
+    std::mt19937 random(27);
+    const std::string_view alphabets[] = {"ACGT",    "ACGU",           "ACGTU",     "ACGUN",
+                                          "ACGTNRY", "ACGTUNRYDHKMSV", "ACGTUNRYE", "AAAAAACGTUNRYBXZ-"};
+    for (std::string_view alphabet : alphabets)
+        for (int round = 0; round < 200; ++round) {
+            std::string text(random() % 5000 + (round % 3 == 0 ? 5000 : 0), 'A');
+            for (char& c : text)
+                c = alphabet[random() % alphabet.size()];
+            // A few texts end in a run of one letter after a lone T or U.
+            if (round % 5 == 1 && !text.empty()) text.back() = round % 2 ? 'T' : 'U';
+            TypeGuess guess;
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t piece = std::min<std::size_t>(random() % 200 + 1, text.size() - at);
+                guess.Add(std::string_view(text).substr(at, piece));
+                at += piece;
+            }
+            ASSERT_EQ(guess.Result(), TalliedType(text)) << alphabet << " " << round;
+            ASSERT_EQ(TSequenceGen::GuessType(text), TalliedType(text)) << alphabet << " " << round;
+        }
+}
+
 TEST(Sequence, SetTypeResetsTranslationState) {
     TSequenceGen s;
     s.SetFrameShift(2);

@@ -1,6 +1,8 @@
 // `tavorix-cli convert FILE... -o OUT`: every record into one edited file
 // (OUT ends in .edi, any case), one GenBank file (.gb, .gbk, .gbff,
 // .genbank), one EMBL file (.embl) or one FASTA file with the extended header.
+#include <exception>
+
 #include "cli/command.h"
 #include "cli/inputs.h"
 #include "cli/output.h"
@@ -18,13 +20,35 @@ bool IsEditedFileName(const std::string& file) {
     return extension == ".EDI";
 }
 
+// FASTA is written record by record as the files are read, so that the
+// records are never all held at once. A file that cannot be read abandons
+// the save: the target stays as it was.
+void ConvertToFasta(const std::vector<std::string>& files, const std::string& output) {
+    int row = 0;
+    std::exception_ptr failure;
+    const WriteResult written = WriteFileAtomically(output, [&](std::ostream& out) {
+        try {
+            FastaWriter writer(out, {false, true, ResidueChoice::Current});
+            ForEachSequenceInput(files, [&](TSequenceGen&& record) { writer.Write(record, row++); });
+            writer.Finish();
+        } catch (...) {
+            failure = std::current_exception();
+            return false;
+        }
+        return static_cast<bool>(out) && row > 0;
+    });
+    if (failure) std::rethrow_exception(failure);
+    if (written.reason == WriteReason::Failed && row > 0) throw CommandError(ForTerminal(written.text));
+    if (row == 0) throw CommandError("aucune séquence à écrire");
+}
+
 void Convert(const std::vector<std::string>& files, const std::string& output) {
+    if (!IsEditedFileName(output) && !IsGenBankFileName(output) && !IsEmblFileName(output))
+        return ConvertToFasta(files, output);
     TSequenceSet set = CheckedSet(ReadSequenceInputs(files));
     const SequenceWriteResult result = IsEditedFileName(output)    ? WriteEditedFile(output, set)
                                        : IsGenBankFileName(output) ? WriteGenBankFile(output, set, false)
-                                       : IsEmblFileName(output)
-                                           ? WriteEmblFile(output, set, false)
-                                           : WriteFastaFile(output, set, {false, true, ResidueChoice::Current});
+                                                                   : WriteEmblFile(output, set, false);
     if (result.reason == WriteReason::Failed) throw CommandError(ForTerminal(result.text));
     if (!result.Ok()) throw CommandError("aucune séquence à écrire");
 }

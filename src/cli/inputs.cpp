@@ -72,6 +72,28 @@ std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& fil
     return ReadInputs<std::vector<TSequenceGen>>(files, ReadSequenceFileInto, ReadPdbChainsInto);
 }
 
+void ForEachSequenceInput(const std::vector<std::string>& files, const std::function<void(TSequenceGen&&)>& each) {
+    int rows = 0;
+    const auto counted = [&](TSequenceGen&& record) {
+        ++rows;
+        each(std::move(record));
+    };
+    ReadInputs<int>(
+        files,
+        [&](const std::string& file, int&) {
+            const SequenceReadResult result = ReadSequenceRecords(file, rows, counted);
+            for (const std::string& warning : result.warnings)
+                Warn(warning);
+            if (!result.Ok()) throw CommandError(ForTerminal(result.text));
+        },
+        [&](const std::string& file, int&) {
+            std::vector<TSequenceGen> chains;
+            ReadPdbChainsInto(file, chains);
+            for (TSequenceGen& chain : chains)
+                counted(std::move(chain));
+        });
+}
+
 std::vector<SequenceSummary> ReadSequenceSummaryInputs(const std::vector<std::string>& files) {
     return ReadInputs<std::vector<SequenceSummary>>(
         files, ReadSummariesInto, [](const std::string& file, std::vector<SequenceSummary>& summaries) {

@@ -2,6 +2,7 @@
 // Sequence inputs of the batch commands: every file named on the command line
 // is read as "Ajouter des séquences" reads it, one after the other and routed
 // by extension, so all records of all files count, in order.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ inline constexpr const char* kAllRecordsHelp = "Fichiers de séquences (tous leu
 // The records of all files, in order. Throws CommandError (UTF-8 message) when
 // a file cannot be read, is not a sequence file, or holds no sequence.
 std::vector<TSequenceGen> ReadSequenceInputs(const std::vector<std::string>& files);
+
+// ReadSequenceInputs's records handed to `each` one at a time as they are
+// read (throws as ReadSequenceInputs does, once the records before the
+// fault were handed over).
+void ForEachSequenceInput(const std::vector<std::string>& files, const std::function<void(TSequenceGen&&)>& each);
 
 // ReadSequenceInputs's records without their residues, which are only
 // counted.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -52,25 +53,26 @@ SequenceReadResult OpenFailure(const std::filesystem::path& path, int error) {
     return Failure(SequenceReadReason::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + FileLabel(path));
 }
 
-// Reads the records of a file as ReadSequenceStream does; without lengths,
-// their residues are kept, with lengths they are only counted there.
-SequenceReadResult ReadRecords(std::istream& in, const std::string& fileName, int firstRowIndex,
-                               std::vector<TSequenceGen>& records, std::vector<std::size_t>* lengths) {
+// Reads the records of a file in order, handing each to
+// sink(TSequenceGen&&, std::size_t residues) as soon as it is read. Without
+// keepResidues the residues are only counted. After a fault the records
+// already handed over are the caller's to drop.
+template <class Sink>
+SequenceReadResult ReadRecordsInto(std::istream& in, const std::string& fileName, int firstRowIndex, bool keepResidues,
+                                   Sink&& sink) {
     if (const FlatFormat flat = DetectFlatFormat(in, fileName); flat != FlatFormat::None) {
-        const std::size_t before = records.size();
+        std::vector<TSequenceGen> records;
         SequenceReadResult result = ReadFlatFileStream(in, flat, fileName, firstRowIndex, records);
-        if (lengths)
-            for (std::size_t r = before; r < records.size(); ++r) {
-                lengths->push_back(records[r].residues.size());
-                records[r].residues = std::string();
-            }
+        for (TSequenceGen& record : records) {
+            const std::size_t length = record.residues.size();
+            if (!keepResidues) record.residues = std::string();
+            sink(std::move(record), length);
+        }
         return result;
     }
     LineReader source(in, kSequenceFileLines);
     RecordReader reader(source, fileName, firstRowIndex);
-    reader.KeepResidues(lengths == nullptr);
-    std::vector<std::size_t> readLengths;
-    std::vector<TSequenceGen> read;
+    reader.KeepResidues(keepResidues);
     TSequenceGen sequence;
     int row = firstRowIndex;
     // A binary file or a failing device makes the whole file unreadable:
@@ -86,14 +88,16 @@ SequenceReadResult ReadRecords(std::istream& in, const std::string& fileName, in
                            source.LinesRead() + 1);
         return std::nullopt;
     };
+    int read = 0;
     while (reader.MoreRecords()) {
         // A record without residues (an empty sequence saved from the entry
         // dialog) is passed over; the records after it still count.
         if (reader.ReadRecord(sequence)) {
-            read.push_back(std::move(sequence));
-            readLengths.push_back(reader.RecordLength());
+            const SequenceType type = sequence.Type();
+            sink(std::move(sequence), reader.RecordLength());
+            ++read;
             sequence = TSequenceGen{};
-            sequence.SetType(read.back().Type());
+            sequence.SetType(type);
             reader.RecordStored(row++);
         }
         if (auto failure = fault()) return *failure;
@@ -105,7 +109,7 @@ SequenceReadResult ReadRecords(std::istream& in, const std::string& fileName, in
         warnings.resize(kMaxReadWarnings);
         warnings.push_back(Fr("... et ") + std::to_string(more) + Fr(" autres problèmes"));
     }
-    if (read.empty()) {
+    if (read == 0) {
         SequenceReadResult none =
             Failure(SequenceReadReason::NoSequence, Fr("Aucune séquence dans le fichier ") + fileName);
         none.warnings = std::move(warnings);
@@ -113,12 +117,16 @@ SequenceReadResult ReadRecords(std::istream& in, const std::string& fileName, in
     }
     SequenceReadResult result;
     result.warnings = std::move(warnings);
-    result.records = static_cast<int>(read.size());
-    records.reserve(records.size() + read.size());
-    for (TSequenceGen& s : read)
-        records.push_back(std::move(s));
-    if (lengths) lengths->insert(lengths->end(), readLengths.begin(), readLengths.end());
+    result.records = read;
     return result;
+}
+
+std::optional<SequenceReadResult> OpenFile(const std::filesystem::path& path, std::ifstream& in) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) return OpenFailure(path, EISDIR);
+    in.open(path, std::ios::binary);
+    if (!in) return OpenFailure(path, errno);
+    return std::nullopt;
 }
 
 } // namespace
@@ -149,33 +157,45 @@ char FilterResidue(char upper, int typeCode, SequenceType sequenceType) {
 
 SequenceReadResult ReadSequenceStream(std::istream& in, const std::string& fileName, int firstRowIndex,
                                       std::vector<TSequenceGen>& records) {
-    return ReadRecords(in, fileName, firstRowIndex, records, nullptr);
+    std::vector<TSequenceGen> read;
+    SequenceReadResult result =
+        ReadRecordsInto(in, fileName, firstRowIndex, true,
+                        [&read](TSequenceGen&& record, std::size_t) { read.push_back(std::move(record)); });
+    if (!result.Ok()) return result;
+    records.reserve(records.size() + read.size());
+    for (TSequenceGen& record : read)
+        records.push_back(std::move(record));
+    return result;
 }
 
 SequenceReadResult ReadSequenceFile(const std::filesystem::path& path, int firstRowIndex,
                                     std::vector<TSequenceGen>& records) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return OpenFailure(path, EISDIR);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return OpenFailure(path, errno);
+    std::ifstream in;
+    if (auto failure = OpenFile(path, in)) return *failure;
     return ReadSequenceStream(in, path.filename().string(), firstRowIndex, records);
 }
 
 SequenceReadResult ReadSequenceSummaries(const std::filesystem::path& path, int firstRowIndex,
                                          std::vector<SequenceSummary>& summaries) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return OpenFailure(path, EISDIR);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return OpenFailure(path, errno);
-    std::vector<TSequenceGen> records;
-    std::vector<std::size_t> lengths;
-    SequenceReadResult result = ReadRecords(in, path.filename().string(), firstRowIndex, records, &lengths);
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        TSequenceGen& record = records[r];
-        summaries.push_back({std::move(record.name), std::move(record.description), record.Type(), lengths[r],
-                             record.circular, record.geneticCode});
-    }
+    std::ifstream in;
+    if (auto failure = OpenFile(path, in)) return *failure;
+    std::vector<SequenceSummary> read;
+    SequenceReadResult result = ReadRecordsInto(
+        in, path.filename().string(), firstRowIndex, false, [&read](TSequenceGen&& record, std::size_t length) {
+            read.push_back({std::move(record.name), std::move(record.description), record.Type(), length,
+                            record.circular, record.geneticCode});
+        });
+    if (!result.Ok()) return result;
+    summaries.insert(summaries.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     return result;
+}
+
+SequenceReadResult ReadSequenceRecords(const std::filesystem::path& path, int firstRowIndex,
+                                       const std::function<void(TSequenceGen&&)>& each) {
+    std::ifstream in;
+    if (auto failure = OpenFile(path, in)) return *failure;
+    return ReadRecordsInto(in, path.filename().string(), firstRowIndex, true,
+                           [&each](TSequenceGen&& record, std::size_t) { each(std::move(record)); });
 }
 
 SequenceReadResult LoadSequenceFile(const std::filesystem::path& path, bool addMode, TSequenceSet& set) {

@@ -5,6 +5,7 @@
 // residue lines). Readers fill a list of sequences; Load puts them into the
 // rows of a window's sequence set.
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -70,6 +71,13 @@ struct SequenceSummary {
 // (those of a GenBank or EMBL file only while it is read).
 SequenceReadResult ReadSequenceSummaries(const std::filesystem::path& path, int firstRowIndex,
                                          std::vector<SequenceSummary>& summaries);
+
+// ReadSequenceFile's records handed to `each` one at a time as they are
+// read, so that a file of any size is never held whole (a GenBank or EMBL
+// file is read whole first). After a failure the records already handed
+// over are to be dropped: the file was not read.
+SequenceReadResult ReadSequenceRecords(const std::filesystem::path& path, int firstRowIndex,
+                                       const std::function<void(TSequenceGen&&)>& each);
 
 // Reads a file into a window's set: add mode false replaces the rows (and the
 // type flags) with the file's records, true appends them. The set changes

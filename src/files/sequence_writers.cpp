@@ -1,6 +1,7 @@
 #include "files/sequence_writers.h"
 
-#include <algorithm>
+#include <charconv>
+#include <functional>
 
 #include "core/alphabet.h"
 #include "core/atomic_file.h"
@@ -152,10 +153,68 @@ const char* HeaderTypeMarker(const TSequenceGen& sequence, ResidueChoice choice)
     return TypeMarker(sequence.Type());
 }
 
-void AppendFastaHeader(std::string& out, const TSequenceGen& sequence, std::string_view writtenName,
+// How many earlier rows bore each name, counted as the rows come: an
+// open-addressing table over one text of the names, so that thousands of
+// rows cost no allocation each.
+class NameCounter {
+public:
+    // The rows before this one that bore its name.
+    int Next(std::string_view name) {
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        const std::size_t hash = std::hash<std::string_view>{}(name) | 1; // 0 marks a free slot
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.hash == 0) {
+                slot = {hash, names_.size(), name.size(), 1};
+                names_.append(name);
+                ++used_;
+                return 0;
+            }
+            if (slot.hash == hash && std::string_view(names_).substr(slot.at, slot.size) == name) return slot.rows++;
+        }
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t at = 0;
+        std::size_t size = 0;
+        int rows = 0;
+    };
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.hash == 0) continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].hash != 0)
+                i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::string names_;
+    std::size_t used_ = 0;
+};
+
+// A name shared with earlier rows gets "_" and the row's index once per
+// earlier row of that name.
+void AppendSuffixes(std::string& out, int row, int earlier) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, row).ptr;
+    for (int e = 0; e < earlier; ++e) {
+        out += '_';
+        out.append(digits, end);
+    }
+}
+
+void AppendFastaHeader(std::string& out, const TSequenceGen& sequence, int row, int earlier,
                        const FastaOptions& options) {
     out += "> ";
-    AppendOneLine(out, writtenName, '_');
+    AppendOneLine(out, sequence.name, '_');
+    AppendSuffixes(out, row, earlier);
     if (options.extendedHeader) {
         out += ' ';
         AppendOneLine(out, sequence.description);
@@ -224,58 +283,65 @@ SequenceWriteResult WriteEditedFile(const std::filesystem::path& fileName, const
 }
 
 std::vector<std::string> FastaWrittenNames(const TSequenceSet& set) {
-    const auto count = static_cast<std::size_t>(set.Count());
-    // The rows in order of their names, the earlier row first among equal
-    // names: each row's rank in its run of equal names is the number of
-    // earlier rows that share its name.
-    std::vector<int> byName(count);
-    for (std::size_t i = 0; i < count; ++i)
-        byName[i] = static_cast<int>(i);
-    std::stable_sort(byName.begin(), byName.end(),
-                     [&set](int a, int b) { return set.Sequence(a).name < set.Sequence(b).name; });
-    std::vector<int> earlier(count, 0);
-    for (std::size_t k = 1; k < count; ++k)
-        if (set.Sequence(byName[k]).name == set.Sequence(byName[k - 1]).name)
-            earlier[static_cast<std::size_t>(byName[k])] = earlier[static_cast<std::size_t>(byName[k - 1])] + 1;
-
-    std::vector<std::string> names(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string& written = names[i];
-        written = set.Sequence(static_cast<int>(i)).name;
-        if (earlier[i] > 0) {
-            const std::string suffix = "_" + std::to_string(i);
-            written.reserve(written.size() + suffix.size() * static_cast<std::size_t>(earlier[i]));
-            for (int e = 0; e < earlier[i]; ++e)
-                written += suffix;
-        }
+    std::vector<std::string> names(static_cast<std::size_t>(set.Count()));
+    NameCounter counter;
+    for (int i = 0; i < set.Count(); ++i) {
+        const std::string& own = set.Sequence(i).name;
+        std::string& written = names[static_cast<std::size_t>(i)];
+        written = own;
+        AppendSuffixes(written, i, counter.Next(own));
         for (std::size_t c = 2; c < written.size(); ++c)
             if (written[c] == ' ') written[c] = '_';
     }
     return names;
 }
 
+struct FastaWriter::State {
+    State(std::ostream& out, const FastaOptions& options) : buffer(out), options(options) {}
+    TextBuffer buffer;
+    FastaOptions options;
+    NameCounter names;
+};
+
+FastaWriter::FastaWriter(std::ostream& out, const FastaOptions& options)
+    : state_(std::make_unique<State>(out, options)) {}
+
+FastaWriter::~FastaWriter() = default;
+
+void FastaWriter::Write(TSequenceGen& sequence, int row) {
+    const FastaOptions& options = state_->options;
+    TextBuffer& buffer = state_->buffer;
+    AppendFastaHeader(buffer.Text(), sequence, row, state_->names.Next(sequence.name), options);
+    // The stored residues of an unedited row are written as they are: a
+    // long sequence is not copied for its writing.
+    if (options.residues == ResidueChoice::Current && sequence.edits.empty()) {
+        AppendResidueLines(buffer, sequence.residues, kFastaLineWidth);
+    } else {
+        sequence.exportFlag = true;
+        const std::string text = RowText(sequence, options.residues);
+        sequence.exportFlag = false;
+        AppendResidueLines(buffer, text, kFastaLineWidth);
+    }
+}
+
+void FastaWriter::Pass(const TSequenceGen& sequence) { state_->names.Next(sequence.name); }
+
+void FastaWriter::Finish() { state_->buffer.Flush(); }
+
 std::vector<std::string> WriteFastaStream(std::ostream& out, TSequenceSet& set, const FastaOptions& options) {
     std::vector<std::string> names = FastaWrittenNames(set);
     std::vector<std::string> written;
-    TextBuffer buffer(out);
+    FastaWriter writer(out, options);
     for (int i = 0; i < set.Count(); ++i) {
         TSequenceRow& row = set.Row(i);
-        if (options.onlyChecked && !row.checked) continue;
-        std::string& name = names[static_cast<std::size_t>(i)];
-        AppendFastaHeader(buffer.Text(), row.sequence, name, options);
-        // The stored residues of an unedited row are written as they are:
-        // a long sequence is not copied for its writing.
-        if (options.residues == ResidueChoice::Current && row.sequence.edits.empty()) {
-            AppendResidueLines(buffer, row.sequence.residues, kFastaLineWidth);
-        } else {
-            row.sequence.exportFlag = true;
-            const std::string text = RowText(row.sequence, options.residues);
-            row.sequence.exportFlag = false;
-            AppendResidueLines(buffer, text, kFastaLineWidth);
+        if (options.onlyChecked && !row.checked) {
+            writer.Pass(row.sequence);
+            continue;
         }
-        written.push_back(std::move(name));
+        writer.Write(row.sequence, i);
+        written.push_back(std::move(names[static_cast<std::size_t>(i)]));
     }
-    buffer.Flush();
+    writer.Finish();
     return written;
 }
 

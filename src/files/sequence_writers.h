@@ -4,6 +4,7 @@
 // order, as Windows-1252 text with CR LF line ends, through a temporary file
 // renamed at the end, so a failed save leaves the previous file whole.
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,6 +55,28 @@ SequenceWriteResult WriteEditedFile(const std::filesystem::path& fileName, const
 // a name shared with earlier rows gets "_" and the row's index once per
 // earlier row of that name, and blanks from its third character become "_".
 std::vector<std::string> FastaWrittenNames(const TSequenceSet& set);
+
+// FASTA written one record at a time, so that records can be written as they
+// are read: a record's name is made unique against the records before it as
+// FastaWrittenNames does, and the text goes out in large pieces.
+class FastaWriter {
+public:
+    FastaWriter(std::ostream& out, const FastaOptions& options);
+    ~FastaWriter();
+    FastaWriter(const FastaWriter&) = delete;
+    FastaWriter& operator=(const FastaWriter&) = delete;
+
+    // Writes sequence as the row numbered `row` (from 0, every row counted).
+    void Write(TSequenceGen& sequence, int row);
+    // A row that is not written: its name still counts for the rows after it.
+    void Pass(const TSequenceGen& sequence);
+    // Hands the rest of the text to the stream.
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // Writes the rows (or the checked rows) as FASTA and gives the written names
 // in the order written. The translation choice sets each row's export flag

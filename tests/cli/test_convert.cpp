@@ -70,6 +70,35 @@ TEST(ConvertCli, FailureLeavesThePreviousOutputAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+// FASTA is written while the inputs are read: an input that fails after
+// others were written still leaves the previous output whole, with the
+// input's own message and no temporary file.
+TEST(ConvertCli, FastaWrittenWhileReadingLeavesThePreviousOutputOnAFault) {
+    TempDir dir;
+    test::WriteFile((dir / "binary.fasta").string(), std::string(">x\nACGT\nAC\0GT\n", 15));
+    test::WriteFile((dir / "empty.fasta").string(), ">x\n>y\n");
+    const struct {
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {(dir / "absent.fasta").string(), "absent.fasta"},
+        {(dir / "binary.fasta").string(), "n'est pas un fichier texte"},
+        {(dir / "empty.fasta").string(), "Aucune s\xC3\xA9quence"},
+        {(test::TestDataDir() / "align" / "small_dna.aln").string(), "fichier d'alignement"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = (dir / "out.fasta").string();
+        test::WriteFile(out, "previous");
+        const test::ProcessResult result =
+            RunProgram(TAVORIX_CLI, {"convert", Fixture("two.fasta"), Fixture("mixed.edi"), c.input, "-o", out});
+        EXPECT_EQ(result.status, 1) << c.input;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(ReadFile(out), "previous") << c.input;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+}
+
 TEST(ConvertCli, OutputIsRequired) { EXPECT_EQ(RunProgram(TAVORIX_CLI, {"convert", Fixture("two.fasta")}).status, 2); }
 
 } // namespace

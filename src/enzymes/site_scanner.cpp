@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/alphabet.h"
+#include "core/memory_hint.h"
 #include "enzymes/text_lines.h"
 
 namespace tavorix {
@@ -118,8 +119,10 @@ std::vector<TTableauEntiers> SiteScanner::FindSites(std::string_view text, bool 
     // Room for what random DNA would give, and a little more: most arrays
     // then never move while they fill.
     const double starts = static_cast<double>(last - first);
-    for (std::size_t s = 0; s < sites.size(); ++s)
+    for (std::size_t s = 0; s < sites.size(); ++s) {
         sites[s].reserve(static_cast<std::size_t>(starts * frequencies_[s] * 1.1) + 8);
+        PrepareSpareRoom(sites[s]);
+    }
 
     FoundSites found(targets_, sites);
     nucleotides_.Find(scanned, first, last, found);

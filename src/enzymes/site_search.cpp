@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/memory_hint.h"
 #include "enzymes/cut_descriptor.h"
 #include "enzymes/site_scanner.h"
 
@@ -49,6 +50,7 @@ int RemplirCoupures(TCoupEnzR& enzyme, const TEnzymeRest& record, TTableauEntier
     const TCoupures& cuts = enzyme.Coupures;
     enzyme.PosCoupures.clear();
     enzyme.PosCoupures.reserve(enzyme.PosSites.size() * (cuts.DeuxCoupures ? 2 : 1));
+    PrepareSpareRoom(enzyme.PosCoupures);
     for (std::int32_t site : enzyme.PosSites) {
         enzyme.PosCoupures.push_back(CutOnStoredStrand(site, cuts.Coupe1Haut, cuts.Coupe1Bas, cuts.Longueur));
         if (cuts.DeuxCoupures)

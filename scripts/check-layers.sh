@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source includes across the layers of src/layers.txt: a header
-# of a folder its own folder may not use, a path that climbs out of the
-# include roots (".."), Qt in an engine folder, a folder missing from the
-# table, or a cycle in the table.
+# of a folder its own folder's line does not name, a path that climbs out of
+# the include roots (".."), Qt in an engine folder, a folder missing from the
+# table, or a cycle in the table; and when a line names a folder that no file
+# of its folder includes (a folder without files yet is not held to its line).
 #   check-layers.sh [ROOT [TABLE]]   (default: src and src/layers.txt)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,8 @@ grep -Hn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${files[@]}" /d
   awk -v root="$root/" '
     function fail(message) { print "layers: " message; failed = 1 }
 
-    # Every folder reaches what its line names and, in turn, what those name.
+    # For the cycle and the Qt checks: every folder reaches what its line
+    # names and, in turn, what those name. Includes keep to the line itself.
     function close_table(   f, g, h, n, i, names, changed) {
         closed = 1
         do {
@@ -47,6 +49,7 @@ grep -Hn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${files[@]}" /d
             if ($i ~ /::/) { if ($i ~ /^Qt6::/) qt[$1] = 1; continue }
             uses[$1] = uses[$1] " " $i
             reach[$1, $i] = 1
+            named[$1, $i] = 1
         }
         next
     }
@@ -60,6 +63,7 @@ grep -Hn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${files[@]}" /d
         text = substr(rest, length(line) + 2)
         folder = folder_of(substr(file, length(root) + 1))
         where = file ":" line ": "
+        hasFiles[folder] = 1
         if (!(folder in known)) {
             if (!(folder in reported)) fail(where "folder \"" folder "\" is not in the layers table")
             reported[folder] = 1
@@ -73,12 +77,20 @@ grep -Hn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${files[@]}" /d
         header = substr(text, RSTART + 1, RLENGTH - 2)
         if (header ~ /(^|\/)\.\.(\/|$)/) { fail(where "\"" header "\" climbs out of the include folders"); next }
         used = folder_of(header)
-        if (used == "" || used == folder || (folder, used) in reach) next
-        fail(where folder " may not include \"" header "\" (" used " is not one of its layers)")
+        if (used == "" || used == folder) next
+        if ((folder, used) in named) { included[folder, used] = 1; next }
+        fail(where folder " may not include \"" header "\" (" used " is not one of the folders its line names)")
     }
 
     END {
         if (!closed) close_table()
+        for (f in known) {
+            if (!(f in hasFiles)) continue
+            n = split(uses[f], names, " ")
+            for (i = 1; i <= n; i++)
+                if (!((f, names[i]) in included))
+                    fail(f " names " names[i] ", but no file of " f " includes it: take it off its line")
+        }
         exit failed
     }
   ' "$table" -

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "core/line_reader.h"
 #include "core/sequence.h"
@@ -139,9 +140,9 @@ void WriteCut(std::ostream& out, const std::string& text) {
 }
 
 std::string Title(SequenceType type) {
-    if (type == SequenceType::Rna) return Fr("Alignement multiple de séquences d'ARN");
-    if (type == SequenceType::Protein) return Fr("Alignement multiple de séquences protéiques");
-    return Fr("Alignement multiple de séquences d'ADN");
+    if (type == SequenceType::Rna) return Tr(Msg::kAlignementMultipleDeSequencesDARN);
+    if (type == SequenceType::Protein) return Tr(Msg::kAlignementMultipleDeSequencesProteiques);
+    return Tr(Msg::kAlignementMultipleDeSequencesDADN);
 }
 
 } // namespace
@@ -192,7 +193,7 @@ bool EcrireAlignementAlg(std::ostream& out, const TAlignment& alignment, bool se
     const bool protein = firstType == SequenceType::Protein;
     const std::string title = Title(firstType);
     for (const std::string& line :
-         {"; " + Fr("Alignement édité par le logiciel Tavorix"), Fr(";* début de bloc"), std::string("; Traitement"),
+         {"; " + Tr(Msg::kAlignementEditeParLeLogicielTavorix), Fr(";* début de bloc"), std::string("; Traitement"),
           std::string("; Type 0"), std::string("; Dec  0"), "; " + title, std::string(";"), title,
           std::string(kBlockEnd), Fr("; Identités"), std::string(protein ? "; Type-2" : "; Type-1"),
           std::string("; Dec  0"), Fr("; Identités pour le groupe de séquences de ce traitement"), std::string(";")})

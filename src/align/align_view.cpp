@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "core/sequence_type.h"
 
@@ -110,7 +111,7 @@ void TAlignView::MoveCheckedDown() { alignment_.MoveCheckedDown(); }
 bool TAlignView::Reclasser(const std::vector<std::string>& names) { return alignment_.Reclasser(names); }
 
 std::string TAlignView::CursorCaption() const {
-    const std::string caption = alignment_.nucleic ? Fr("Base sous le curseur :") : Fr("Acide aminé sous le curseur :");
+    const std::string caption = alignment_.nucleic ? Tr(Msg::kBaseSousLeCurseur) : Tr(Msg::kAcideAmineSousLeCurseur);
     return caption + " " + std::to_string(CursorPosition());
 }
 

@@ -6,6 +6,7 @@
 #include "align/aligned_rows.h"
 #include "align/aln_format.h"
 #include "align/circular_gaps.h"
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "files/sequence_writers.h"
 
@@ -86,7 +87,7 @@ AlignResult Said(AlignReason reason) {
     case AlignReason::Cancelled:
         return reason;
     case AlignReason::AlignerNotFound:
-        return {reason, Fr("Fichier non trouvé")};
+        return {reason, Tr(Msg::kFichierNonTrouve)};
     case AlignReason::TooLong:
         return {reason, Fr("L'aligneur n'a pas fini dans le temps accordé : il a été arrêté")};
     case AlignReason::AlignerNotStarted:

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "catalogue/catalogue.h"
 #include "core/atomic_file.h"
 #include "core/encoding.h"
 
@@ -18,7 +19,7 @@ AlignmentReadResult OpenFailure(const std::filesystem::path& path, int error) {
     if (std::filesystem::is_directory(path, ignored))
         return {AlignmentReadReason::CannotOpen, name + Fr(" est un dossier, pas un fichier"), 0};
     if (error == ENOENT || !std::filesystem::exists(path, ignored))
-        return {AlignmentReadReason::CannotOpen, Fr("Fichier non trouvé : ") + name, 0};
+        return {AlignmentReadReason::CannotOpen, Tr(Msg::kFichierNonTrouve) + " : " + name, 0};
     if (error == EACCES) return {AlignmentReadReason::CannotOpen, Fr("Lecture non autorisée : ") + name, 0};
     return {AlignmentReadReason::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + name, 0};
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 
 namespace tavorix {
@@ -69,7 +70,7 @@ TableCells BuildComparisonTable(const TAlignment& alignment, const ComparisonRes
 }
 
 std::string ComparisonTableTitle(const ComparisonOptions& options) {
-    std::string title = options.resemblances ? "Tableau des ressemblances" : Fr("Tableau des différences");
+    std::string title = options.resemblances ? Tr(Msg::kTableauDesRessemblances) : Tr(Msg::kTableauDesDifferences);
     if (options.percentages) title += " (%)";
     return title;
 }

@@ -9,6 +9,7 @@
 #include "align/alignment_by_extension.h"
 #include "align/comparison_table.h"
 #include "align/memo_template.h"
+#include "catalogue/catalogue.h"
 #include "cli/command.h"
 #include "cli/french_usage.h"
 #include "cli/output.h"
@@ -59,7 +60,7 @@ void Run(const Options& options) {
     comparison.length = BasisOf(options.length);
     ComparisonResult result;
     if (!CompareAlignment(alignment, comparison, result))
-        throw CommandError(ForTerminal(Fr("Il faut sélectionner au moins 2 Séquences pour les comparer")));
+        throw CommandError(ForTerminal(Tr(Msg::kIlFautSelectionnerAuMoins2SequencesPourL)));
 
     const std::vector<std::string> lines =
         options.text ? InformationText(alignment, result, comparison)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 
 namespace tavorix {
@@ -18,7 +19,7 @@ TMapOptions::TMapOptions(TInFoSequence snapshot, OptionsList lastList)
     if (!ComparisonPanelShown()) snapshot_.comparison.displayed = false;
 }
 
-std::string TMapOptions::Caption() const { return Fr("Choix d'affichage de la séquence ") + snapshot_.name; }
+std::string TMapOptions::Caption() const { return Tr(Msg::kChoixDAffichageDeLaSequence) + " " + snapshot_.name; }
 
 void TMapOptions::SelectEnzyme(int index, bool ticked) {
     if (index < 0 || index >= static_cast<int>(snapshot_.enzymes.size())) return;

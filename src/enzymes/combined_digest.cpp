@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "enzymes/site_search.h"
 
@@ -80,16 +81,16 @@ std::vector<std::string> TexteInfosCombine(const TSequenceGen& sequence, const D
         return TexteInfos(sequence, digestion.enzymes.front(), positions);
     }
     std::vector<std::string> lines;
-    lines.push_back(Fr("Séquence ") + (sequence.circular ? "circulaire " : "") + sequence.name + " " +
-                    Fr("coupée par les enzymes ") + ListeDesEnzymes(digestion.enzymes));
+    lines.push_back(Tr(Msg::kSequence4) + " " + (sequence.circular ? Tr(Msg::kCirculaire) + " " : "") + sequence.name +
+                    " " + Fr("coupée par les enzymes ") + ListeDesEnzymes(digestion.enzymes));
     lines.push_back(std::to_string(digestion.coupures.size()) + " coupures");
     if (digestion.coupures.empty()) return lines;
-    lines.push_back(Fr("(les positions de coupure sont données pour le brin 5'-3')"));
+    lines.push_back(Tr(Msg::kLesPositionsDeCoupureSontDonneesPourLeBr));
     lines.push_back(Fr("Extrémités des fragments (début / fin) :"));
     for (const FragmentCombine& f : digestion.fragments)
         lines.push_back("fragment " + Positions(f.fragment) + " : " + NomsExtremite(f.enzymesDebut) + " / " +
                         NomsExtremite(f.enzymesFin));
-    lines.push_back("Fragments :");
+    lines.push_back(Tr(Msg::kFragments));
     std::int64_t total = 0;
     for (const FragmentCombine& f : digestion.fragments) {
         lines.push_back(Positions(f.fragment) + " longueur : " + std::to_string(f.fragment.longueur));

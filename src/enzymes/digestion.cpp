@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "enzymes/site_search.h"
 
@@ -66,12 +67,12 @@ std::vector<std::string> TexteInfos(const TSequenceGen& sequence, const std::str
     const std::size_t cuts = CoupuresEffectives(positions, length, sequence.circular).size();
 
     std::vector<std::string> lines;
-    lines.push_back(Fr("Séquence ") + (sequence.circular ? "circulaire " : "") + sequence.name + " " +
-                    Fr("coupée par l'enzyme ") + enzyme);
+    lines.push_back(Tr(Msg::kSequence4) + " " + (sequence.circular ? Tr(Msg::kCirculaire) + " " : "") + sequence.name +
+                    " " + Tr(Msg::kCoupeeParLEnzyme) + " " + enzyme);
     lines.push_back(std::to_string(cuts) + " coupures");
     if (cuts == 0) return lines;
-    lines.push_back(Fr("(les positions de coupure sont données pour le brin 5'-3')"));
-    lines.push_back("Fragments :");
+    lines.push_back(Tr(Msg::kLesPositionsDeCoupureSontDonneesPourLeBr));
+    lines.push_back(Tr(Msg::kFragments));
     std::int64_t total = 0;
     for (const Fragment& f : fragments) {
         lines.push_back(
@@ -96,7 +97,7 @@ TableauCoupures FillTable(const std::vector<TSequenceGen*>& sequences, const TLi
 }
 
 std::vector<std::string> LignesTableau(const TableauCoupures& tableau) {
-    std::vector<std::string> lines{Fr("Nombre de coupures des séquences par les différentes enzymes")};
+    std::vector<std::string> lines{Tr(Msg::kNombreDeCoupuresDesSequencesParLesDiffer)};
     std::string header;
     for (const std::string& enzyme : tableau.enzymes)
         header += "\t" + enzyme;

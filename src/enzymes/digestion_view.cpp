@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "enzymes/cut_descriptor.h"
 #include "enzymes/site_search.h"
@@ -9,8 +10,8 @@
 namespace tavorix {
 
 DigestionOpeningOutcome DigestionView::Open(const TListeEnz& enzymes, const std::vector<DigestedSequence>& sequences) {
-    if (enzymes.empty()) return {DigestionOpening::NoEnzyme, Fr("Aucune enzyme sélectionnée")};
-    if (sequences.empty()) return {DigestionOpening::NoSequence, Fr("Aucune séquence d'ADN n'est sélectionnée")};
+    if (enzymes.empty()) return {DigestionOpening::NoEnzyme, Tr(Msg::kAucuneEnzymeSelectionnee)};
+    if (sequences.empty()) return {DigestionOpening::NoSequence, Tr(Msg::kAucuneSequenceDADNNEstSelectionnee)};
     enzymes_ = enzymes;
     sequences_ = sequences;
     tableau_ = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
 #include "core/alphabet.h"
 #include "core/encoding.h"
 #include "enzymes/cut_descriptor.h"
@@ -29,15 +30,15 @@ std::string WithCaret(std::string line, int position) {
 
 std::string DescriptionEnzyme(const TEnzymeRest& record) {
     if (record.Longueur == 0) return {};
-    std::string text = " : séquence reconnue de " + std::to_string(record.Longueur) + " bases," +
-                       (IsPalindrome(record.Site) ? " palindromique." : " non palindromique.") + "\r";
+    std::string text = Tr(Msg::kSequenceReconnueDe) + " " + std::to_string(record.Longueur) + Tr(Msg::kBases2) +
+                       (IsPalindrome(record.Site) ? Tr(Msg::kPalindromique) : Tr(Msg::kNonPalindromique)) + "\r";
     if (record.DecalAval == 0)
-        text += "Coupure à bouts francs,";
+        text += Tr(Msg::kCoupureABoutsFrancs);
     else
-        text += record.DecalAval > 0 ? "Coupure à bouts sortants 5'," : "Coupure à bouts sortants 3',";
+        text += record.DecalAval > 0 ? Tr(Msg::kCoupureABoutsSortants5) : Tr(Msg::kCoupureABoutsSortants3);
     const bool outside = record.CoupAval > 0 && CoupureBasAval(record) > 0;
-    text += outside ? " hors de la séquence reconnue." : " au niveau de la séquence reconnue.";
-    return record.Nom + Fr(text);
+    text += outside ? Tr(Msg::kHorsDeLaSequenceReconnue) : Tr(Msg::kAuNiveauDeLaSequenceReconnue);
+    return record.Nom + text;
 }
 
 ImageCoupure ImageDeCoupure(const TEnzymeRest& record) {
@@ -78,8 +79,7 @@ std::vector<std::string> ImageEnTexte(const ImageCoupure& image) {
 }
 
 std::vector<std::string> LegendeCodes() {
-    return {"N : base quelconque, Y= T ou C (pyrimidine),  R= A ou G (purine),",
-            "M = A ou C,  K = G ou T, S = G ou C,  W = A ou T, ",
+    return {Tr(Msg::kNBaseQuelconqueYTOuCPyrimidineRAOuGPurin), "M = A ou C,  K = G ou T, S = G ou C,  W = A ou T, ",
             "H = A, C ou T, B = G, T ou C,  V = G, C ou A, D = G, A ou T"};
 }
 
@@ -90,7 +90,7 @@ std::vector<std::string> TexteInformation(const TEnzymeRest& record) {
     for (std::string& line : ImageEnTexte(ImageDeCoupure(record)))
         lines.push_back(std::move(line));
     lines.emplace_back();
-    lines.push_back("^ : emplacement de la coupure");
+    lines.push_back(Tr(Msg::kEmplacementDeLaCoupure));
     for (std::string& line : LegendeCodes())
         lines.push_back(std::move(line));
     return lines;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "catalogue/catalogue.h"
 #include "core/alphabet.h"
 #include "core/atomic_file.h"
 #include "core/data_files.h"
@@ -120,7 +121,7 @@ void EcrireListeSeqaid(std::ostream& out, const std::string& header, const TList
     LineReader headerLines(std::string_view(header), kSeqaidLines);
     while (std::optional<std::string> line = NextEnzymeLine(headerLines))
         out << *line << "\r\n";
-    out << ';' << Fr("Fichier édité par le logiciel Tavorix") << ' ' << date << "\r\n";
+    out << ';' << Tr(Msg::kFichierEditeParLeLogicielTavorix) << ' ' << date << "\r\n";
     out << ";\r\n";
     for (const TEnzymeRest& record : list)
         if (record.Cochee) out << LigneSeqaid(record) << "\r\n";

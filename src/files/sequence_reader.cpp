@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "files/flat_file_reader.h"
 #include "files/record_reader.h"
@@ -47,7 +48,7 @@ SequenceReadResult OpenFailure(const std::filesystem::path& path, int error) {
     if (std::filesystem::is_directory(path, ignored))
         return Failure(SequenceReadReason::CannotOpen, FileLabel(path) + Fr(" est un dossier, pas un fichier"));
     if (error == ENOENT || !std::filesystem::exists(path, ignored))
-        return Failure(SequenceReadReason::CannotOpen, Fr("Fichier non trouvé : ") + FileLabel(path));
+        return Failure(SequenceReadReason::CannotOpen, Tr(Msg::kFichierNonTrouve) + " : " + FileLabel(path));
     if (error == EACCES)
         return Failure(SequenceReadReason::CannotOpen, Fr("Lecture non autorisée : ") + FileLabel(path));
     return Failure(SequenceReadReason::CannotOpen, Fr("Impossible d'ouvrir le fichier ") + FileLabel(path));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 
+#include "catalogue/catalogue.h"
 #include "core/alphabet.h"
 #include "core/atomic_file.h"
 #include "core/encoding.h"
@@ -70,7 +71,7 @@ void MarkNamesInside(std::string& out, std::size_t from) {
 
 void AppendEditedRecord(TextBuffer& buffer, const TSequenceGen& sequence, bool first) {
     std::string& out = buffer.Text();
-    out += first ? "; " + Fr("Fichier édité par le logiciel Tavorix") : std::string(";-");
+    out += first ? "; " + Tr(Msg::kFichierEditeParLeLogicielTavorix) : std::string(";-");
     out += kEndOfLine;
     out += "; ";
     const std::size_t name = out.size();

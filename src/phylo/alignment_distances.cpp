@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "align/comparison_table.h"
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 
 namespace tavorix {
@@ -23,7 +24,7 @@ AlignmentDistances DistancesOfAlignment(const TAlignment& alignment, ComparisonO
     ComparisonResult result;
     if (!CompareAlignment(alignment, options, result)) {
         distances.reason = AlignmentDistancesReason::TooFewRows;
-        distances.text = Fr("Il faut sélectionner au moins 2 Séquences pour les comparer");
+        distances.text = Tr(Msg::kIlFautSelectionnerAuMoins2SequencesPourL);
         return distances;
     }
     std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "core/line_reader.h"
 
@@ -147,7 +148,7 @@ private:
                     return Stop(DistanceTableReason::Malformed,
                                 Fr("l'en-tête doit donner les noms séparés par des tabulations"), number);
                 titled_ = true;
-                if (Trimmed(line).starts_with(Fr("Tableau des ressemblances")))
+                if (Trimmed(line).starts_with(Tr(Msg::kTableauDesRessemblances)))
                     return Stop(DistanceTableReason::Malformed,
                                 Fr("un tableau de ressemblances n'est pas un tableau de distances (écrivez les "
                                    "différences)"),
@@ -304,7 +305,7 @@ DistanceTableResult ReadDistanceTableFile(const std::filesystem::path& file) {
         DistanceTableResult result;
         result.reason = DistanceTableReason::CannotOpen;
         result.text = std::filesystem::exists(file, ignored) ? Fr("Impossible d'ouvrir le fichier ") + name
-                                                             : Fr("Fichier non trouvé : ") + name;
+                                                             : Tr(Msg::kFichierNonTrouve) + " : " + name;
         return result;
     }
     return ReadDistanceTable(in, name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "files/flat_writing.h"
 
@@ -107,12 +108,12 @@ bool TAnnotationEditor::BeginModify(TSequenceGen& sequence, int index) {
 }
 
 std::string TAnnotationEditor::Caption() const {
-    return mode_ == Mode::New ? Fr("Nouvelle annotation") : Fr("Modification d'une annotation");
+    return mode_ == Mode::New ? Tr(Msg::kNouvelleAnnotation) : Tr(Msg::kModificationDUneAnnotation);
 }
 
 std::string TAnnotationEditor::SequenceLine() const {
     const TSequenceGen* target = Target();
-    return Fr("Séquence") + " " + (target ? target->name : std::string());
+    return Tr(Msg::kSequence5) + " " + (target ? target->name : std::string());
 }
 
 std::vector<std::string> TAnnotationEditor::SequenceNames() const {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 
 namespace tavorix {
@@ -43,9 +44,9 @@ std::vector<std::string> HeadingRow(CompositionKind kind) {
 }
 
 std::string Title(CompositionKind kind, bool percentages) {
-    const std::string table = kind == CompositionKind::Bases ? Fr("Tableau de la composition en bases")
-                                                             : Fr("Tableau de la composition en acides aminés");
-    return table + " (" + (percentages ? "pourcentages" : "nombres") + ")";
+    const std::string table = kind == CompositionKind::Bases ? Tr(Msg::kTableauDeLaCompositionEnBases)
+                                                             : Tr(Msg::kTableauDeLaCompositionEnAcidesAmines);
+    return table + " (" + (percentages ? Tr(Msg::kPourcentages) : Tr(Msg::kNombres)) + ")";
 }
 
 } // namespace
@@ -98,8 +99,8 @@ std::string CompositionTableText(const TCompositionTable& table, const std::stri
 std::vector<std::string> InformationLines(const std::vector<const TSequenceGen*>& sequences) {
     std::vector<std::string> lines;
     for (const TSequenceGen* sequence : sequences) {
-        const std::string unit = sequence->Type() == SequenceType::Protein ? Fr("acides aminés.") : "bases.";
-        lines.push_back(Fr("Séquence :") + " " + sequence->name + ". " + "Longueur :" + " " +
+        const std::string unit = sequence->Type() == SequenceType::Protein ? Tr(Msg::kAcidesAmines) : Tr(Msg::kBases);
+        lines.push_back(Tr(Msg::kSequence2) + " " + sequence->name + ". " + Tr(Msg::kLongueur) + " " +
                         std::to_string(sequence->CurrentLength()) + " " + unit);
         // Descriptions keep the line ends of the file they came from.
         std::string line;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "enzymes/site_search.h"
 #include "seqwindow/annotation_editor.h"
@@ -25,7 +26,7 @@ int TMotifSearch::SearchedSequence(const std::vector<TSequenceGen*>& sequences, 
 }
 
 std::string TMotifSearch::Caption(const TSequenceGen& sequence) {
-    return Fr("Recherche d'une séquence d'ADN dans") + " " + sequence.name;
+    return Tr(Msg::kRechercheDUneSequenceDADNDans) + " " + sequence.name;
 }
 
 bool TMotifSearch::Search(const std::string& typed, const std::vector<TSequenceGen*>& sequences,
@@ -39,7 +40,7 @@ bool TMotifSearch::Search(const std::string& typed, const std::vector<TSequenceG
     motif_ = motif;
     hits_ = ChercherSites(strand, motif, false, sequence.circular);
     resultLines_.clear();
-    resultLines_.push_back(std::to_string(hits_.size()) + " " + Fr("positions trouvées :"));
+    resultLines_.push_back(std::to_string(hits_.size()) + " " + Tr(Msg::kPositionsTrouvees));
     for (std::int32_t position : hits_)
         resultLines_.push_back(std::to_string(position));
     if (!hits_.empty()) {

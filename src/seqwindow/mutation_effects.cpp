@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "catalogue/catalogue.h"
 #include "core/alphabet.h"
 #include "core/encoding.h"
 #include "core/sequence.h"
@@ -398,7 +399,7 @@ RapportEffets ConstruireRapport(const TSequenceGen& sequence, int frameShift, Tr
 
     RapportEffets rapport;
     rapport.titre = sequence.name + Fr(" : cadre de lecture à partir de la base ") + std::to_string(start) + ", code " +
-                    (code == GeneticCode::Mitochondrial ? Fr("mitochondrial") : Fr("universel"));
+                    (code == GeneticCode::Mitochondrial ? Tr(Msg::kMitochondrial) : Tr(Msg::kUniversel));
     // A strand read 3'-5' is edited on its own bases: its complement carries the codons.
     const bool complement = sequence.Type() == SequenceType::Dna3to5;
     std::vector<TEdit> edits = sequence.edits;

@@ -1,5 +1,6 @@
 #include "seqwindow/mutation_state.h"
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "core/sequence_type.h"
 
@@ -110,7 +111,7 @@ bool RecordMutation(TSequenceGen& sequence, const TEdit& edit) {
 
 std::string BottomLineText(const TSequenceGen* firstChecked) {
     if (firstChecked == nullptr) return {};
-    return Fr("Première séquence cochée") + " " + Fr("(éditable)") + " : " + firstChecked->name;
+    return Tr(Msg::kPremiereSequenceCochee) + " " + Tr(Msg::kEditable) + " : " + firstChecked->name;
 }
 
 } // namespace tavorix

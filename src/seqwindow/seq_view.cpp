@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "seqwindow/row_order.h"
 
@@ -213,7 +214,7 @@ void TSeqView::MoveCheckedDown() {
 }
 
 bool TSeqView::DeleteChecked(UserMessages& messages) {
-    if (!messages.Ask(Fr("Supprimer les séquences cochées ?"))) return false;
+    if (!messages.Ask(Tr(Msg::kQuestionSupprimerCochees))) return false;
     // One pass, however many rows go: the kept rows first in their order,
     // the checked ones after them, then released together.
     std::vector<int> order;

@@ -2,6 +2,7 @@
 // cursor and ruler, for the visible columns only.
 #include <algorithm>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "core/sequence_type.h"
 #include "core/translation_text.h"
@@ -224,14 +225,14 @@ TSeqFrame TSeqView::Prepare() {
 void TSeqView::Captions(TSeqFrame& frame) const {
     const std::int64_t n = CursorResidue();
     if (cursorBaseMode_) {
-        frame.baseCaption = Fr("Base sous le curseur :") + " " + std::to_string(n);
+        frame.baseCaption = Tr(Msg::kBaseSousLeCurseur) + " " + std::to_string(n);
     } else {
         // On a ring the codon may run across the origin (last base ; 1 ; 2).
-        frame.baseCaption = Fr("Triplet de bases sous le curseur :") + " " + std::to_string(n) + " ; " +
+        frame.baseCaption = Tr(Msg::kTripletDeBasesSousLeCurseur) + " " + std::to_string(n) + " ; " +
                             std::to_string(CursorResidue(1)) + " ; " + std::to_string(CursorResidue(2));
     }
     frame.aminoAcidCaption =
-        Fr("Acide aminé sous le curseur :") + " " + std::to_string((n - 1) / residuesPerAminoAcid_ + 1);
+        Tr(Msg::kAcideAmineSousLeCurseur) + " " + std::to_string((n - 1) / residuesPerAminoAcid_ + 1);
 }
 
 std::vector<TRulerTick> TSeqView::RulerTicks(int rulerWidth, int leftColumn, int rightColumn) const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "structure/script_rsm.h"
 
@@ -29,13 +30,13 @@ RsmExportResult ExporterScriptRsm(TRefMoleculePDB& molecule, const std::string& 
         result.reason = RsmExportReason::Opened;
     } else {
         result.reason = RsmExportReason::NotOpened;
-        result.text = Fr("Fichier non trouvé");
+        result.text = Tr(Msg::kFichierNonTrouve);
     }
     return result;
 }
 
 std::vector<std::string> HeteroChoiceWords() {
-    return {Fr("sphères"), Fr("boules et bâtonnets"), Fr("fil de fer"), Fr("masquer")};
+    return {Tr(Msg::kSpheres), Tr(Msg::kBoulesEtBatonnets), Tr(Msg::kFilDeFer), Tr(Msg::kMasquer2)};
 }
 
 int HeteroChoiceIndex(const TRefMoleculePDB& molecule) {

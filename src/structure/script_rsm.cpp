@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/atomic_file.h"
 #include "core/comparaison.h"
 #include "core/data_files.h"
@@ -84,13 +85,13 @@ bool CopyLines(const std::string& path, std::ostream& out) {
 std::string RsmClassWord(ComparisonClass comparisonClass) {
     switch (comparisonClass) {
     case ComparisonClass::Different:
-        return Fr("différentes");
+        return Tr(Msg::kDifferentes);
     case ComparisonClass::Identical:
-        return Fr("identiques");
+        return Tr(Msg::kIdentiques);
     case ComparisonClass::Equivalent:
-        return Fr("équivalentes");
+        return Tr(Msg::kEquivalentes);
     case ComparisonClass::Related:
-        return Fr("apparentées");
+        return Tr(Msg::kApparentees);
     }
     return {};
 }

@@ -162,9 +162,10 @@ bool TInformAlign::Prepare(const TAlignment& alignment, UserMessages& messages) 
     }
     const std::filesystem::path file = FindDataFile("Modele_Memo_Align.txt");
     std::vector<std::string> lines;
-    const TemplateReadResult read = file.empty() ? TemplateReadResult{TemplateReadReason::NotFound,
-                                                                      Fr("Fichier non trouvé : Modele_Memo_Align.txt")}
-                                                 : ReadTemplateFile(file, lines);
+    const TemplateReadResult read =
+        file.empty()
+            ? TemplateReadResult{TemplateReadReason::NotFound, Tr(Msg::kFichierNonTrouve) + " : Modele_Memo_Align.txt"}
+            : ReadTemplateFile(file, lines);
     if (!read.Ok()) {
         messages.Show(read.text, MessageIcon::Error);
         return false;

@@ -226,7 +226,8 @@ void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
             if (!start.started) messages_->Show(start.text, MessageIcon::Warning);
             return;
         }
-        std::string text = Fr("Fichier non trouvé : aucun programme de ce bureau n'ouvre les fichiers .rsm. "
+        std::string text = Tr(Msg::kFichierNonTrouve) +
+                           Fr(" : aucun programme de ce bureau n'ouvre les fichiers .rsm. "
                               "Le script a été écrit dans ") +
                            FromQString(PathToQString(choice->file));
         if (plan.kind == ViewerFallbackKind::CannotOffer) text += "\n" + plan.text;

@@ -143,6 +143,7 @@ std::vector<TTableauEntiers> SiteScanner::Sites(std::vector<std::vector<TTableau
         for (std::size_t p = 1; p < pieces.size(); ++p)
             total += pieces[p][s].size();
         sites[s].reserve(total);
+        PrepareSpareRoom(sites[s]);
         for (std::size_t p = 1; p < pieces.size(); ++p)
             sites[s].insert(sites[s].end(), pieces[p][s].begin(), pieces[p][s].end());
     }

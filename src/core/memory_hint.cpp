@@ -10,7 +10,7 @@ namespace tavorix {
 void PrepareForWriting(void* data, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
     // Below a few pages the faults cost less than the request.
-    constexpr std::size_t kWorthIt = std::size_t{64} << 10;
+    constexpr std::size_t kWorthIt = std::size_t{16} << 10;
     if (bytes < kWorthIt) return;
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto begin = reinterpret_cast<std::uintptr_t>(data);

@@ -75,7 +75,12 @@ std::vector<int> AddEnzymes(TSequenceGen& sequence, const TListeEnz& records) {
     for (std::size_t i : toSearch)
         sites.push_back(records[i].Site);
     std::vector<TTableauEntiers> found;
-    if (!toSearch.empty()) found = SiteScanner(sites, true).ScanSorted(sequence.CurrentResidues(), sequence.circular);
+    if (!toSearch.empty()) {
+        // Unedited residues are scanned where they are, not copied.
+        const SiteScanner scanner(sites, true);
+        found = sequence.edits.empty() ? scanner.ScanSorted(sequence.residues, sequence.circular)
+                                       : scanner.ScanSorted(sequence.CurrentResidues(), sequence.circular);
+    }
     return AjouterEnzymesTrouvees(sequence, records, toSearch, std::move(found));
 }
 

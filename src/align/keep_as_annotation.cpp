@@ -22,7 +22,7 @@ TSequenceGen* FindByName(TSequenceSet& sequences, const std::string& label) {
 } // namespace
 
 int ConserverCommeAnnotation(TAlignment& alignment, TSequenceSet& sequences, ComparisonDisplay& dialogValues,
-                             const AskComparisonDisplay& ask) {
+                             const AskComparisonDisplay& ask, std::vector<std::string>* keptNames) {
     alignment.RebuildComparisonLine();
     const std::vector<int> selection = alignment.Selection();
     int filled = 0;
@@ -32,6 +32,7 @@ int ConserverCommeAnnotation(TAlignment& alignment, TSequenceSet& sequences, Com
         if (sequence == nullptr) continue;
         sequence->BuildComparison(row.residues, alignment.comparisonLine);
         ++filled;
+        if (keptNames) keptNames->push_back(sequence->name);
         if (k == 0) {
             dialogValues = ComparisonDisplay::From(sequence->comparison);
             if (ask && ask(dialogValues))

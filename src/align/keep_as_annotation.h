@@ -4,6 +4,8 @@
 // sequence window colours identical, equivalent, related and different
 // stretches and the viewer script can select them.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "align/alignment.h"
 #include "align/comparison_display.h"
@@ -24,8 +26,9 @@ using AskComparisonDisplay = std::function<bool(ComparisonDisplay& values)>;
 // is loaded from that sequence's record and ask is called: on OK the record
 // takes the values, on cancel the values are put back from the record.
 // Every later matched sequence takes dialogValues as they then stand.
-// Answers the number of sequences that received a comparison.
+// Answers the number of sequences that received a comparison; their names
+// go to keptNames, in the order of the rows, when one is given.
 int ConserverCommeAnnotation(TAlignment& alignment, TSequenceSet& sequences, ComparisonDisplay& dialogValues,
-                             const AskComparisonDisplay& ask);
+                             const AskComparisonDisplay& ask, std::vector<std::string>* keptNames = nullptr);
 
 } // namespace tavorix

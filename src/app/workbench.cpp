@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "align/alignment_by_extension.h"
+#include "app/catalogue.h"
 #include "app/record_placing.h"
 #include "app/sequence_entry.h"
 #include "core/encoding.h"
@@ -45,10 +46,77 @@ DocumentId TWorkbench::NewSequenceDocument() { return AddSequenceDocument({}); }
 
 DocumentId TWorkbench::NewAlignmentDocument(TAlignment&& alignment) {
     const DocumentId id{++lastId_};
-    alignments_.emplace(id, std::make_unique<TAlignment>(std::move(alignment)));
+    auto document = std::make_unique<AlignmentDocument>();
+    document->alignment = std::move(alignment);
+    alignments_.emplace(id, std::move(document));
     currentAlignment_ = id;
     Tell([id](TWorkbenchObserver& observer) { observer.DocumentAdded(id, DocumentKind::Alignment); });
     return id;
+}
+
+DocumentId TWorkbench::FreshSequenceDocument() {
+    // A document made empty (a window opened before any file) takes the
+    // first file rather than staying beside it empty.
+    return CurrentIsBlank() ? currentSequences_ : NewSequenceDocument();
+}
+
+bool TWorkbench::CurrentIsBlank() const {
+    const SequenceDocument* current = FindSequences(currentSequences_);
+    return current != nullptr && current->rows.Count() == 0 && current->name.empty();
+}
+
+void TWorkbench::SetCurrent(DocumentId id) {
+    if (sequences_.contains(id)) currentSequences_ = id;
+    if (alignments_.contains(id)) currentAlignment_ = id;
+}
+
+std::string TWorkbench::Name(DocumentId id) const {
+    if (const SequenceDocument* document = FindSequences(id)) return document->name;
+    const auto found = alignments_.find(id);
+    return found == alignments_.end() ? std::string() : found->second->name;
+}
+
+std::string TWorkbench::Title(DocumentId id) const {
+    if (!IsOpen(id)) return {};
+    const bool sequences = sequences_.contains(id);
+    const auto titleOf = [this, sequences](DocumentId of) {
+        const std::string name = Name(of);
+        const std::string& caption = Tr(sequences ? Msg::kSequences : Msg::kAlignementDeSequences);
+        return name.empty() ? caption : caption + Fr(" — ") + name;
+    };
+    const std::string title = titleOf(id);
+    // Documents are numbered in the order they were made: the first keeps
+    // the plain title.
+    int rank = 1;
+    for (DocumentId other : Documents(sequences ? DocumentKind::Sequences : DocumentKind::Alignment))
+        if (other < id && titleOf(other) == title) ++rank;
+    return rank == 1 ? title : title + " (" + std::to_string(rank) + ")";
+}
+
+DocumentId TWorkbench::SourceOf(DocumentId alignment) const {
+    const auto found = alignments_.find(alignment);
+    if (found == alignments_.end() || !sequences_.contains(found->second->source)) return {};
+    return found->second->source;
+}
+
+void TWorkbench::Retitled() {
+    Tell([](TWorkbenchObserver& observer) { observer.TitlesChanged(); });
+}
+
+std::vector<const TSequenceSet*> TWorkbench::AllRows() const {
+    std::vector<const TSequenceSet*> rows;
+    for (const auto& [id, document] : sequences_)
+        rows.push_back(&document->rows);
+    return rows;
+}
+
+std::vector<TRefMoleculePDB*> TWorkbench::ExportableMolecules() { return molecules_.RebuildExportList(AllRows()); }
+
+bool TWorkbench::CanExport(TRefMoleculePDB* molecule) {
+    molecules_.ForgetRowsNotIn(AllRows());
+    for (int i = 0; i < molecules_.Count(); ++i)
+        if (&molecules_.At(i) == molecule) return molecule->HasComparisons();
+    return false;
 }
 
 bool TWorkbench::IsOpen(DocumentId id) const { return sequences_.contains(id) || alignments_.contains(id); }
@@ -89,7 +157,7 @@ const TSequenceSet& TWorkbench::Rows(DocumentId id) const {
 TAlignment& TWorkbench::Alignment(DocumentId id) {
     const auto found = alignments_.find(id);
     if (found == alignments_.end()) throw std::logic_error("no such alignment document");
-    return *found->second;
+    return found->second->alignment;
 }
 
 std::filesystem::path TWorkbench::FileOf(DocumentId id) const {
@@ -106,8 +174,10 @@ void TWorkbench::CloseDocument(DocumentId id) {
     } else {
         alignments_.erase(id);
     }
-    if (currentSequences_ == id) currentSequences_ = {};
-    if (currentAlignment_ == id) currentAlignment_ = {};
+    // The newest document left of the same kind is the one the commands fill next.
+    if (currentSequences_ == id) currentSequences_ = sequences_.empty() ? DocumentId{} : sequences_.rbegin()->first;
+    if (currentAlignment_ == id) currentAlignment_ = alignments_.empty() ? DocumentId{} : alignments_.rbegin()->first;
+    Retitled();
 }
 
 std::vector<FileOpenResult> TWorkbench::OpenFiles(const std::vector<std::filesystem::path>& files, bool add) {
@@ -124,8 +194,8 @@ std::vector<FileOpenResult> TWorkbench::OpenFiles(const std::vector<std::filesys
 FileOpenResult TWorkbench::OpenFile(const std::filesystem::path& file, bool add) {
     const FileRoute route = RouteOf(file);
     // Rows just read from files are on disk; added to changed rows, they stay changed.
-    const SequenceDocument* before = FindSequences(currentSequences_);
-    const bool rowsSafe = !add || before == nullptr || !before->saved.HasChanges(before->rows);
+    const SequenceDocument* before = add ? FindSequences(currentSequences_) : nullptr;
+    const bool rowsSafe = before == nullptr || !before->saved.HasChanges(before->rows);
     FileOpenResult result;
     switch (route) {
     case FileRoute::Sequences:
@@ -153,8 +223,8 @@ FileOpenResult TWorkbench::OpenSequenceFile(const std::filesystem::path& file, b
         SequenceReadResult result;
     };
     auto read = std::make_shared<Read>();
-    SequenceDocument* target = FindSequences(currentSequences_);
-    const int firstRow = add && target ? target->rows.Count() : 0;
+    SequenceDocument* target = add ? FindSequences(currentSequences_) : nullptr;
+    const int firstRow = target ? target->rows.Count() : 0;
     const std::string label = Fr("Lecture de ") + Utf8ToCp1252(file.filename().string()) + "...";
     if (!longWork_(label, [read, file, firstRow] { read->result = ReadSequenceFile(file, firstRow, read->records); }))
         return FileOpenResult(FileOpenReason::Cancelled);
@@ -171,30 +241,29 @@ FileOpenResult TWorkbench::OpenSequenceFile(const std::filesystem::path& file, b
     }
     FileOpenResult result(FileOpenReason::Opened);
     result.warnings = outcome.warnings; // what a damaged file lost is said; the rest is loaded
-    if (target) {
-        PlaceRecords(std::move(read->records), add, target->rows);
-        result.document = currentSequences_;
-    } else {
-        TSequenceSet rows;
-        PlaceRecords(std::move(read->records), false, rows);
-        result.document = AddSequenceDocument(std::move(rows));
-        target = FindSequences(result.document);
-    }
+    result.document = target ? currentSequences_ : FreshSequenceDocument();
+    target = FindSequences(result.document);
+    PlaceRecords(std::move(read->records), target->rows.Count() > 0, target->rows);
+    const bool named = !add || target->name.empty();
     // "Enregistrer" writes the rows back into the file "Charger" read them from.
     if (!add) target->file = std::filesystem::absolute(file);
+    if (named) target->name = Utf8ToCp1252(file.filename().string());
     const DocumentId id = result.document;
     Tell([id](TWorkbenchObserver& observer) { observer.RowsLoaded(id); });
+    if (named) Retitled();
     return result;
 }
 
 FileOpenResult TWorkbench::OpenPdbFile(const std::filesystem::path& file, bool add) {
-    // The chains go into the current rows, or into rows a new document
-    // adopts (row addresses survive the move); an entry without chain makes none.
-    SequenceDocument* target = FindSequences(currentSequences_);
+    // The chains go after the current rows ("Ajouter"), or into rows a new
+    // document adopts (row addresses survive the move), or into the current
+    // document while it is empty and unnamed; an entry without chain makes
+    // none. The molecules of the other documents stay listed.
+    SequenceDocument* target = add || CurrentIsBlank() ? FindSequences(currentSequences_) : nullptr;
     TSequenceSet fresh;
     TSequenceSet& rows = target ? target->rows : fresh;
     const std::filesystem::path path = std::filesystem::absolute(file);
-    const PdbOpenResult opened = tavorix::OpenPdbFile(path.string(), add, rows, molecules_);
+    const PdbOpenResult opened = tavorix::OpenPdbFile(path.string(), true, rows, molecules_);
     if (!opened.Ok()) return FileOpenResult(FileOpenReason::Failed, opened.text);
     FileOpenResult result(FileOpenReason::Opened);
     if (opened.chainCount == 0) return result;
@@ -204,12 +273,13 @@ FileOpenResult TWorkbench::OpenPdbFile(const std::filesystem::path& file, bool a
         result.document = AddSequenceDocument(std::move(fresh));
         target = FindSequences(result.document);
     }
+    const bool named = !add || target->name.empty();
     if (!add) target->file.clear();
+    if (named) target->name = Utf8ToCp1252(file.filename().string());
     result.status = Fr("Fichier PDB : ") + Utf8ToCp1252(path.string());
     const DocumentId id = result.document;
     Tell([id](TWorkbenchObserver& observer) { observer.RowsLoaded(id); });
-    // A load released the molecules the export named.
-    if (!add) Tell([](TWorkbenchObserver& observer) { observer.MoleculesChanged(); });
+    if (named) Retitled();
     return result;
 }
 
@@ -218,17 +288,20 @@ FileOpenResult TWorkbench::OpenAlignmentFile(const std::filesystem::path& file) 
     TAlignment read;
     const AlignmentReadResult outcome = ReadAlignmentFile(file, read);
     if (!outcome.Ok()) return FileOpenResult(FileOpenReason::Failed, outcome.text);
+    // Each alignment file is a document of its own, beside the open ones;
+    // only an empty alignment document made before any file takes it.
     FileOpenResult result(FileOpenReason::Opened);
-    if (alignments_.contains(currentAlignment_)) {
-        Alignment(currentAlignment_) = std::move(read);
+    if (const auto current = alignments_.find(currentAlignment_);
+        current != alignments_.end() && current->second->alignment.Empty() && current->second->name.empty()) {
+        current->second->alignment = std::move(read);
         result.document = currentAlignment_;
-        const DocumentId id = result.document;
-        Tell([id](TWorkbenchObserver& observer) { observer.AlignmentReplaced(id); });
     } else {
         result.document = NewAlignmentDocument(std::move(read));
-        const DocumentId id = result.document;
-        Tell([id](TWorkbenchObserver& observer) { observer.AlignmentReplaced(id); });
     }
+    alignments_.at(result.document)->name = Utf8ToCp1252(file.filename().string());
+    const DocumentId id = result.document;
+    Tell([id](TWorkbenchObserver& observer) { observer.AlignmentReplaced(id); });
+    Retitled();
     return result;
 }
 
@@ -240,12 +313,46 @@ DocumentId TWorkbench::AddEnteredSequences(const std::vector<TSequenceGen>& ente
     return id;
 }
 
-int TWorkbench::KeepAsAnnotation(DocumentId alignment, DocumentId sequences, ComparisonDisplay& values,
-                                 const AskComparisonDisplay& ask) {
+void TWorkbench::StartAlignment(DocumentId sequences, AlignerJob& job) {
     SequenceDocument* document = FindSequences(sequences);
-    if (document == nullptr || !alignments_.contains(alignment)) return 0;
-    const int kept = ConserverCommeAnnotation(Alignment(alignment), document->rows, values, ask);
+    TSequenceSet none;
+    job.Start(document ? document->rows : none); // no rows: the job ends at once, nothing to align
+}
+
+AlignmentRunResult TWorkbench::FinishAlignment(DocumentId sequences, AlignerJob& job) {
+    AlignmentRunResult result;
+    static_cast<AlignResult&>(result) = job.Result();
+    if (!result.Ok()) return result;
+    // A new document, never the open alignment: the one on screen may hold
+    // work (rows unchecked, comparisons kept) that the user did not ask to lose.
+    result.alignment = NewAlignmentDocument(job.TakeAlignment());
+    AlignmentDocument& made = *alignments_.at(result.alignment);
+    made.source = sequences;
+    made.name = Name(sequences);
+    const DocumentId id = result.alignment;
+    Tell([id](TWorkbenchObserver& observer) { observer.AlignmentReplaced(id); });
+    Retitled();
+    return result;
+}
+
+KeptComparisons TWorkbench::KeepAsAnnotation(DocumentId alignment, DocumentId sequences, ComparisonDisplay& values,
+                                             const AskComparisonDisplay& ask) {
+    KeptComparisons kept;
+    SequenceDocument* document = FindSequences(sequences);
+    if (document == nullptr || !alignments_.contains(alignment)) return kept;
+    (void)ConserverCommeAnnotation(Alignment(alignment), document->rows, values, ask, &kept.names);
     Tell([alignment, sequences](TWorkbenchObserver& observer) { observer.ComparisonsKept(alignment, sequences); });
+    if (kept.names.empty()) return kept;
+    std::string names;
+    for (const std::string& name : kept.names)
+        names += (names.empty() ? "" : ", ") + name;
+    const std::string where = Fr(" dans « ") + Title(sequences) + Fr(" »");
+    kept.text = kept.Count() == 1
+                    ? Fr("La comparaison de ") + names + Fr(" a été conservée comme annotation") + where +
+                          Fr(" : ses régions identiques, équivalentes et apparentées y sont colorées.")
+                    : Fr("Les comparaisons de ") + std::to_string(kept.Count()) + Fr(" séquences (") + names +
+                          Fr(") ont été conservées comme annotation") + where +
+                          Fr(" : leurs régions identiques, équivalentes et apparentées y sont colorées.");
     return kept;
 }
 

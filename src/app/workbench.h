@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "align/aligner_job.h"
 #include "align/alignment.h"
 #include "align/keep_as_annotation.h"
 #include "app/file_routing.h"
@@ -52,6 +53,19 @@ struct [[nodiscard]] FileOpenResult : Outcome<FileOpenReason> {
     bool GoesOn() const { return Ok() || Is(FileOpenReason::NothingInFile) || Is(FileOpenReason::NoReader); }
 };
 
+// "Alignement" of a sequence document: the aligner's result and, when it
+// aligned, the new alignment document holding its rows.
+struct [[nodiscard]] AlignmentRunResult : AlignResult {
+    DocumentId alignment;
+};
+
+// What "Conserver comme annotation" kept, and the sentence that says it.
+struct KeptComparisons {
+    std::vector<std::string> names; // the sequences that received a comparison, in row order
+    std::string text;               // what the user is told (Windows-1252); empty when nothing was kept
+    int Count() const { return static_cast<int>(names.size()); }
+};
+
 // What the workbench tells the windows.
 class TWorkbenchObserver {
 public:
@@ -72,6 +86,9 @@ public:
     virtual void MoleculesChanged() {}
     // The document goes: its window must let go of it.
     virtual void DocumentClosing(DocumentId) {}
+    // A document's title changed (a file named it, or another document took
+    // or left the same name).
+    virtual void TitlesChanged() {}
 };
 
 // The one long wait of the workbench: while the external aligner runs,
@@ -119,6 +136,9 @@ public:
     void SetLongWork(LongWork run) { longWork_ = std::move(run); }
 
     // --- Documents ---
+    // Each document is a window of its own: "Charger" and every alignment
+    // make a new document beside the others, "Ajouter" and the entry dialog
+    // fill the current sequence document (the one in front).
     // A new empty sequence document, which the open commands fill from now on.
     DocumentId NewSequenceDocument();
     // A new alignment document holding alignment, which the open commands fill from now on.
@@ -128,6 +148,19 @@ public:
     // The documents the open commands fill (none when there is none).
     DocumentId CurrentSequences() const { return currentSequences_; }
     DocumentId CurrentAlignment() const { return currentAlignment_; }
+    // The document in front becomes the current one of its kind.
+    void SetCurrent(DocumentId id);
+    // What a document is called: the name of the file it was read from, or,
+    // for an alignment the aligner made, that of the sequences aligned;
+    // empty for rows entered by hand. Windows-1252.
+    std::string Name(DocumentId id) const;
+    // The window title: caption, then " — " and the name when there is one,
+    // then " (2)", " (3)"... when an older open document of the same kind
+    // bears the same title.
+    std::string Title(DocumentId id) const;
+    // The sequence document an alignment was made from by the aligner (none
+    // for an alignment read from a file, or once that document is closed).
+    DocumentId SourceOf(DocumentId alignment) const;
     // The rows of a sequence document; the document must be open.
     TSequenceSet& Rows(DocumentId id);
     const TSequenceSet& Rows(DocumentId id) const;
@@ -136,30 +169,40 @@ public:
     // "Charger" read its rows from; empty for rows entered or read from PDB.
     std::filesystem::path FileOf(DocumentId id) const;
     // Releases the document, after telling the observers. The molecules
-    // forget its rows.
+    // forget its rows; the newest other document of its kind becomes current.
     void CloseDocument(DocumentId id);
 
     // --- Commands ---
-    // One file of "Charger des séquences" (add false: the rows are replaced)
-    // or "Ajouter des séquences", routed by its extension: sequence files and
-    // PDB entries into the current sequence document (made when there is
-    // none), alignments into the current alignment document. A file that
-    // cannot be read changes nothing.
+    // One file of "Charger des séquences" (add false) or "Ajouter des
+    // séquences" (add true), routed by its extension: sequence files and PDB
+    // entries into a new sequence document (add false; the current one when
+    // it is still empty and unnamed) or into the current sequence document
+    // (add true; made when there is none); every alignment file into a new
+    // alignment document. A file that cannot be read changes nothing and
+    // makes no document.
     FileOpenResult OpenFile(const std::filesystem::path& file, bool add);
-    // Every file in order, as one command: the first replaces the rows unless
-    // add, the others add to them; stops at the first failure or cancel.
+    // Every file in order, as one command: the first makes a new document
+    // unless add, the others add to it; stops at the first failure or cancel.
     // Answers each file's result, in order.
     std::vector<FileOpenResult> OpenFiles(const std::vector<std::filesystem::path>& files, bool add);
     // Appends sequences typed in the entry dialog to the current sequence
     // document (made when there is none); answers its id.
     DocumentId AddEnteredSequences(const std::vector<TSequenceGen>& entered);
+    // "Alignement" of a sequence document: the job starts on its checked rows.
+    void StartAlignment(DocumentId sequences, AlignerJob& job);
+    // Once the job has finished: when it aligned, its rows become a new
+    // alignment document beside the others (never over an open one), named
+    // after the sequences and current from now on. Otherwise nothing changes
+    // and the result says why.
+    AlignmentRunResult FinishAlignment(DocumentId sequences, AlignerJob& job);
     // "Conserver comme annotation": the checked rows of an alignment become
     // the comparison of the sequences of a sequence document bearing their
     // names (ask shows the comparison options for the first one). Answers
-    // how many sequences received a comparison; the observers hear of the
-    // comparisons kept (the molecules whose chains hold one can be exported).
-    int KeepAsAnnotation(DocumentId alignment, DocumentId sequences, ComparisonDisplay& values,
-                         const AskComparisonDisplay& ask);
+    // which sequences received a comparison and the sentence that says what
+    // was kept where; the observers hear of the comparisons kept (the
+    // molecules whose chains hold one can be exported).
+    KeptComparisons KeepAsAnnotation(DocumentId alignment, DocumentId sequences, ComparisonDisplay& values,
+                                     const AskComparisonDisplay& ask);
     // Rows of a document changed by a window's own command: the observers hear of it.
     void RowsChanged(DocumentId id);
 
@@ -171,6 +214,12 @@ public:
 
     // The molecules read from PDB entries (the viewer export's list).
     TListeMoleculesPDB& Molecules() { return molecules_; }
+    // The molecules whose chains hold a comparison (the viewer export's
+    // items), once the molecules have forgotten every row no open document
+    // holds any more.
+    std::vector<TRefMoleculePDB*> ExportableMolecules();
+    // Whether a molecule is still listed and holds a comparison to export.
+    bool CanExport(TRefMoleculePDB* molecule);
 
     // The aligner's wait and the Escape key.
     TLongWait& Wait() { return wait_; }
@@ -182,8 +231,20 @@ private:
     struct SequenceDocument {
         TSequenceSet rows;
         std::filesystem::path file;
+        std::string name; // the file's name, kept once the document was named
         TUnsavedWork saved;
     };
+    struct AlignmentDocument {
+        TAlignment alignment;
+        std::string name;
+        DocumentId source; // the sequences the aligner aligned
+    };
+    // The sequence document "Charger" fills: a new one, or the current one
+    // while it is empty and unnamed.
+    DocumentId FreshSequenceDocument();
+    bool CurrentIsBlank() const;
+    std::vector<const TSequenceSet*> AllRows() const;
+    void Retitled();
     SequenceDocument* FindSequences(DocumentId id);
     const SequenceDocument* FindSequences(DocumentId id) const;
     DocumentId AddSequenceDocument(TSequenceSet&& rows);
@@ -194,7 +255,7 @@ private:
 
     int lastId_ = 0;
     std::map<DocumentId, std::unique_ptr<SequenceDocument>> sequences_;
-    std::map<DocumentId, std::unique_ptr<TAlignment>> alignments_;
+    std::map<DocumentId, std::unique_ptr<AlignmentDocument>> alignments_;
     DocumentId currentSequences_;
     DocumentId currentAlignment_;
     TListeMoleculesPDB molecules_;

@@ -25,10 +25,13 @@ void TListeMoleculesPDB::ForgetRows(const TSequenceSet& rows) {
         ForgetSequence(&rows.Sequence(i));
 }
 
-void TListeMoleculesPDB::ForgetRowsNotIn(const TSequenceSet& rows) {
+void TListeMoleculesPDB::ForgetRowsNotIn(const TSequenceSet& rows) { ForgetRowsNotIn(std::vector{&rows}); }
+
+void TListeMoleculesPDB::ForgetRowsNotIn(const std::vector<const TSequenceSet*>& documents) {
     std::unordered_set<const TSequenceGen*> live;
-    for (int i = 0; i < rows.Count(); ++i)
-        live.insert(&rows.Sequence(i));
+    for (const TSequenceSet* rows : documents)
+        for (int i = 0; i < rows->Count(); ++i)
+            live.insert(&rows->Sequence(i));
     for (auto& molecule : molecules_) {
         for (int i = 0; i < molecule->SequenceCount(); ++i) {
             const TSequenceGen* sequence = molecule->Sequence(i);
@@ -41,7 +44,11 @@ void TListeMoleculesPDB::ForgetRowsNotIn(const TSequenceSet& rows) {
 }
 
 std::vector<TRefMoleculePDB*> TListeMoleculesPDB::RebuildExportList(const TSequenceSet& rows) {
-    ForgetRowsNotIn(rows);
+    return RebuildExportList(std::vector{&rows});
+}
+
+std::vector<TRefMoleculePDB*> TListeMoleculesPDB::RebuildExportList(const std::vector<const TSequenceSet*>& documents) {
+    ForgetRowsNotIn(documents);
     for (auto& molecule : molecules_)
         molecule->Compact();
     std::erase_if(molecules_, [](const auto& molecule) { return molecule->SequenceCount() == 0; });

@@ -28,6 +28,8 @@ public:
     // release. A slot is kept only while its row is in the set and still
     // comes from the molecule's entry.
     void ForgetRowsNotIn(const TSequenceSet& rows);
+    // The same over the rows of several documents.
+    void ForgetRowsNotIn(const std::vector<const TSequenceSet*>& documents);
 
     // Called whenever comparisons are kept (before the export menu is
     // rebuilt), with the current rows. Forgets the rows that went away, drops
@@ -37,6 +39,7 @@ public:
     // later still lets them be exported. The first answered molecule becomes
     // the current one (null when there is none).
     std::vector<TRefMoleculePDB*> RebuildExportList(const TSequenceSet& rows);
+    std::vector<TRefMoleculePDB*> RebuildExportList(const std::vector<const TSequenceSet*>& documents);
 
     TRefMoleculePDB* Current() const { return current_; }
     // Makes a molecule of the list current (the one being exported).

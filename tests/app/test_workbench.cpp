@@ -2,6 +2,7 @@
 // documents, added, marked saved, closed; the observers hear each step.
 #include <gtest/gtest.h>
 
+#include "align/posix_aligner.h"
 #include "app/workbench.h"
 #include "core/encoding.h"
 #include "support/testsupport.h"
@@ -24,6 +25,7 @@ struct Journal : TWorkbenchObserver {
         events.push_back("kept " + std::to_string(alignment.value) + " " + std::to_string(sequences.value));
     }
     void DocumentClosing(DocumentId id) override { events.push_back("closing " + std::to_string(id.value)); }
+    void TitlesChanged() override { events.push_back("titles"); }
 };
 
 class WorkbenchTest : public testing::Test {
@@ -46,7 +48,7 @@ protected:
     Journal journal;
 };
 
-TEST_F(WorkbenchTest, FirstFileMakesASequenceDocumentThenLoadReplacesAndAddAppends) {
+TEST_F(WorkbenchTest, EachLoadMakesADocumentBesideTheOthersAndAddAppendsToTheCurrentOne) {
     const auto a = Fixture("a.txt", ">a1\nACGT\n");
     const auto b = Fixture("b.txt", ">b1\nGGCC\n>b2\nTTAA\n");
     const FileOpenResult first = workbench.OpenFile(a, false);
@@ -55,18 +57,53 @@ TEST_F(WorkbenchTest, FirstFileMakesASequenceDocumentThenLoadReplacesAndAddAppen
     const DocumentId id = first.document;
     ASSERT_TRUE(id);
     EXPECT_EQ(workbench.CurrentSequences(), id);
-    EXPECT_EQ(journal.events, (std::vector<std::string>{"sequences 1", "loaded 1"}));
-    // "Charger" of three files: the first replaces, the others add, in the same document.
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"sequences 1", "loaded 1", "titles"}));
+    // "Charger" of three files: the first makes a new document, the others add to it.
     const auto results = workbench.OpenFiles({b, a, b}, false);
     ASSERT_EQ(results.size(), 3u);
+    const DocumentId second = results[0].document;
+    EXPECT_NE(second, id);
     for (const FileOpenResult& result : results)
-        EXPECT_EQ(result.document, id);
-    EXPECT_EQ(Labels(id), (std::vector<std::string>{"b1", "b2", "a1", "b1", "b2"}));
-    (void)workbench.OpenFile(a, true);
-    EXPECT_EQ(workbench.Rows(id).Count(), 6);
-    EXPECT_EQ(workbench.Documents(DocumentKind::Sequences), std::vector<DocumentId>{id});
+        EXPECT_EQ(result.document, second);
+    EXPECT_EQ(Labels(second), (std::vector<std::string>{"b1", "b2", "a1", "b1", "b2"}));
+    EXPECT_EQ(Labels(id), std::vector<std::string>{"a1"}); // the first document is untouched
+    EXPECT_EQ(workbench.CurrentSequences(), second);
+    // "Ajouter" fills the document in front.
+    workbench.SetCurrent(id);
+    (void)workbench.OpenFile(b, true);
+    EXPECT_EQ(workbench.Rows(id).Count(), 3);
+    EXPECT_EQ(workbench.Rows(second).Count(), 5);
+    EXPECT_EQ(workbench.Documents(DocumentKind::Sequences), (std::vector<DocumentId>{id, second}));
     // "Enregistrer" writes back into the file "Charger" read.
-    EXPECT_EQ(workbench.FileOf(id), std::filesystem::absolute(b));
+    EXPECT_EQ(workbench.FileOf(id), std::filesystem::absolute(a));
+    EXPECT_EQ(workbench.FileOf(second), std::filesystem::absolute(b));
+    // Closing the one in front makes the other current.
+    workbench.CloseDocument(id);
+    EXPECT_EQ(workbench.CurrentSequences(), second);
+}
+
+// Titles carry the file's name after the window's caption; documents of the
+// same name are told apart by their rank.
+TEST_F(WorkbenchTest, TitlesNameTheFileAndNumberTheSameNames) {
+    const auto a = Fixture("a.txt", ">a1\nACGT\n");
+    const DocumentId blank = workbench.NewSequenceDocument();
+    EXPECT_EQ(workbench.Title(blank), Fr("Séquences"));
+    // The first file goes into the empty document made before it.
+    EXPECT_EQ(workbench.OpenFile(a, false).document, blank);
+    EXPECT_EQ(workbench.Title(blank), Fr("Séquences — a.txt"));
+    const DocumentId again = workbench.OpenFile(a, false).document;
+    EXPECT_EQ(workbench.Title(again), Fr("Séquences — a.txt (2)"));
+    const DocumentId alignment = workbench.OpenFile(test::ExamplesDir() / "globines.aln", false).document;
+    EXPECT_EQ(workbench.Title(alignment), Fr("Alignement de Séquences — globines.aln"));
+    TSequenceGen typed;
+    typed.name = "tapee";
+    typed.residues = "ACGT";
+    const DocumentId entered = workbench.NewSequenceDocument();
+    EXPECT_EQ(workbench.AddEnteredSequences({typed}), entered);
+    EXPECT_EQ(workbench.Title(entered), Fr("Séquences"));
+    workbench.CloseDocument(blank);
+    EXPECT_EQ(workbench.Title(again), Fr("Séquences — a.txt"));
+    EXPECT_EQ(journal.events.back(), "titles");
 }
 
 TEST_F(WorkbenchTest, FilesAreRoutedByExtension) {
@@ -96,7 +133,7 @@ TEST_F(WorkbenchTest, FilesAreRoutedByExtension) {
     }
 }
 
-TEST_F(WorkbenchTest, AlignmentFileReplacesTheOpenAlignmentAndABadOneChangesNothing) {
+TEST_F(WorkbenchTest, EachAlignmentFileIsADocumentOfItsOwnAndABadOneChangesNothing) {
     const FileOpenResult first = workbench.OpenFile(test::ExamplesDir() / "globines.aln", false);
     ASSERT_TRUE(first.Ok());
     const FileOpenResult bad = workbench.OpenFile(Fixture("vide.aln", "CLUSTAL\n\n"), false);
@@ -104,8 +141,11 @@ TEST_F(WorkbenchTest, AlignmentFileReplacesTheOpenAlignmentAndABadOneChangesNoth
     EXPECT_FALSE(bad.text.empty());
     EXPECT_EQ(workbench.Alignment(first.document).RowCount(), 7);
     const FileOpenResult again = workbench.OpenFile(test::ExamplesDir() / "globines.aln", false);
-    EXPECT_EQ(again.document, first.document);
-    EXPECT_EQ(journal.events, (std::vector<std::string>{"alignment 1", "aligned 1", "aligned 1"}));
+    EXPECT_NE(again.document, first.document);
+    EXPECT_EQ(workbench.Alignment(first.document).RowCount(), 7);
+    EXPECT_EQ(workbench.CurrentAlignment(), again.document);
+    EXPECT_EQ(journal.events,
+              (std::vector<std::string>{"alignment 1", "aligned 1", "titles", "alignment 2", "aligned 2", "titles"}));
 }
 
 TEST_F(WorkbenchTest, FileErrorsStopTheCommandAndLeaveTheRows) {
@@ -182,7 +222,7 @@ TEST_F(WorkbenchTest, PdbChainsJoinTheMoleculesAndClosingForgetsThem) {
     EXPECT_FALSE(workbench.IsOpen(opened.document));
     EXPECT_FALSE(workbench.CurrentSequences());
     EXPECT_EQ(workbench.Molecules().At(0).Sequence(1), nullptr);
-    EXPECT_EQ(journal.events.back(), "closing 1");
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"sequences 1", "loaded 1", "titles", "closing 1", "titles"}));
     // The next file makes a new document.
     const FileOpenResult next = workbench.OpenFile(test::ExamplesDir() / "pPCP1.edi", false);
     EXPECT_NE(next.document, opened.document);
@@ -197,11 +237,14 @@ TEST_F(WorkbenchTest, KeepAsAnnotationGivesTheSequencesTheirComparison) {
     ASSERT_TRUE(sequences && alignment);
     ComparisonDisplay values;
     int asked = 0;
-    const int kept = workbench.KeepAsAnnotation(alignment, sequences, values, [&asked](ComparisonDisplay&) {
+    const KeptComparisons kept = workbench.KeepAsAnnotation(alignment, sequences, values, [&asked](ComparisonDisplay&) {
         ++asked;
         return true;
     });
-    EXPECT_EQ(kept, 4);
+    EXPECT_EQ(kept.Count(), 4);
+    // What was kept, and where, is said (in the alignment's order).
+    EXPECT_EQ(kept.text, Fr("Les comparaisons de 4 séquences (seq_beta, seq_delta, seq_alpha, seq_gamma) ont été conservées comme annotation dans « Séquences — dna.fasta » : leurs "
+                                "régions identiques, équivalentes et apparentées y sont colorées."));
     EXPECT_EQ(asked, 1); // the first row's options, which the others take
     EXPECT_FALSE(workbench.Alignment(alignment).comparisonLine.empty());
     for (int i = 0; i < workbench.Rows(sequences).Count(); ++i)
@@ -209,7 +252,63 @@ TEST_F(WorkbenchTest, KeepAsAnnotationGivesTheSequencesTheirComparison) {
     EXPECT_EQ(journal.events.back(), "kept 2 1");
     // A document that is gone keeps nothing.
     workbench.CloseDocument(sequences);
-    EXPECT_EQ(workbench.KeepAsAnnotation(alignment, sequences, values, {}), 0);
+    const KeptComparisons none = workbench.KeepAsAnnotation(alignment, sequences, values, {});
+    EXPECT_EQ(none.Count(), 0);
+    EXPECT_TRUE(none.text.empty());
+}
+
+// "Alignement" as a workbench command: the aligner's rows become a new
+// alignment document named after the sequences, beside the open alignment,
+// which stays as it was; a run that fails changes nothing.
+TEST_F(WorkbenchTest, AlignmentOfASequenceDocumentIsANewAlignmentDocument) {
+    if (FindAlignerProgram().empty()) GTEST_SKIP() << "clustalw is not installed";
+    const DocumentId sequences = workbench.OpenFile(test::TestDataDir() / "align" / "dna.fasta", false).document;
+    const DocumentId open = workbench.OpenFile(test::ExamplesDir() / "globines.aln", false).document;
+    ASSERT_TRUE(sequences && open);
+    workbench.Rows(sequences).CheckAll(true);
+    PosixAlignerPlatform platform({}, dir.path());
+    AlignerJob job(platform, dir.path());
+    workbench.StartAlignment(sequences, job);
+    (void)job.Wait();
+    const AlignmentRunResult result = workbench.FinishAlignment(sequences, job);
+    ASSERT_TRUE(result.Ok()) << result.text;
+    ASSERT_TRUE(result.alignment);
+    EXPECT_NE(result.alignment, open);
+    EXPECT_EQ(workbench.Alignment(open).RowCount(), 7); // the open alignment is untouched
+    EXPECT_EQ(workbench.Alignment(result.alignment).RowCount(), workbench.Rows(sequences).Count());
+    EXPECT_EQ(result.writtenNames.size(), static_cast<std::size_t>(workbench.Rows(sequences).Count()));
+    EXPECT_EQ(workbench.CurrentAlignment(), result.alignment);
+    EXPECT_EQ(workbench.SourceOf(result.alignment), sequences);
+    EXPECT_FALSE(workbench.SourceOf(open));
+    EXPECT_EQ(workbench.Title(result.alignment), Fr("Alignement de Séquences — dna.fasta"));
+    EXPECT_EQ(journal.events.back(), "titles");
+}
+
+TEST_F(WorkbenchTest, AnAlignmentThatFailsMakesNoDocument) {
+    const DocumentId sequences = workbench.OpenFile(test::TestDataDir() / "align" / "dna.fasta", false).document;
+    struct Case {
+        const char* what;
+        std::string program;
+        bool check;
+        AlignReason reason;
+    };
+    const Case cases[] = {
+        {"one row checked", "", false, AlignReason::NothingToAlign},
+        {"no aligner", (dir.path() / "absent-aligner").string(), true, AlignReason::AlignerNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        workbench.Rows(sequences).CheckAll(c.check);
+        workbench.Rows(sequences).Row(0).checked = true;
+        PosixAlignerPlatform platform(c.program, dir.path());
+        AlignerJob job(platform, dir.path());
+        workbench.StartAlignment(sequences, job);
+        (void)job.Wait();
+        const AlignmentRunResult result = workbench.FinishAlignment(sequences, job);
+        EXPECT_TRUE(result.Is(c.reason)) << result.text;
+        EXPECT_FALSE(result.alignment);
+        EXPECT_TRUE(workbench.Documents(DocumentKind::Alignment).empty());
+    }
 }
 
 TEST(LongWait, EscapeCancelsOnlyWhileBusy) {

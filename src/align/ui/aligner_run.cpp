@@ -23,7 +23,11 @@ TAlignerRun::~TAlignerRun() {
 }
 
 void TAlignerRun::Start(TSequenceSet& set) {
-    job_->Start(set);
+    Start([&set](AlignerJob& job) { job.Start(set); });
+}
+
+void TAlignerRun::Start(const std::function<void(AlignerJob&)>& start) {
+    start(*job_);
     if (job_->Finished()) {
         QTimer::singleShot(0, this, &TAlignerRun::finished);
         return;

@@ -42,6 +42,8 @@ public:
     // Writes the aligner's input and starts it; finished() follows, at once
     // when there is nothing to align.
     void Start(TSequenceSet& set);
+    // The same, the job being started by start (the workbench's command).
+    void Start(const std::function<void(AlignerJob&)>& start);
     void Cancel();
     AlignerJob& Job() { return *job_; }
     TAlignerProgress* Dialog() const { return dialog_; }

@@ -94,21 +94,42 @@ TTavorixMain::~TTavorixMain() {
     // Closing the children while the frame goes must not merge menus nor
     // touch the members already gone.
     disconnect(mdi_, nullptr, this, nullptr);
-    if (sequenceWindow_) {
-        sequenceWindow_->removeEventFilter(this);
-        disconnect(sequenceWindow_, nullptr, this, nullptr);
-    }
+    for (const auto& [document, window] : windows_)
+        if (window) {
+            window->removeEventFilter(this);
+            disconnect(window, nullptr, this, nullptr);
+        }
     // The document windows go before the workbench whose documents they show.
     workbench_.RemoveObserver(*this);
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         delete sub;
 }
 
-TChildSeqGen* TTavorixMain::SequenceWindow() const { return sequenceWindow_.data(); }
+namespace {
+
+// The window of a kind last in front: the one remembered, or, once it is
+// gone, the most recently active one left.
+template <typename Window> Window* Front(const QPointer<Window>& remembered, const QMdiArea& area) {
+    if (remembered) return remembered.data();
+    const QList<QMdiSubWindow*> subs = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto sub = subs.rbegin(); sub != subs.rend(); ++sub)
+        if (auto* window = qobject_cast<Window*>((*sub)->widget())) return window;
+    return nullptr;
+}
+
+} // namespace
+
+TChildSeqGen* TTavorixMain::SequenceWindow() const { return Front(sequenceWindow_, *mdi_); }
 TFeuilleDessin* TTavorixMain::DrawingSheet() const { return drawingSheet_.data(); }
 
+QWidget* TTavorixMain::WindowOf(DocumentId document) const {
+    const auto found = windows_.find(document);
+    return found == windows_.end() ? nullptr : found->second.data();
+}
+
 void TTavorixMain::AddSequenceWindowExtension(std::function<void(TChildSeqGen&)> extension) {
-    if (sequenceWindow_) extension(*sequenceWindow_);
+    for (const auto& [document, window] : windows_)
+        if (auto* sequences = qobject_cast<TChildSeqGen*>(window.data())) extension(*sequences);
     sequenceExtensions_.push_back(std::move(extension));
 }
 
@@ -173,6 +194,11 @@ void TTavorixMain::BuildMenus() {
     menuBar()
         ->addAction(QStringLiteral("Bloc-note"), this, &TTavorixMain::BlocNoteClick)
         ->setObjectName(QStringLiteral("BlocNote"));
+    // The document windows: each listed by its title, checked when in front.
+    windowMenu_ = menuBar()->addMenu(QStringLiteral("Fenêtre"));
+    windowMenu_->setObjectName(QStringLiteral("MenuFenetre"));
+    connect(windowMenu_, &QMenu::aboutToShow, this, &TTavorixMain::FillWindowMenu);
+    FillWindowMenu();
     helpMenu_ = menuBar()->addMenu(TrQ(Msg::kAide));
     QAction* guide = helpMenu_->addAction(QStringLiteral("Guide de Tavorix"), this, &TTavorixMain::GuideDeTavorixClick);
     guide->setObjectName(QStringLiteral("GuideDeTavorix"));
@@ -383,8 +409,8 @@ TKeyReceiver* TTavorixMain::KeyTarget() const {
 }
 
 TChildSeqGen& TTavorixMain::EnsureSequenceWindow() {
-    if (!sequenceWindow_) workbench_.NewSequenceDocument(); // its window comes with it (DocumentAdded)
-    return *sequenceWindow_;
+    if (!SequenceWindow()) workbench_.NewSequenceDocument(); // its window comes with it (DocumentAdded)
+    return *SequenceWindow();
 }
 
 void TTavorixMain::DocumentAdded(DocumentId document, DocumentKind kind) {
@@ -395,15 +421,21 @@ void TTavorixMain::DocumentAdded(DocumentId document, DocumentKind kind) {
 }
 
 void TTavorixMain::RowsLoaded(DocumentId document) {
-    if (sequenceWindow_ && sequenceWindow_->Document() == document) sequenceWindow_->RowsLoaded();
+    if (auto* window = qobject_cast<TChildSeqGen*>(WindowOf(document))) window->RowsLoaded();
 }
 
 void TTavorixMain::RowsChanged(DocumentId document) {
-    if (sequenceWindow_ && sequenceWindow_->Document() == document) sequenceWindow_->RowsChanged();
+    if (auto* window = qobject_cast<TChildSeqGen*>(WindowOf(document))) window->RowsChanged();
 }
 
 void TTavorixMain::AlignmentReplaced(DocumentId document) {
-    if (alignmentWindow_ && alignmentWindow_->Document() == document) alignmentWindow_->AlignmentReplaced();
+    if (auto* window = qobject_cast<TChildSeqAlign*>(WindowOf(document))) window->AlignmentReplaced();
+}
+
+void TTavorixMain::TitlesChanged() {
+    for (const auto& [document, window] : windows_)
+        if (window) window->setWindowTitle(ToQString(workbench_.Title(document)));
+    FillWindowMenu();
 }
 
 void TTavorixMain::MoleculesChanged() { RebuildRastopMenu(); }
@@ -414,15 +446,20 @@ void TTavorixMain::MakeSequenceWindow(DocumentId document) {
         extension(*window);
     window->Redraw();
     sequenceWindow_ = window;
+    windows_[document] = window;
+    window->setWindowTitle(ToQString(workbench_.Title(document)));
     QAction* draw = window->Command(SeqCommand::DrawSequence);
-    connect(draw, &QAction::triggered, this, &TTavorixMain::DessinerLaSequenceClick);
+    connect(draw, &QAction::triggered, this, [this, window] { DrawSequencesOf(window); });
     window->SetAvailability(SeqCommand::DrawSequence, [window] { return window->View().AnyChecked(); });
     if (enzymeWindows_) enzymeWindows_->WireSequenceWindow(*window);
     WireAlignmentCommand(*window);
     QMdiSubWindow* sub = AddDocument(window);
     window->installEventFilter(this); // asks before a close loses changed sequences
     // The document goes with its window.
-    connect(window, &QObject::destroyed, this, [this, document] { workbench_.CloseDocument(document); });
+    connect(window, &QObject::destroyed, this, [this, document] {
+        windows_.erase(document);
+        workbench_.CloseDocument(document);
+    });
     connect(window, &TChildSeqGen::sequencesChanged, this, &TTavorixMain::UpdateSaveAs);
     connect(window, &TChildSeqGen::heightWanted, sub, [this, sub](int height) {
         // A maximised or minimised window keeps its size: its bottom line stays in sight.
@@ -442,18 +479,94 @@ QMdiSubWindow* TTavorixMain::AddDocument(QWidget* document) {
             [this] {
                 MergeMenusOf(mdi_->activeSubWindow());
                 UpdateSaveAs();
+                FillWindowMenu();
             },
             Qt::QueuedConnection);
     });
-    // A second document (the alignment window) opens just under the sequence window.
-    int top = 0;
-    if (QMdiSubWindow* sequences =
-            sequenceWindow_ && document != sequenceWindow_ ? SubWindowOf(sequenceWindow_) : nullptr)
-        top = sequences->y() + sequences->height();
-    sub->setGeometry(0, top, std::max(200, mdi_->viewport()->width() - 4), std::max(200, mdi_->height() / 2));
+    PlaceDocument(sub);
     sub->show();
     mdi_->setActiveSubWindow(sub);
+    FillWindowMenu();
     return sub;
+}
+
+void TTavorixMain::PlaceDocument(QMdiSubWindow* sub) {
+    const int areaWidth = std::max(200, mdi_->viewport()->width() - 4);
+    const int areaHeight = std::max(200, mdi_->viewport()->height());
+    const int height = std::max(200, mdi_->height() / 2);
+    QList<QMdiSubWindow*> others = mdi_->subWindowList();
+    others.removeAll(sub);
+    if (others.isEmpty()) {
+        sub->setGeometry(0, 0, areaWidth, height);
+        lastPlaced_ = sub;
+        return;
+    }
+    // Under the others while a useful height is left there.
+    int bottom = 0;
+    for (const QMdiSubWindow* other : others)
+        bottom = std::max(bottom, other->y() + other->height());
+    constexpr int kUsefulHeight = 150;
+    if (bottom + kUsefulHeight <= areaHeight) {
+        sub->setGeometry(0, bottom, areaWidth, std::min(height, areaHeight - bottom));
+        lastPlaced_ = sub;
+        return;
+    }
+    // Else over them, one title bar lower and to the right of the last one
+    // placed, never on a corner another window already holds.
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 6;
+    QPoint corner = lastPlaced_ && lastPlaced_ != sub ? lastPlaced_->pos() + QPoint(step, step) : QPoint(step, step);
+    const auto taken = [&others](QPoint at) {
+        return std::any_of(others.begin(), others.end(), [at](const QMdiSubWindow* other) { return other->pos() == at; });
+    };
+    for (int tries = 0; tries < 64 && (taken(corner) || corner.y() + kUsefulHeight > areaHeight ||
+                                       corner.x() + 200 > areaWidth);
+         ++tries) {
+        corner += QPoint(step, step);
+        if (corner.y() + kUsefulHeight > areaHeight || corner.x() + 200 > areaWidth) corner = QPoint(step * (tries % 4), 0);
+    }
+    sub->setGeometry(corner.x(), corner.y(), std::max(200, areaWidth - corner.x()),
+                     std::max(kUsefulHeight, std::min(height, areaHeight - corner.y())));
+    lastPlaced_ = sub;
+}
+
+void TTavorixMain::FillWindowMenu() {
+    if (!windowMenu_) return;
+    windowMenu_->clear();
+    const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+    QAction* cascade = windowMenu_->addAction(QStringLiteral("Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
+    cascade->setObjectName(QStringLiteral("FenetresEnCascade"));
+    cascade->setEnabled(!subs.isEmpty());
+    QAction* tile = windowMenu_->addAction(QStringLiteral("Mosaïque"), mdi_, &QMdiArea::tileSubWindows);
+    tile->setObjectName(QStringLiteral("FenetresEnMosaique"));
+    tile->setEnabled(!subs.isEmpty());
+    if (subs.isEmpty()) return;
+    windowMenu_->addSeparator();
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    int number = 0;
+    for (QMdiSubWindow* sub : subs) {
+        ++number;
+        // The first nine are chosen with their digit.
+        const QString title = sub->windowTitle();
+        QAction* item = windowMenu_->addAction(number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                           : QStringLiteral("%1 %2").arg(number).arg(title));
+        item->setObjectName(QStringLiteral("Fenetre%1").arg(number));
+        item->setCheckable(true);
+        item->setChecked(sub == active);
+        item->setEnabled(sub != active); // the window in front is where the user already is
+        connect(item, &QAction::triggered, this, [this, item, sub = QPointer<QMdiSubWindow>(sub)] {
+            if (!sub) return;
+            if (sub->isMinimized()) sub->showNormal();
+            mdi_->setActiveSubWindow(sub);
+            sub->raise();
+            // The check follows the window in front (the menu is not rebuilt
+            // under the item being chosen).
+            for (QAction* other : windowMenu_->actions())
+                if (other->isCheckable()) {
+                    other->setChecked(other == item);
+                    other->setEnabled(other != item);
+                }
+        });
+    }
 }
 
 QMdiSubWindow* TTavorixMain::SubWindowOf(QWidget* document) const {
@@ -462,7 +575,29 @@ QMdiSubWindow* TTavorixMain::SubWindowOf(QWidget* document) const {
     return nullptr;
 }
 
+void TTavorixMain::MakeFront(QMdiSubWindow* sub) {
+    if (sub == nullptr) return;
+    if (auto* sequences = qobject_cast<TChildSeqGen*>(sub->widget())) {
+        sequenceWindow_ = sequences;
+        workbench_.SetCurrent(sequences->Document());
+    } else if (auto* alignment = qobject_cast<TChildSeqAlign*>(sub->widget())) {
+        alignmentWindow_ = alignment;
+        workbench_.SetCurrent(alignment->Document());
+    }
+}
+
 void TTavorixMain::MergeMenusOf(QMdiSubWindow* active) {
+    MakeFront(active);
+    const QList<QAction*> items = windowMenu_->actions();
+    const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+    for (QAction* item : items)
+        if (item->isCheckable()) {
+            // Items follow the area's order: "FenetreN" is its Nth window.
+            const int index = item->objectName().mid(7).toInt() - 1;
+            const bool inFront = active != nullptr && index >= 0 && index < subs.size() && subs[index] == active;
+            item->setChecked(inFront);
+            item->setEnabled(!inFront);
+        }
     for (const QPointer<QAction>& action : mergedMenus_)
         if (action) menuBar()->removeAction(action);
     mergedMenus_.clear();
@@ -485,7 +620,7 @@ void TTavorixMain::MergeMenusOf(QMdiSubWindow* active) {
 
 void TTavorixMain::UpdateSaveAs() {
     TDocumentWindow* document = DocumentOf(mdi_->activeSubWindow());
-    if (document == nullptr && sequenceWindow_) document = sequenceWindow_;
+    if (document == nullptr && SequenceWindow()) document = SequenceWindow();
     saveAs_->setEnabled(document != nullptr && document->HasContentToSave());
     closeDocument_->setEnabled(DocumentOf(mdi_->currentSubWindow()) != nullptr);
     save_->setEnabled(saveAs_->isEnabled());
@@ -499,10 +634,7 @@ void TTavorixMain::Open(bool add) {
 }
 
 void TTavorixMain::OpenChosen(const std::vector<std::filesystem::path>& files, bool add) {
-    // "Charger" replaces the rows with the first file's sequences.
-    if (!add && !files.empty() && RouteOf(files.front()) != FileRoute::ClustalAlignment &&
-        RouteOf(files.front()) != FileRoute::AnageneAlignment && !ConfirmLosingWork(false))
-        return;
+    // "Charger" opens a new window beside the others: no rows are lost, so nothing is asked.
     OpenFiles(files, add);
 }
 
@@ -551,11 +683,10 @@ bool TTavorixMain::OpenThroughWorkbench(const std::filesystem::path& file, bool 
     }
     if (!result.status.empty()) statusBar()->showMessage(ToQString(result.status));
     if (!result.document) return true; // an entry without any chain
-    QWidget* window = sequenceWindow_ && sequenceWindow_->Document() == result.document
-                          ? static_cast<QWidget*>(sequenceWindow_.data())
-                          : static_cast<QWidget*>(alignmentWindow_.data());
-    if (QMdiSubWindow* sub = SubWindowOf(window)) mdi_->setActiveSubWindow(sub);
-    if (result.route == FileRoute::Sequences || result.route == FileRoute::Pdb) FitDocumentWidths();
+    if (QMdiSubWindow* sub = SubWindowOf(WindowOf(result.document))) {
+        mdi_->setActiveSubWindow(sub);
+        if (result.route == FileRoute::Sequences || result.route == FileRoute::Pdb) FitWidth(sub);
+    }
     return true;
 }
 
@@ -564,9 +695,11 @@ void TTavorixMain::AjouterDesSequencesClick() { Open(true); }
 void TTavorixMain::EntreeDUneSequenceClick() {
     workbench_.SetEntryOpen(true);
     if (entryDialog_->exec() == QDialog::Accepted && !entryDialog_->Result().empty()) {
-        workbench_.AddEnteredSequences(entryDialog_->Result());
-        if (QMdiSubWindow* sub = SubWindowOf(sequenceWindow_)) mdi_->setActiveSubWindow(sub);
-        FitDocumentWidths();
+        const DocumentId document = workbench_.AddEnteredSequences(entryDialog_->Result());
+        if (QMdiSubWindow* sub = SubWindowOf(WindowOf(document))) {
+            mdi_->setActiveSubWindow(sub);
+            FitWidth(sub);
+        }
     }
     UpdateSaveAs();
     workbench_.SetEntryOpen(false);
@@ -576,20 +709,21 @@ void TTavorixMain::EnregistrerSousClick() { SaveDocumentAs(mdi_->activeSubWindow
 
 void TTavorixMain::EnregistrerClick() {
     QMdiSubWindow* active = mdi_->activeSubWindow();
-    if (active != nullptr && active != SubWindowOf(sequenceWindow_)) {
+    if (active != nullptr && qobject_cast<TChildSeqGen*>(active->widget()) == nullptr) {
         SaveDocumentAs(active);
         return;
     }
     SaveSequences();
 }
 
-bool TTavorixMain::SaveSequences() {
-    if (!sequenceWindow_) return false;
-    const DocumentId document = sequenceWindow_->Document();
+bool TTavorixMain::SaveSequences(TChildSeqGen* window) {
+    if (window == nullptr) window = SequenceWindow();
+    if (window == nullptr) return false;
+    const DocumentId document = window->Document();
     const std::filesystem::path file = workbench_.FileOf(document);
     const auto format = file.empty() ? std::nullopt : RewritableFormatOf(file, workbench_.Rows(document));
-    if (!format) return SaveSequencesAs();
-    if (!sequenceWindow_->SaveIn(file, *format, *messages_)) return false;
+    if (!format) return SaveSequencesAs(window);
+    if (!window->SaveIn(file, *format, *messages_)) return false;
     workbench_.MarkSaved(document);
     return true;
 }
@@ -601,20 +735,21 @@ bool TTavorixMain::SaveDocumentAs(QMdiSubWindow* sub) {
     if (!choice) return false;
     if (!document->SaveTo(choice->file, choice->filterIndex, *messages_)) return false;
     // The writers write the checked rows: unchecked ones stay unsaved.
-    if (sequenceWindow_ && document == static_cast<TDocumentWindow*>(sequenceWindow_.data()))
-        workbench_.MarkSaved(sequenceWindow_->Document());
+    if (auto* sequences = qobject_cast<TChildSeqGen*>(sub->widget())) workbench_.MarkSaved(sequences->Document());
     return true;
 }
 
-bool TTavorixMain::SaveSequencesAs() {
-    QMdiSubWindow* sub = SubWindowOf(sequenceWindow_);
+bool TTavorixMain::SaveSequencesAs(TChildSeqGen* window) {
+    QMdiSubWindow* sub = SubWindowOf(window ? window : SequenceWindow());
     if (sub == nullptr) return false;
     mdi_->setActiveSubWindow(sub);
     return SaveDocumentAs(sub);
 }
 
 bool TTavorixMain::HasUnsavedSequences() const {
-    return sequenceWindow_ && workbench_.HasUnsavedChanges(sequenceWindow_->Document());
+    const std::vector<DocumentId> documents = workbench_.Documents(DocumentKind::Sequences);
+    return std::any_of(documents.begin(), documents.end(),
+                       [this](DocumentId document) { return workbench_.HasUnsavedChanges(document); });
 }
 
 void TTavorixMain::SetDrawingWork(std::function<bool()> hasObjects, std::function<bool()> saveAs) {
@@ -622,8 +757,14 @@ void TTavorixMain::SetDrawingWork(std::function<bool()> hasObjects, std::functio
     saveDrawing_ = std::move(saveAs);
 }
 
-bool TTavorixMain::ConfirmLosingWork(bool includingDrawing) {
-    const bool sequences = HasUnsavedSequences();
+bool TTavorixMain::ConfirmLosingWork(bool includingDrawing, TChildSeqGen* only) {
+    // The windows whose rows would be lost, in the order they were opened.
+    std::vector<TChildSeqGen*> unsaved;
+    for (const auto& [document, window] : windows_)
+        if (auto* rows = qobject_cast<TChildSeqGen*>(window.data());
+            rows != nullptr && (only == nullptr || rows == only) && workbench_.HasUnsavedChanges(document))
+            unsaved.push_back(rows);
+    const bool sequences = !unsaved.empty();
     const bool drawing = includingDrawing && drawingHasObjects_ && drawingHasObjects_();
     if (!sequences && !drawing) return true;
     switch (messages_->AskSave(UnsavedWorkQuestion(sequences, drawing))) {
@@ -634,7 +775,8 @@ bool TTavorixMain::ConfirmLosingWork(bool includingDrawing) {
     case SaveAnswer::Save:
         break;
     }
-    if (sequences && !SaveSequences()) return false;
+    for (TChildSeqGen* window : unsaved)
+        if (!SaveSequences(window)) return false;
     return !drawing || (saveDrawing_ && saveDrawing_());
 }
 
@@ -648,8 +790,8 @@ void TTavorixMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TTavorixMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close && watched == sequenceWindow_.data() && !quitConfirmed_ &&
-        !ConfirmLosingWork(false)) {
+    if (event->type() == QEvent::Close && !quitConfirmed_ && qobject_cast<TChildSeqGen*>(watched) != nullptr &&
+        !ConfirmLosingWork(false, static_cast<TChildSeqGen*>(watched))) {
         event->ignore();
         return true;
     }
@@ -673,9 +815,11 @@ void TTavorixMain::FenetreDeDessinClick() {
 
 // Every checked sequence goes to the drawing sheet as a map, 300 × 300 when
 // circular and 300 × 150 when linear, each in free space.
-void TTavorixMain::DessinerLaSequenceClick() {
-    if (!sequenceWindow_ || !drawingSheet_) return;
-    for (const TSequenceGen* sequence : sequenceWindow_->View().CheckedSequences())
+void TTavorixMain::DessinerLaSequenceClick() { DrawSequencesOf(SequenceWindow()); }
+
+void TTavorixMain::DrawSequencesOf(TChildSeqGen* window) {
+    if (window == nullptr || !drawingSheet_) return;
+    for (const TSequenceGen* sequence : window->View().CheckedSequences())
         drawingSheet_->AddSequenceMap(TInFoSequence::From(*sequence), 300, sequence->circular ? 300 : 150);
 }
 void TTavorixMain::FenetreDActionEnzymatiqueClick() {
@@ -684,9 +828,16 @@ void TTavorixMain::FenetreDActionEnzymatiqueClick() {
 void TTavorixMain::BlocNoteClick() { ShowToolWindow(notepad_); }
 
 void TTavorixMain::FitDocumentWidths() {
-    const int width = std::max(200, mdi_->viewport()->width() - 4);
     for (QMdiSubWindow* sub : mdi_->subWindowList())
-        sub->setGeometry(0, sub->y(), width, sub->height());
+        FitWidth(sub);
+}
+
+// A window reaches the right edge of the area from where it stands.
+void TTavorixMain::FitWidth(QMdiSubWindow* sub) {
+    if (sub->isMaximized() || sub->isMinimized()) return;
+    const int width = std::max(200, mdi_->viewport()->width() - 4);
+    const int left = std::clamp(sub->x(), 0, std::max(0, width - 200));
+    sub->setGeometry(left, sub->y(), width - left, sub->height());
 }
 
 void TTavorixMain::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,14 +1,16 @@
 #pragma once
 // TTavorixMain: the frame of the workbench. It holds the workbench model
 // (TWorkbench: the documents and the commands that span windows) and shows
-// its documents in an MDI area (at most one sequence window and one alignment
-// window), merges the active one's menus between "Fichier" and "Document",
-// asks the questions of the open and save commands, routes keys, and creates
-// the tool windows once.
+// each document in a window of its own in an MDI area, titled by the
+// workbench, each new one beside the others; "Fenêtre" lists, cascades and
+// tiles them. It merges the active one's menus between "Fichier" and
+// "Document", asks the questions of the open and save commands, routes keys,
+// and creates the tool windows once.
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -77,9 +79,11 @@ public:
     void ChooseAligner(const AlignerChoice& choice);
     // "Document > Aligneur": one checked entry per aligner and "Autre programme...".
     QMenu* AlignerMenu() const { return alignerMenu_; }
-    // "Alignement" of the sequence window: runs the aligner on the checked
-    // rows without blocking, behind a progress dialog that can cancel it.
+    // "Alignement" of the sequence window in front: runs the aligner on the
+    // checked rows without blocking, behind a progress dialog that can cancel
+    // it; the result opens as a new alignment window.
     void AlignerCocheesClick();
+    void AlignSequencesOf(TChildSeqGen* window);
     // The progress dialog of the aligner running now, if any.
     QWidget* AlignerProgressDialog() const;
     UserMessages& Messages() { return *messages_; }
@@ -96,18 +100,26 @@ public:
     using FileReader = std::function<bool(TTavorixMain&, const std::filesystem::path&, bool add)>;
     void SetReader(FileRoute route, FileReader reader);
 
+    // The sequence window in front (the one last active), if any.
     TChildSeqGen* SequenceWindow() const;
     TFeuilleDessin* DrawingSheet() const;
     // Runs on every sequence window this window creates (and on the open one):
     // the commands built on tool windows wire its menu items here.
     void AddSequenceWindowExtension(std::function<void(TChildSeqGen&)> extension);
     TChildSeqGen& EnsureSequenceWindow();
+    // The alignment window in front (the one last active), if any.
     TChildSeqAlign* AlignmentWindow() const;
+    // The window that shows a document.
+    QWidget* WindowOf(DocumentId document) const;
+    // "Fenêtre": "Cascade", "Mosaïque", then one item per document window.
+    QMenu* WindowMenu() const { return windowMenu_; }
     TChildSeqAlign& EnsureAlignmentWindow();
     TChoixComp* ComparisonChooser() const;
     TChoixHetero* HeteroChooser() const;
     QMdiSubWindow* SubWindowOf(QWidget* document) const;
-    // Adds a document window of a later kind (alignment) to the MDI area.
+    // Adds a document window to the MDI area, beside the others: below
+    // them while there is room, else one title bar lower and to the right
+    // of the one added last, so that every title stays in sight.
     QMdiSubWindow* AddDocument(QWidget* document);
     QMdiArea* DocumentArea() const { return mdi_; }
 
@@ -146,12 +158,14 @@ public:
     // Asks "Enregistrer / Ne pas enregistrer / Annuler" when work would be
     // lost; true when the command may go on (nothing to lose, not saved on
     // purpose, or saved successfully).
-    bool ConfirmLosingWork(bool includingDrawing);
-    // "Enregistrer sous..." for the sequence window; true when written.
-    bool SaveSequencesAs();
+    // only: the one sequence window about to close (every one when null).
+    bool ConfirmLosingWork(bool includingDrawing, TChildSeqGen* only = nullptr);
+    // "Enregistrer sous..." for a sequence window (the one in front when
+    // none is given); true when written.
+    bool SaveSequencesAs(TChildSeqGen* window = nullptr);
     // "Enregistrer": the sequences back into the file they were read from,
     // in its format, or "Enregistrer sous..." when there is none such.
-    bool SaveSequences();
+    bool SaveSequences(TChildSeqGen* window = nullptr);
 
 public slots:
     void ChargerDesSequencesClick();
@@ -193,6 +207,11 @@ private:
     // Gives every title of the menu bar its Alt+letter.
     void GiveMenuMnemonics();
     void FitDocumentWidths();
+    void FitWidth(QMdiSubWindow* sub);
+    void PlaceDocument(QMdiSubWindow* sub);
+    void FillWindowMenu();
+    // The window in front that shows a sequence document.
+    void MakeFront(QMdiSubWindow* sub);
     // Opens one file through the workbench and says what it met; false when
     // the command stops there.
     bool OpenThroughWorkbench(const std::filesystem::path& file, bool add);
@@ -203,6 +222,7 @@ private:
     void AlignmentReplaced(DocumentId document) override;
     void MoleculesChanged() override;
     void ComparisonsKept(DocumentId alignment, DocumentId sequences) override;
+    void TitlesChanged() override;
     void MakeSequenceWindow(DocumentId document);
     void MakeAlignmentWindow(DocumentId document);
     // The alignment window's part of the frame (tavorix_main_align.cpp).
@@ -210,7 +230,8 @@ private:
     void InstallAlignerMenu();
     void ChooseAlignerProgram(); // "Autre programme..."
     void ShowAlignerChoice();    // checks the menu entry of the aligner chosen
-    void ConserverCommeAnnotationClick();
+    void ConserverCommeAnnotationClick(TChildSeqAlign* window);
+    void DrawSequencesOf(TChildSeqGen* window);
     void RebuildRastopMenu();
     void ExportRastop(TRefMoleculePDB* molecule);
     void WireAlignmentCommand(TChildSeqGen& window);
@@ -223,8 +244,10 @@ private:
     std::unique_ptr<UserMessages> messages_;
     std::unique_ptr<FileDialogs> dialogs_;
     QMdiArea* mdi_ = nullptr;
-    QPointer<TChildSeqGen> sequenceWindow_;
-    QPointer<TChildSeqAlign> alignmentWindow_;
+    QPointer<TChildSeqGen> sequenceWindow_;   // the sequence window last in front
+    QPointer<TChildSeqAlign> alignmentWindow_; // the alignment window last in front
+    std::map<DocumentId, QPointer<QWidget>> windows_;
+    QPointer<QMdiSubWindow> lastPlaced_;
     QPointer<TChoixComp> comparisonChooser_;
     QPointer<TChoixHetero> heteroChooser_;
     std::unique_ptr<DocumentOpener> opener_;
@@ -235,6 +258,7 @@ private:
     QMenu* documentMenu_ = nullptr;
     QMenu* alignerMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
     QAction* closeDocument_ = nullptr; // "Fermer" (Ctrl+W): the document window in front
     QMenu* rastopMenu_ = nullptr;
     QAction* saveAs_ = nullptr;

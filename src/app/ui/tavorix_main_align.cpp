@@ -33,12 +33,6 @@
 namespace tavorix {
 namespace {
 
-// The sequence window's rows, or none once it is closed.
-const TSequenceSet& CurrentRows(TChildSeqGen* window) {
-    static const TSequenceSet noRows;
-    return window ? window->Set() : noRows;
-}
-
 struct NamedAligner {
     const char* objectName;
     const char* label;
@@ -138,36 +132,53 @@ TChoixHetero* TTavorixMain::HeteroChooser() const { return heteroChooser_.data()
 void TTavorixMain::SetDocumentOpener(std::unique_ptr<DocumentOpener> opener) { opener_ = std::move(opener); }
 void TTavorixMain::SetPrograms(std::unique_ptr<ProgramLauncher> programs) { programs_ = std::move(programs); }
 
-TChildSeqAlign* TTavorixMain::AlignmentWindow() const { return alignmentWindow_.data(); }
+TChildSeqAlign* TTavorixMain::AlignmentWindow() const {
+    if (alignmentWindow_) return alignmentWindow_.data();
+    const QList<QMdiSubWindow*> subs = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto sub = subs.rbegin(); sub != subs.rend(); ++sub)
+        if (auto* window = qobject_cast<TChildSeqAlign*>((*sub)->widget())) return window;
+    return nullptr;
+}
 
 TChildSeqAlign& TTavorixMain::EnsureAlignmentWindow() {
-    if (!alignmentWindow_) workbench_.NewAlignmentDocument(); // its window comes with it (DocumentAdded)
-    return *alignmentWindow_;
+    if (!AlignmentWindow()) workbench_.NewAlignmentDocument(); // its window comes with it (DocumentAdded)
+    return *AlignmentWindow();
 }
 
 void TTavorixMain::MakeAlignmentWindow(DocumentId document) {
     auto* window = new TChildSeqAlign([this]() -> UserMessages& { return *messages_; }, workbench_, document);
     alignmentWindow_ = window;
+    windows_[document] = window;
+    window->setWindowTitle(ToQString(workbench_.Title(document)));
     window->SetCopyDialog(sequenceCommands_->Tools().copy);
     window->Command(AlignCommand::KeepAsAnnotation)->setEnabled(true);
     window->SetTreeDrawingSink([this](const std::vector<TPlacedDessin>& objects) {
         if (drawingSheet_) drawingSheet_->AddDrawings(objects, Fr("l'arbre"));
     });
-    connect(window, &TChildSeqAlign::keepAsAnnotationWanted, this, &TTavorixMain::ConserverCommeAnnotationClick);
+    connect(window, &TChildSeqAlign::keepAsAnnotationWanted, this,
+            [this, window] { ConserverCommeAnnotationClick(window); });
     QMdiSubWindow* sub = AddDocument(window);
     connect(window, &TChildSeqAlign::heightWanted, sub, [this, sub](int height) {
         if (sub->isMaximized() || sub->isMinimized()) return;
         sub->resize(sub->width(), std::min(height + sub->height() - sub->widget()->height(), mdi_->height()));
     });
-    connect(window, &QObject::destroyed, this, [this, document] { workbench_.CloseDocument(document); });
+    connect(window, &QObject::destroyed, this, [this, document] {
+        windows_.erase(document);
+        workbench_.CloseDocument(document);
+    });
 }
 
 // The checked rows become the comparison of the sequences bearing their
-// names; the first one's colours and styles are asked, the others take them.
-void TTavorixMain::ConserverCommeAnnotationClick() {
-    if (!alignmentWindow_ || !sequenceWindow_ || !comparisonChooser_) return;
+// names, in the sequences the alignment was made from while they are open,
+// else in the sequence window in front; the first one's colours and styles
+// are asked, the others take them. What was kept, and where, is said in the
+// status bar.
+void TTavorixMain::ConserverCommeAnnotationClick(TChildSeqAlign* window) {
+    DocumentId sequences = window ? workbench_.SourceOf(window->Document()) : DocumentId{};
+    if (!sequences && SequenceWindow()) sequences = SequenceWindow()->Document();
+    if (window == nullptr || !sequences || !comparisonChooser_) return;
     ComparisonDisplay values = comparisonChooser_->Values();
-    const int kept = workbench_.KeepAsAnnotation(alignmentWindow_->Document(), sequenceWindow_->Document(), values,
+    const KeptComparisons kept = workbench_.KeepAsAnnotation(window->Document(), sequences, values,
                                                  [this](ComparisonDisplay& asked) {
                                                      comparisonChooser_->ShowRepresentations(true);
                                                      comparisonChooser_->Load(asked);
@@ -177,23 +188,25 @@ void TTavorixMain::ConserverCommeAnnotationClick() {
                                                  });
     comparisonChooser_->Load(values);
     // Said rather than done silently: the names are what the user must fix.
-    if (kept == 0)
+    if (kept.Count() == 0) {
         messages_->Show(Fr("Aucune séquence de la fenêtre des séquences ne porte le nom d'une ligne cochée de "
                            "l'alignement."),
                         MessageIcon::Information);
+        return;
+    }
+    statusBar()->showMessage(ToQString(kept.text));
 }
 
 void TTavorixMain::ComparisonsKept(DocumentId alignment, DocumentId sequences) {
-    if (alignmentWindow_ && alignmentWindow_->Document() == alignment) alignmentWindow_->Redraw();
-    if (sequenceWindow_ && sequenceWindow_->Document() == sequences) sequenceWindow_->Redraw();
+    if (auto* window = qobject_cast<TChildSeqAlign*>(WindowOf(alignment))) window->Redraw();
+    if (auto* window = qobject_cast<TChildSeqGen*>(WindowOf(sequences))) window->Redraw();
     RebuildRastopMenu();
 }
 
 // One item per molecule whose chains hold a comparison, captioned with the
 // name of its PDB file.
 void TTavorixMain::RebuildRastopMenu() {
-    const std::vector<TRefMoleculePDB*> molecules =
-        workbench_.Molecules().RebuildExportList(CurrentRows(sequenceWindow_));
+    const std::vector<TRefMoleculePDB*> molecules = workbench_.ExportableMolecules();
     rastopMenu_->clear();
     for (TRefMoleculePDB* molecule : molecules) {
         QAction* item = rastopMenu_->addAction(ToQString(molecule->FileNamePart()));
@@ -203,11 +216,7 @@ void TTavorixMain::RebuildRastopMenu() {
 }
 
 void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
-    workbench_.Molecules().ForgetRowsNotIn(CurrentRows(sequenceWindow_));
-    bool listed = false; // an entry loaded over another releases its molecule
-    for (int i = 0; i < workbench_.Molecules().Count() && !listed; ++i)
-        listed = &workbench_.Molecules().At(i) == molecule;
-    if (!listed || !molecule->HasComparisons()) return;
+    if (!workbench_.CanExport(molecule)) return; // its rows may have gone since the menu was built
     const auto choice = dialogs_->SaveFile(Fr("Fichier Rastop|*.rsm"), Tr(Msg::kExportationVersUnFichierRastop));
     if (!choice) return;
     workbench_.Molecules().SetCurrent(molecule);
@@ -239,7 +248,7 @@ void TTavorixMain::ExportRastop(TRefMoleculePDB* molecule) {
 
 void TTavorixMain::WireAlignmentCommand(TChildSeqGen& window) {
     QAction* align = window.Command(SeqCommand::Alignment);
-    connect(align, &QAction::triggered, this, &TTavorixMain::AlignerCocheesClick);
+    connect(align, &QAction::triggered, this, [this, target = &window] { AlignSequencesOf(target); });
     // The aligner needs two checked sequences at least.
     window.SetAvailability(SeqCommand::Alignment, [&window] { return window.Set().CheckedCount() >= 2; });
 }
@@ -249,29 +258,33 @@ QWidget* TTavorixMain::AlignerProgressDialog() const {
     return run ? run->Dialog() : nullptr;
 }
 
-void TTavorixMain::AlignerCocheesClick() {
-    if (alignerRun_ || !sequenceWindow_) return;
+void TTavorixMain::AlignerCocheesClick() { AlignSequencesOf(SequenceWindow()); }
+
+// The aligner's rows open as a new alignment window beside the others: an
+// open alignment is never replaced (its unchecked rows and kept comparisons
+// are the user's work), and two results can be compared side by side.
+void TTavorixMain::AlignSequencesOf(TChildSeqGen* window) {
+    if (alignerRun_ || window == nullptr) return;
+    const DocumentId sequences = window->Document();
     auto* run = new TAlignerRun(AlignerProgramName(configuration_.aligner), startFolder_,
                                 configuration_.temporaryFolder, this, configuration_.aligner.kind);
     alignerRun_ = run;
     workbench_.Wait().Begin();
     run->cancelRequested = [this] { return workbench_.Wait().CancelRequested(); };
-    connect(run, &TAlignerRun::finished, this, [this, run] {
+    connect(run, &TAlignerRun::finished, this, [this, run, sequences] {
         workbench_.Wait().End();
-        const AlignResult& result = run->Job().Result();
+        const AlignmentRunResult result = workbench_.FinishAlignment(sequences, run->Job());
         for (const std::string& warning : result.warnings)
             messages_->Show(warning, MessageIcon::Warning);
-        if (result.Ok()) {
-            TChildSeqAlign& window = EnsureAlignmentWindow();
-            window.AdoptAlignment(run->Job().TakeAlignment());
-            window.SetWrittenNames(result.writtenNames);
-            if (QMdiSubWindow* sub = SubWindowOf(&window)) mdi_->setActiveSubWindow(sub);
+        if (auto* aligned = qobject_cast<TChildSeqAlign*>(WindowOf(result.alignment))) {
+            aligned->SetWrittenNames(result.writtenNames);
+            if (QMdiSubWindow* sub = SubWindowOf(aligned)) mdi_->setActiveSubWindow(sub);
         } else if (!result.text.empty()) {
             messages_->Show(result.text, MessageIcon::Warning); // the windows stay as they were
         }
         run->deleteLater();
     });
-    run->Start(sequenceWindow_->Set());
+    run->Start([this, sequences](AlignerJob& job) { workbench_.StartAlignment(sequences, job); });
 }
 
 } // namespace tavorix

@@ -89,14 +89,16 @@ private slots:
         QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().front()->text(), QStringLiteral("deux"));
 
-        // Reopening one replaces the rows ("Charger"), asking first about changed rows.
-        main->SequenceWindow()->Set().Sequence(0).AddEdit(
-            {.kind = EditKind::Substitution, .position = 1, .residue = 'T'});
-        messages->saveAnswers = {SaveAnswer::DontSave};
+        // Reopening one opens it beside ("Charger"): the changed rows keep
+        // their window, so nothing is asked.
+        TChildSeqGen* changed = main->SequenceWindow();
+        changed->Set().Sequence(0).AddEdit({.kind = EditKind::Substitution, .position = 1, .residue = 'T'});
         menu->actions().back()->trigger();
-        QCOMPARE(messages->askedToSave.size(), std::size_t{1});
+        QVERIFY(messages->askedToSave.empty());
+        QVERIFY(main->SequenceWindow() != changed);
         QCOMPARE(main->SequenceWindow()->Set().Count(), 1);
         QCOMPARE(QString::fromStdString(main->SequenceWindow()->Set().Row(0).label), QStringLiteral("un"));
+        QCOMPARE(changed->Set().Sequence(0).EditCount(), 1);
 
         // A file gone since is said so and leaves the list.
         std::filesystem::remove(dir->path() / "deux");

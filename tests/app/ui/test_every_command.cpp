@@ -161,8 +161,17 @@ QStringList Observe(World& world) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible())
             seen << QStringLiteral("shown %1 %2").arg(top->metaObject()->className(), top->windowTitle());
-    for (QMdiSubWindow* sub : main.DocumentArea()->subWindowList())
-        seen << QStringLiteral("document %1").arg(sub->widget()->metaObject()->className());
+    for (QMdiSubWindow* sub : main.DocumentArea()->subWindowList()) {
+        const QRect place = sub->geometry();
+        seen << QStringLiteral("document %1 %2 at %3,%4 %5x%6")
+                    .arg(sub->widget()->metaObject()->className(), sub->windowTitle())
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height());
+    }
+    if (QMdiSubWindow* front = main.DocumentArea()->activeSubWindow())
+        seen << QStringLiteral("in front %1").arg(front->windowTitle());
     seen << QStringLiteral("modal dialogs %1").arg(world.modals.seen.join(QLatin1Char(' ')));
     seen << QStringLiteral("messages %1, questions %2, save questions %3, file dialogs %4")
                 .arg(world.messages->shown.size())

@@ -114,7 +114,7 @@ private slots:
 
     void menusShowTheCatalogueTexts() {
         QCOMPARE(main->windowTitle(), QStringLiteral("Tavorix"));
-        QCOMPARE(MenuTitles(*main), (QStringList{"Fichier", "Document", "Bloc-note", "Aide"}));
+        QCOMPARE(MenuTitles(*main), (QStringList{"Fichier", "Document", "Bloc-note", "Fenêtre", "Aide"}));
         QCOMPARE(Action("ChargerDesSequences")->text(), QStringLiteral("Charger des séquences"));
         QCOMPARE(Action("ChargerDesSequences")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(Action("AjouterDesSequences")->text(), QStringLiteral("Ajouter des séquences"));
@@ -176,11 +176,11 @@ private slots:
         QCOMPARE(QString::fromStdString(window->Set().Row(0).label), QStringLiteral("pPCP1"));
         QVERIFY(Action("EnregistrerSous")->isEnabled());
         QCOMPARE(MenuTitles(*main), (QStringList{"Fichier", "Affichage", "Edition", "Action", "Informations",
-                                                 "Document", "Bloc-note", "Aide"}));
+                                                 "Document", "Bloc-note", "Fenêtre", "Aide"}));
         // Closing the window takes its menus away.
         main->SubWindowOf(window)->close();
         QTRY_VERIFY(main->SequenceWindow() == nullptr);
-        QTRY_COMPARE(MenuTitles(*main), (QStringList{"Fichier", "Document", "Bloc-note", "Aide"}));
+        QTRY_COMPARE(MenuTitles(*main), (QStringList{"Fichier", "Document", "Bloc-note", "Fenêtre", "Aide"}));
         QTRY_VERIFY(!Action("EnregistrerSous")->isEnabled());
     }
 
@@ -196,20 +196,22 @@ private slots:
     }
 
     void loadingStartsTheViewAtPositionZero() {
-        // pPCP1 scrolled, then a PDB entry or a sequence file loaded in its
-        // place: the new rows start with their first residue.
+        // pPCP1 scrolled, then a PDB entry or a sequence file loaded: the new
+        // rows open in a window of their own, from their first residue; the
+        // scrolled window stays where it was.
         main->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);
-        TChildSeqGen* window = main->SequenceWindow();
-        QVERIFY(window != nullptr);
         for (const char* file : {"hemoglobine.pdb", "pax6.fasta"}) {
+            TChildSeqGen* window = main->SequenceWindow();
+            QVERIFY(window != nullptr);
             window->View().SetScroll(120);
             window->Redraw();
             QCOMPARE(window->View().ScrollPosition(), 120);
             main->OpenFiles({test::ExamplesDir() / file}, false);
-            QCOMPARE(main->SequenceWindow(), window);
-            QCOMPARE(window->View().ScrollPosition(), 0);
+            QVERIFY(main->SequenceWindow() != window);
+            QCOMPARE(main->SequenceWindow()->View().ScrollPosition(), 0);
+            QCOMPARE(window->View().ScrollPosition(), 120);
         }
-        QVERIFY(window->Frame().rows[0].text.starts_with("CAGAGGTCAG"));
+        QVERIFY(main->SequenceWindow()->Frame().rows[0].text.starts_with("CAGAGGTCAG"));
     }
 
     void fileErrorsStopTheCommandWithAnErrorBox() {

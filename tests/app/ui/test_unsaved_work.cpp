@@ -2,6 +2,7 @@
 // window's own close), closing the sequence window and "Charger" over changed
 // rows ask "Enregistrer / Ne pas enregistrer / Annuler"; nothing is asked
 // where nothing changed.
+#include <QMdiArea>
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -130,25 +131,34 @@ private slots:
         QCOMPARE(messages->askedToSave.size(), std::size_t{2});
     }
 
-    void chargerOverChangedRowsAsks() {
+    // "Charger" opens a window beside the changed rows, which nothing then
+    // loses: nothing is asked until they would be lost, for each window.
+    void chargerOpensBesideTheChangedRows() {
         const auto file = Loaded();
+        TChildSeqGen* changed = main->SequenceWindow();
         Rows().RemoveRow(0);
-        main->SequenceWindow()->RowsChanged();
-        messages->saveAnswers = {SaveAnswer::Cancel};
+        changed->RowsChanged();
         dialogs->openAnswers = {{file}};
         main->ChargerDesSequencesClick();
-        QCOMPARE(Rows().Count(), 1); // left as it was
-        // "Ajouter" keeps the rows: nothing to ask, and they stay changed.
+        QVERIFY(messages->askedToSave.empty());
+        TChildSeqGen* loaded = main->SequenceWindow();
+        QVERIFY(loaded != changed);
+        QCOMPARE(loaded->Set().Count(), 2);
+        QCOMPARE(changed->Set().Count(), 1);
+        // "Ajouter" adds to the window in front; the rows stay changed.
+        main->DocumentArea()->setActiveSubWindow(main->SubWindowOf(changed));
         dialogs->openAnswers = {{file}};
         main->AjouterDesSequencesClick();
-        QCOMPARE(Rows().Count(), 3);
-        QCOMPARE(messages->askedToSave.size(), std::size_t{1});
+        QCOMPARE(changed->Set().Count(), 3);
+        QCOMPARE(loaded->Set().Count(), 2);
         QVERIFY(main->HasUnsavedSequences());
+        // Closing the window whose rows are on disk asks nothing; closing the other asks.
+        QVERIFY(main->SubWindowOf(loaded)->close());
+        QVERIFY(messages->askedToSave.empty());
         messages->saveAnswers = {SaveAnswer::DontSave};
-        dialogs->openAnswers = {{file}};
-        main->ChargerDesSequencesClick();
-        QCOMPARE(Rows().Count(), 2);
-        QVERIFY(!main->HasUnsavedSequences());
+        QVERIFY(main->SubWindowOf(changed)->close());
+        QCOMPARE(messages->askedToSave.size(), std::size_t{1});
+        QTRY_VERIFY(!main->HasUnsavedSequences());
     }
 
     void drawingsOnTheSheetAreAskedForOnQuitOnly() {

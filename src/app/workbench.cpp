@@ -171,6 +171,7 @@ void TWorkbench::CloseDocument(DocumentId id) {
     if (SequenceDocument* document = FindSequences(id)) {
         molecules_.ForgetRows(document->rows);
         sequences_.erase(id);
+        Tell([](TWorkbenchObserver& observer) { observer.MoleculesChanged(); }); // its molecules leave the export
     } else {
         alignments_.erase(id);
     }
@@ -185,8 +186,11 @@ std::vector<FileOpenResult> TWorkbench::OpenFiles(const std::vector<std::filesys
     bool adding = add;
     for (const auto& file : files) {
         results.push_back(OpenFile(file, adding));
-        if (!results.back().GoesOn()) break;
-        adding = true;
+        const FileOpenResult& last = results.back();
+        if (!last.GoesOn()) break;
+        // The sequence files after the first go into its document; an
+        // alignment among them is a document of its own.
+        if (last.document && sequences_.contains(last.document)) adding = true;
     }
     return results;
 }
@@ -347,12 +351,11 @@ KeptComparisons TWorkbench::KeepAsAnnotation(DocumentId alignment, DocumentId se
     for (const std::string& name : kept.names)
         names += (names.empty() ? "" : ", ") + name;
     const std::string where = Fr(" dans « ") + Title(sequences) + Fr(" »");
-    kept.text = kept.Count() == 1
-                    ? Fr("La comparaison de ") + names + Fr(" a été conservée comme annotation") + where +
-                          Fr(" : ses régions identiques, équivalentes et apparentées y sont colorées.")
-                    : Fr("Les comparaisons de ") + std::to_string(kept.Count()) + Fr(" séquences (") + names +
-                          Fr(") ont été conservées comme annotation") + where +
-                          Fr(" : leurs régions identiques, équivalentes et apparentées y sont colorées.");
+    kept.text = kept.Count() == 1 ? Fr("La comparaison de ") + names + Fr(" a été conservée comme annotation") + where +
+                                        Fr(" : ses régions identiques, équivalentes et apparentées y sont colorées.")
+                                  : Fr("Les comparaisons de ") + std::to_string(kept.Count()) + Fr(" séquences (") +
+                                        names + Fr(") ont été conservées comme annotation") + where +
+                                        Fr(" : leurs régions identiques, équivalentes et apparentées y sont colorées.");
     return kept;
 }
 

@@ -222,7 +222,7 @@ TEST_F(WorkbenchTest, PdbChainsJoinTheMoleculesAndClosingForgetsThem) {
     EXPECT_FALSE(workbench.IsOpen(opened.document));
     EXPECT_FALSE(workbench.CurrentSequences());
     EXPECT_EQ(workbench.Molecules().At(0).Sequence(1), nullptr);
-    EXPECT_EQ(journal.events, (std::vector<std::string>{"sequences 1", "loaded 1", "titles", "closing 1", "titles"}));
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"sequences 1", "loaded 1", "titles", "closing 1", "molecules", "titles"}));
     // The next file makes a new document.
     const FileOpenResult next = workbench.OpenFile(test::ExamplesDir() / "pPCP1.edi", false);
     EXPECT_NE(next.document, opened.document);
@@ -243,8 +243,9 @@ TEST_F(WorkbenchTest, KeepAsAnnotationGivesTheSequencesTheirComparison) {
     });
     EXPECT_EQ(kept.Count(), 4);
     // What was kept, and where, is said (in the alignment's order).
-    EXPECT_EQ(kept.text, Fr("Les comparaisons de 4 séquences (seq_beta, seq_delta, seq_alpha, seq_gamma) ont été conservées comme annotation dans « Séquences — dna.fasta » : leurs "
-                                "régions identiques, équivalentes et apparentées y sont colorées."));
+    EXPECT_EQ(kept.text, Fr("Les comparaisons de 4 séquences (seq_beta, seq_delta, seq_alpha, seq_gamma) ont été "
+                            "conservées comme annotation dans « Séquences — dna.fasta » : leurs "
+                            "régions identiques, équivalentes et apparentées y sont colorées."));
     EXPECT_EQ(asked, 1); // the first row's options, which the others take
     EXPECT_FALSE(workbench.Alignment(alignment).comparisonLine.empty());
     for (int i = 0; i < workbench.Rows(sequences).Count(); ++i)

@@ -31,7 +31,7 @@ def overlap(a, b):
 def open_choice(bench):
     """Checks pPCP1's row and opens "Enzymes de restriction"; the dialog."""
     main = bench.window("Tavorix")
-    sequences = bench.find("frame", "Séquences", main)
+    sequences = bench.find("frame", "Séquences — pPCP1.edi", main)
     row = bench.find("check box", "pPCP1", sequences, showing=True)
     if not row.getState().contains(pyatspi.STATE_CHECKED):
         bench.click(row)

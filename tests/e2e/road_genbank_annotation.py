@@ -24,7 +24,7 @@ written_before = os.path.getmtime(entry)
 
 with Workbench(entry) as bench:
     main = bench.window("Tavorix")
-    sequences = bench.find("frame", "Séquences", main)
+    sequences = bench.find("frame", "Séquences — pBAD30.gb", main)
     bench.click(bench.find("check box", "pBAD30", sequences, showing=True))
     bench.menu("Edition", "Annotation", "nouvelle")
     dialog = bench.window("Nouvelle annotation")
@@ -50,7 +50,7 @@ assert added.qualifiers.get("label") == ["site lac"], added.qualifiers
 
 with Workbench(entry) as bench:
     main = bench.window("Tavorix")
-    sequences = bench.find("frame", "Séquences", main)
+    sequences = bench.find("frame", "Séquences — pBAD30.gb", main)
     bench.click(bench.find("check box", "pBAD30", sequences, showing=True))
     bench.menu("Edition", "Annotation", "modifier", "site lac")
     dialog = bench.window("Modification d'une annotation")

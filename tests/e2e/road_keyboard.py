@@ -18,7 +18,7 @@ def key_until(bench, keys, done, what):
 
 with Workbench(source_path("examples", "pPCP1.edi")) as bench:
     main = bench.window("Tavorix")
-    sequences = bench.find("frame", "Séquences", main)
+    sequences = bench.find("frame", "Séquences — pPCP1.edi", main)
     bench.click(bench.find("label", "pPCP1", sequences, showing=True))
 
     def file_menu_open():

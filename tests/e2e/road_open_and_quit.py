@@ -6,7 +6,7 @@ from tavorix_e2e import Workbench, source_path
 
 with Workbench(source_path("examples", "pPCP1.edi")) as bench:
     main = bench.window("Tavorix")
-    sequences = bench.find("frame", "Séquences", main)
+    sequences = bench.find("frame", "Séquences — pPCP1.edi", main)
     bench.find("label", "pPCP1", sequences, showing=True)
     bench.find("check box", "pPCP1", sequences, showing=True)
     unnamed = bench.unnamed_controls(main)

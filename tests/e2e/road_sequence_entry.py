@@ -5,7 +5,7 @@ from tavorix_e2e import Workbench, source_path, wait_for
 
 with Workbench(source_path("examples", "pPCP1.edi")) as bench:
     main = bench.window("Tavorix")
-    sequences = bench.find("frame", "Séquences", main)
+    sequences = bench.find("frame", "Séquences — pPCP1.edi", main)
     bench.find("label", "pPCP1", sequences, showing=True)
 
     bench.menu("Fichier", "Entrée d'une séquence")

@@ -33,7 +33,7 @@ with tempfile.TemporaryDirectory(prefix="tavorix-road-records-") as folder:
     write_records(records)
     with Workbench(records) as bench:
         main = bench.window("Tavorix")
-        sequences = bench.find("frame", "Séquences", main)
+        sequences = bench.find("frame", "Séquences — vingt_mille.fasta", main)
         bench.find("label", "enr1", sequences, showing=True)
         bench.find("check box", "enr1", sequences, showing=True)
         unnamed = bench.unnamed_controls(sequences)

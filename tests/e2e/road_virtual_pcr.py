@@ -6,7 +6,7 @@ from tavorix_e2e import Workbench, source_path, wait_for
 
 with Workbench(source_path("tests", "data", "pcr", "pMG103.embl")) as bench:
     main = bench.window("Tavorix")
-    sequences = bench.find("frame", "Séquences", main)
+    sequences = bench.find("frame", "Séquences — pMG103.embl", main)
     bench.click(bench.find("check box", "AB031077", sequences, showing=True))
 
     bench.menu("Action", "PCR virtuelle...")

@@ -516,13 +516,15 @@ void TTavorixMain::PlaceDocument(QMdiSubWindow* sub) {
     const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 6;
     QPoint corner = lastPlaced_ && lastPlaced_ != sub ? lastPlaced_->pos() + QPoint(step, step) : QPoint(step, step);
     const auto taken = [&others](QPoint at) {
-        return std::any_of(others.begin(), others.end(), [at](const QMdiSubWindow* other) { return other->pos() == at; });
+        return std::any_of(others.begin(), others.end(),
+                           [at](const QMdiSubWindow* other) { return other->pos() == at; });
     };
-    for (int tries = 0; tries < 64 && (taken(corner) || corner.y() + kUsefulHeight > areaHeight ||
-                                       corner.x() + 200 > areaWidth);
+    for (int tries = 0;
+         tries < 64 && (taken(corner) || corner.y() + kUsefulHeight > areaHeight || corner.x() + 200 > areaWidth);
          ++tries) {
         corner += QPoint(step, step);
-        if (corner.y() + kUsefulHeight > areaHeight || corner.x() + 200 > areaWidth) corner = QPoint(step * (tries % 4), 0);
+        if (corner.y() + kUsefulHeight > areaHeight || corner.x() + 200 > areaWidth)
+            corner = QPoint(step * (tries % 4), 0);
     }
     sub->setGeometry(corner.x(), corner.y(), std::max(200, areaWidth - corner.x()),
                      std::max(kUsefulHeight, std::min(height, areaHeight - corner.y())));
@@ -556,6 +558,16 @@ void TTavorixMain::FillWindowMenu() {
         connect(item, &QAction::triggered, this, [this, item, sub = QPointer<QMdiSubWindow>(sub)] {
             if (!sub) return;
             if (sub->isMinimized()) sub->showNormal();
+            // Once the menu has closed and given the frame its activation back.
+            QMetaObject::invokeMethod(
+                this,
+                [this, sub] {
+                    if (!sub) return;
+                    mdi_->setActiveSubWindow(sub);
+                    sub->raise();
+                    sub->widget()->setFocus(Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
             mdi_->setActiveSubWindow(sub);
             sub->raise();
             // The check follows the window in front (the menu is not rebuilt
@@ -650,8 +662,10 @@ void TTavorixMain::OpenFiles(const std::vector<std::filesystem::path>& files, bo
         } else {
             if (!reader(*this, file, adding)) break; // a file error or a cancel ends the command
             RememberRecentFile(file);
+            // The sequence files after the first go into the document it
+            // made; an alignment among them is a window of its own.
+            if (RouteOf(file) == FileRoute::Sequences || RouteOf(file) == FileRoute::Pdb) adding = true;
         }
-        adding = true;
         UpdateSaveAs();
     }
 }

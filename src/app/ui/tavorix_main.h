@@ -244,7 +244,7 @@ private:
     std::unique_ptr<UserMessages> messages_;
     std::unique_ptr<FileDialogs> dialogs_;
     QMdiArea* mdi_ = nullptr;
-    QPointer<TChildSeqGen> sequenceWindow_;   // the sequence window last in front
+    QPointer<TChildSeqGen> sequenceWindow_;    // the sequence window last in front
     QPointer<TChildSeqAlign> alignmentWindow_; // the alignment window last in front
     std::map<DocumentId, QPointer<QWidget>> windows_;
     QPointer<QMdiSubWindow> lastPlaced_;

@@ -178,14 +178,14 @@ void TTavorixMain::ConserverCommeAnnotationClick(TChildSeqAlign* window) {
     if (!sequences && SequenceWindow()) sequences = SequenceWindow()->Document();
     if (window == nullptr || !sequences || !comparisonChooser_) return;
     ComparisonDisplay values = comparisonChooser_->Values();
-    const KeptComparisons kept = workbench_.KeepAsAnnotation(window->Document(), sequences, values,
-                                                 [this](ComparisonDisplay& asked) {
-                                                     comparisonChooser_->ShowRepresentations(true);
-                                                     comparisonChooser_->Load(asked);
-                                                     const bool chosen = comparisonChooser_->Ask();
-                                                     asked = comparisonChooser_->Values();
-                                                     return chosen;
-                                                 });
+    const KeptComparisons kept =
+        workbench_.KeepAsAnnotation(window->Document(), sequences, values, [this](ComparisonDisplay& asked) {
+            comparisonChooser_->ShowRepresentations(true);
+            comparisonChooser_->Load(asked);
+            const bool chosen = comparisonChooser_->Ask();
+            asked = comparisonChooser_->Values();
+            return chosen;
+        });
     comparisonChooser_->Load(values);
     // Said rather than done silently: the names are what the user must fix.
     if (kept.Count() == 0) {

@@ -100,8 +100,10 @@ private slots:
         window.View().SetChecked(0, false); // the window changes after the save
         main->OpenFiles({saved}, false);
         QVERIFY(messages->shown.empty());
-        QCOMPARE(main->AlignmentWindow(), &window); // one alignment window at a time
-        const TAlignment& reopened = window.Alignment();
+        // A window of its own, beside the one the user changed.
+        QVERIFY(main->AlignmentWindow() != &window);
+        QVERIFY(!window.Alignment().rows[0].checked);
+        const TAlignment& reopened = main->AlignmentWindow()->Alignment();
         QCOMPARE(reopened.RowCount(), 7);
         for (int i = 0; i < 7; ++i) {
             const auto index = static_cast<std::size_t>(i);

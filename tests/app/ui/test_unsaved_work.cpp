@@ -2,8 +2,8 @@
 // window's own close), closing the sequence window and "Charger" over changed
 // rows ask "Enregistrer / Ne pas enregistrer / Annuler"; nothing is asked
 // where nothing changed.
-#include <QMdiArea>
 #include <QAction>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -278,14 +279,19 @@ private slots:
         QVERIFY(text.find(Fr("Define B_différentes")) == std::string::npos);
     }
 
-    // Loading an entry over the compared one releases its molecule: the
-    // export menu no longer offers it, and an item kept from before does
-    // nothing (it must not reach the released molecule).
-    void anEntryLoadedOverLeavesNoItemForTheOldOne() {
+    // Another entry loaded opens beside the compared one, whose item stays;
+    // closing the compared one's window releases its molecule: the export
+    // menu no longer offers it, and an item kept from before does nothing
+    // (it must not reach the released molecule).
+    void closingTheComparedEntryLeavesNoItemForIt() {
         QPointer<QAction> before = main->RastopMenu()->actions().front();
+        TChildSeqGen* compared = main->SequenceWindow();
         main->OpenFiles({Fixture("two_chains.pdb")}, false);
+        QCOMPARE(main->RastopMenu()->actions().size(), 1);
+        messages->saveAnswers = {SaveAnswer::DontSave};
+        QVERIFY(main->SubWindowOf(compared)->close());
+        QTRY_VERIFY(!main->RastopMenu()->isEnabled());
         QCOMPARE(main->Molecules().Count(), 1);
-        QVERIFY(!main->RastopMenu()->isEnabled());
         QVERIFY(main->RastopMenu()->actions().isEmpty());
         if (before) {
             dialogs->saveAnswers = {SaveChoice{dir->path() / "perime.rsm", 0}};

@@ -43,13 +43,16 @@ private slots:
         QVERIFY(main->statusBar()->currentMessage().endsWith(QStringLiteral("two_chains.pdb")));
 
         // Adding the entry again appends its chains and a second molecule;
-        // loading it replaces both.
+        // loading it opens a window of its own, with a third molecule, beside
+        // the first, which keeps its rows.
         main->OpenFiles({Entry()}, true);
         QCOMPARE(rows.Count(), 4);
         QCOMPARE(main->Molecules().Count(), 2);
         main->OpenFiles({Entry()}, false);
+        QVERIFY(&main->SequenceWindow()->Set() != &rows);
         QCOMPARE(main->SequenceWindow()->Set().Count(), 2);
-        QCOMPARE(main->Molecules().Count(), 1);
+        QCOMPARE(rows.Count(), 4);
+        QCOMPARE(main->Molecules().Count(), 3);
     }
 
     void entryWithoutChainCreatesNoWindow() {

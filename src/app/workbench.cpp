@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "align/alignment_by_extension.h"
-#include "app/catalogue.h"
 #include "app/record_placing.h"
 #include "app/sequence_entry.h"
+#include "catalogue/catalogue.h"
 #include "core/encoding.h"
 #include "files/sequence_reader.h"
 #include "structure/open_pdb.h"

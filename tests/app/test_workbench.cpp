@@ -222,7 +222,8 @@ TEST_F(WorkbenchTest, PdbChainsJoinTheMoleculesAndClosingForgetsThem) {
     EXPECT_FALSE(workbench.IsOpen(opened.document));
     EXPECT_FALSE(workbench.CurrentSequences());
     EXPECT_EQ(workbench.Molecules().At(0).Sequence(1), nullptr);
-    EXPECT_EQ(journal.events, (std::vector<std::string>{"sequences 1", "loaded 1", "titles", "closing 1", "molecules", "titles"}));
+    EXPECT_EQ(journal.events,
+              (std::vector<std::string>{"sequences 1", "loaded 1", "titles", "closing 1", "molecules", "titles"}));
     // The next file makes a new document.
     const FileOpenResult next = workbench.OpenFile(test::ExamplesDir() / "pPCP1.edi", false);
     EXPECT_NE(next.document, opened.document);

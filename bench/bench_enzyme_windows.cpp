@@ -110,7 +110,7 @@ void BM_DigestionStrip_5MbScrolling(benchmark::State& state) {
     alu.Longueur = 4;
     alu.CoupAval = -2;
     DigestionView view;
-    (void)view.Open({alu}, {{0, &molecule}});
+    (void)view.Open({alu}, {RowHandle{DocumentId{1}, RowId{1}}}, [](const RowHandle&) { return &molecule; });
     view.FillTable();
     view.SetColumns(120);
     std::int64_t position = 0;

@@ -69,7 +69,7 @@ void BM_DigestionStripRepaintWhileScrolling5Mb(benchmark::State& state) {
     alu.CoupAval = -2;
     TCoupureRest window;
     window.resize(1100, 600);
-    (void)window.View().Open({alu}, {{0, &molecule}});
+    (void)window.View().Open({alu}, {RowHandle{DocumentId{1}, RowId{1}}}, [](const RowHandle&) { return &molecule; });
     window.View().FillTable();
     window.Montrer();
     QApplication::processEvents();

@@ -160,6 +160,29 @@ TAlignment& TWorkbench::Alignment(DocumentId id) {
     return found->second->alignment;
 }
 
+RowHandle TWorkbench::HandleOf(DocumentId id, int index) const {
+    const SequenceDocument* document = FindSequences(id);
+    if (document == nullptr || index < 0 || index >= document->rows.Count()) return {};
+    return {id, document->rows.Row(index).id};
+}
+
+TSequenceGen* TWorkbench::FindSequence(const RowHandle& handle) {
+    SequenceDocument* document = FindSequences(handle.document);
+    if (document == nullptr) return nullptr;
+    const int index = document->rows.IndexOf(handle.row);
+    return index < 0 ? nullptr : &document->rows.Sequence(index);
+}
+
+std::vector<RowHandle> TWorkbench::CheckedDnaRows(DocumentId id) const {
+    std::vector<RowHandle> handles;
+    const SequenceDocument* document = FindSequences(id);
+    if (document == nullptr) return handles;
+    for (int i = 0; i < document->rows.Count(); ++i)
+        if (document->rows.Row(i).checked && IsDna(document->rows.Sequence(i).Type()))
+            handles.push_back({id, document->rows.Row(i).id});
+    return handles;
+}
+
 std::filesystem::path TWorkbench::FileOf(DocumentId id) const {
     const SequenceDocument* document = FindSequences(id);
     return document ? document->file : std::filesystem::path();

@@ -25,17 +25,11 @@
 #include "app/file_routing.h"
 #include "app/unsaved_work.h"
 #include "core/outcome.h"
+#include "core/row_handle.h"
 #include "core/sequence_set.h"
 #include "structure/molecule_list.h"
 
 namespace tavorix {
-
-// A document of the workbench; 0 is no document.
-struct DocumentId {
-    int value = 0;
-    explicit operator bool() const { return value != 0; }
-    auto operator<=>(const DocumentId&) const = default;
-};
 
 enum class DocumentKind { Sequences, Alignment };
 
@@ -165,6 +159,13 @@ public:
     TSequenceSet& Rows(DocumentId id);
     const TSequenceSet& Rows(DocumentId id) const;
     TAlignment& Alignment(DocumentId id);
+    // The handle of a row of an open sequence document (index from 0), and
+    // the sequence a handle names: nothing once the row or its document went.
+    RowHandle HandleOf(DocumentId id, int index) const;
+    TSequenceGen* FindSequence(const RowHandle& handle);
+    // The rows "Enzymes de restriction" digests: the checked DNA rows (either
+    // strand) of a sequence document, in order.
+    std::vector<RowHandle> CheckedDnaRows(DocumentId id) const;
     // The file "Enregistrer" writes a sequence document back into: the file
     // "Charger" read its rows from; empty for rows entered or read from PDB.
     std::filesystem::path FileOf(DocumentId id) const;

@@ -2,12 +2,24 @@
 
 namespace tavorix {
 
+TSequenceSet& TSequenceSet::operator=(TSequenceSet&& other) noexcept {
+    if (this == &other) return *this;
+    rows_ = std::move(other.rows_);
+    typePresent_ = other.typePresent_;
+    typeShown_ = other.typeShown_;
+    for (auto& row : rows_)
+        row->id = NewId();
+    return *this;
+}
+
 void TSequenceSet::Resize(int count) {
     if (count < 0) count = 0;
     const auto wanted = static_cast<std::size_t>(count);
     if (rows_.size() > wanted) rows_.resize(wanted);
-    while (rows_.size() < wanted)
+    while (rows_.size() < wanted) {
         rows_.push_back(std::make_unique<TSequenceRow>());
+        rows_.back()->id = NewId();
+    }
 }
 
 void TSequenceSet::RemoveRow(int index) {
@@ -32,6 +44,7 @@ void TSequenceSet::Reorder(const std::vector<int>& order) {
 TSequenceRow& TSequenceSet::FillRow(int index, const TSequenceGen& source) {
     if (index >= Count()) Resize(index + 1);
     TSequenceRow& row = Row(index);
+    row.id = NewId();
     row.shift = 0;
     row.sequence.Assign(source);
     row.label = row.sequence.name;
@@ -48,6 +61,13 @@ TSequenceRow& TSequenceSet::FillRow(int index, TSequenceGen&& source) {
     TSequenceRow& row = FillRow(index, static_cast<const TSequenceGen&>(source));
     row.sequence.residues = std::move(residues);
     return row;
+}
+
+int TSequenceSet::IndexOf(RowId id, int hint) const {
+    if (hint >= 0 && hint < Count() && rows_[static_cast<std::size_t>(hint)]->id == id) return hint;
+    for (int i = 0; i < Count(); ++i)
+        if (rows_[static_cast<std::size_t>(i)]->id == id) return i;
+    return -1;
 }
 
 int TSequenceSet::CheckedCount() const {

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/row_handle.h"
 #include "core/sequence.h"
 #include "core/sequence_type.h"
 
 namespace tavorix {
 
 struct TSequenceRow {
+    RowId id; // given by the set; a row filled again is a new row
     TSequenceGen sequence;
     bool checked = false;
     std::string label; // the name shown in front of the row
@@ -22,6 +24,12 @@ struct TSequenceRow {
 
 class TSequenceSet {
 public:
+    TSequenceSet() = default;
+    TSequenceSet(TSequenceSet&&) noexcept = default;
+    // Rows taken over from another set are new rows here: they get ids this
+    // set never gave, so a handle to a row replaced finds nothing.
+    TSequenceSet& operator=(TSequenceSet&& other) noexcept;
+
     int Count() const { return static_cast<int>(rows_.size()); }
     bool Empty() const { return rows_.empty(); }
 
@@ -51,6 +59,9 @@ public:
     // reader's sequences of tens of megabytes are then never held twice.
     TSequenceRow& FillRow(int index, TSequenceGen&& source);
 
+    // The place of a row by its id, -1 when it is gone; hint is where to look first.
+    int IndexOf(RowId id, int hint = -1) const;
+
     int CheckedCount() const;
     void CheckAll(bool checked);
 
@@ -68,7 +79,10 @@ public:
     void RecountTypesPresent();
 
 private:
+    RowId NewId() { return RowId{++lastId_}; }
+
     std::vector<std::unique_ptr<TSequenceRow>> rows_;
+    std::uint64_t lastId_ = 0;
     PerSequenceType<bool> typePresent_;
     PerSequenceType<bool> typeShown_;
 };

@@ -31,17 +31,18 @@ std::vector<RequestedLane> DigestionLanes(const DigestionView& vue, bool toutes)
     std::vector<RequestedLane> lanes;
     const TListeEnz& enzymes = vue.Enzymes();
     const auto current = static_cast<std::size_t>(vue.CurrentEnzyme());
-    for (const DigestedSequence& entry : vue.Sequences()) {
+    for (int i = 0; i < static_cast<int>(vue.Sequences().size()); ++i) {
+        TSequenceGen* sequence = vue.SequenceAt(i);
+        if (sequence == nullptr) continue; // its row went
         RequestedLane& lane = lanes.emplace_back();
-        lane.nom = entry.sequence->name;
+        lane.nom = sequence->name;
         if (toutes) {
-            for (const FragmentCombine& f : DigererEnsemble(*entry.sequence, enzymes).fragments)
+            for (const FragmentCombine& f : DigererEnsemble(*sequence, enzymes).fragments)
                 lane.fragments.push_back(f.fragment.longueur);
         } else if (current < enzymes.size()) {
-            lane.fragments = FragmentsOfOneEnzyme(*entry.sequence, enzymes[current].Nom);
+            lane.fragments = FragmentsOfOneEnzyme(*sequence, enzymes[current].Nom);
         }
-        if (lane.fragments.empty())
-            lane.fragments.push_back(static_cast<std::int64_t>(entry.sequence->CurrentLength()));
+        if (lane.fragments.empty()) lane.fragments.push_back(static_cast<std::int64_t>(sequence->CurrentLength()));
     }
     return lanes;
 }

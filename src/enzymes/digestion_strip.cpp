@@ -16,11 +16,6 @@ std::int64_t AbsoluteSite(std::int32_t site) { return std::abs(std::int64_t{site
 
 } // namespace
 
-bool DigestionView::Circular() const {
-    const TSequenceGen* sequence = Sequence();
-    return sequence != nullptr && sequence->circular;
-}
-
 void DigestionView::SetColumns(int colonnes) {
     colonnes_ = std::max(1, colonnes);
     Place(debut_);

@@ -9,11 +9,13 @@
 
 namespace tavorix {
 
-DigestionOpeningOutcome DigestionView::Open(const TListeEnz& enzymes, const std::vector<DigestedSequence>& sequences) {
+DigestionOpeningOutcome DigestionView::Open(const TListeEnz& enzymes, const std::vector<RowHandle>& sequences,
+                                            SequenceLookup lookup) {
     if (enzymes.empty()) return {DigestionOpening::NoEnzyme, Tr(Msg::kAucuneEnzymeSelectionnee)};
     if (sequences.empty()) return {DigestionOpening::NoSequence, Tr(Msg::kAucuneSequenceDADNNEstSelectionnee)};
     enzymes_ = enzymes;
     sequences_ = sequences;
+    lookup_ = std::move(lookup);
     tableau_ = {};
     enzyme_ = 0;
     toutes_ = false;
@@ -24,8 +26,13 @@ DigestionOpeningOutcome DigestionView::Open(const TListeEnz& enzymes, const std:
 
 void DigestionView::FillTable() {
     std::vector<TSequenceGen*> sequences;
-    for (const DigestedSequence& entry : sequences_)
-        sequences.push_back(entry.sequence);
+    for (int i = 0; i < static_cast<int>(sequences_.size()); ++i)
+        if (TSequenceGen* sequence = SequenceAt(i)) sequences.push_back(sequence);
+    if (sequences.size() != sequences_.size()) {
+        // A row went between the opening and now: nothing is digested.
+        *this = DigestionView();
+        return;
+    }
     AdoptTable(tavorix::FillTable(sequences, enzymes_));
 }
 
@@ -35,9 +42,40 @@ void DigestionView::AdoptTable(TableauCoupures tableau) {
     ChooseSequence(0);
 }
 
-TSequenceGen* DigestionView::Sequence() const {
-    if (sequence_ < 0 || sequence_ >= static_cast<int>(sequences_.size())) return nullptr;
-    return sequences_[static_cast<std::size_t>(sequence_)].sequence;
+TSequenceGen* DigestionView::SequenceAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(sequences_.size()) || !lookup_) return nullptr;
+    return lookup_(sequences_[static_cast<std::size_t>(index)]);
+}
+
+TSequenceGen* DigestionView::Sequence() const { return SequenceAt(sequence_); }
+
+bool DigestionView::ForgetGoneRows() {
+    bool gone = false, currentWent = false;
+    int current = sequence_;
+    for (int i = static_cast<int>(sequences_.size()) - 1; i >= 0; --i) {
+        if (SequenceAt(i) != nullptr) continue;
+        gone = true;
+        const auto at = static_cast<std::size_t>(i);
+        sequences_.erase(sequences_.begin() + i);
+        if (at < tableau_.sequences.size()) tableau_.sequences.erase(tableau_.sequences.begin() + i);
+        if (at < tableau_.nombres.size()) tableau_.nombres.erase(tableau_.nombres.begin() + i);
+        if (i == current)
+            currentWent = true;
+        else if (i < current)
+            --current;
+    }
+    if (!gone) return false;
+    if (sequences_.empty()) {
+        const int columns = colonnes_;
+        *this = DigestionView();
+        colonnes_ = columns;
+    } else if (currentWent) {
+        ChooseSequence(0);
+    } else {
+        sequence_ = current;
+        Refresh();
+    }
+    return true;
 }
 
 void DigestionView::ChooseEnzyme(int index) {
@@ -57,6 +95,7 @@ void DigestionView::ChooseSequence(int index) {
 
 void DigestionView::Refresh() {
     const TSequenceGen* sequence = Sequence();
+    circulaire_ = sequence != nullptr && sequence->circular;
     haut_ = sequence ? sequence->Strand5to3() : std::string();
     bas_ = sequence ? sequence->Strand3to5() : std::string();
     bas_.resize(haut_.size(), ' ');

@@ -8,24 +8,24 @@
 // binary search, so a 5 Mb molecule with tens of thousands of cuts scrolls
 // as fast as a plasmid.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/enzyme_records.h"
 #include "core/outcome.h"
+#include "core/row_handle.h"
 #include "core/sequence.h"
 #include "core/virtual_key.h"
 #include "enzymes/digestion.h"
 
 namespace tavorix {
 
-// A sequence offered to the window: its row in the sequence window, and the
-// sequence object (owned by that row, which keeps its address).
-struct DigestedSequence {
-    int ligne = 0;
-    TSequenceGen* sequence = nullptr;
-};
+// Where the digested sequences live: the rows of a document, named by
+// handle. The view asks again before each use, and finds nothing once a row
+// or its document went; it never keeps a sequence's address.
+using SequenceLookup = std::function<TSequenceGen*(const RowHandle&)>;
 
 // A cut chosen on the map: the enzyme and the cut's position (the cut lies
 // after that residue).
@@ -65,10 +65,11 @@ struct DigestionStrip {
 class DigestionView {
 public:
     // The opening: the chosen enzymes (the first becomes current) and the
-    // checked DNA rows. Without them the answer says "Aucune enzyme
-    // sélectionnée" or "Aucune séquence d'ADN n'est sélectionnée" and the
-    // previous state stays.
-    DigestionOpeningOutcome Open(const TListeEnz& enzymes, const std::vector<DigestedSequence>& sequences);
+    // checked DNA rows, found through lookup. Without them the answer says
+    // "Aucune enzyme sélectionnée" or "Aucune séquence d'ADN n'est
+    // sélectionnée" and the previous state stays.
+    DigestionOpeningOutcome Open(const TListeEnz& enzymes, const std::vector<RowHandle>& sequences,
+                                 SequenceLookup lookup);
     // Fills the table: every enzyme applied to every sequence (the results
     // stay in the sequences' enzyme lists), then the first pair is current.
     void FillTable();
@@ -78,7 +79,15 @@ public:
 
     bool Ready() const { return !enzymes_.empty() && !sequences_.empty(); }
     const TListeEnz& Enzymes() const { return enzymes_; }
-    const std::vector<DigestedSequence>& Sequences() const { return sequences_; }
+    const std::vector<RowHandle>& Sequences() const { return sequences_; }
+    // The sequence of an entry of the sequence box, nothing once its row went.
+    TSequenceGen* SequenceAt(int index) const;
+    // Lets go of the sequences whose rows went (deleted, their document
+    // closed), with their lines of the table; the current sequence stays
+    // current when it is still there, else the first one becomes current.
+    // Answers whether any went; when none is left the view is empty
+    // (not Ready) and shows nothing.
+    bool ForgetGoneRows();
     const TableauCoupures& Table() const { return tableau_; }
 
     void ChooseEnzyme(int index);
@@ -90,6 +99,7 @@ public:
     void ChooseSequence(int index);
     int CurrentEnzyme() const { return enzyme_; }
     int CurrentSequence() const { return sequence_; }
+    // The current sequence, found again through its handle.
     TSequenceGen* Sequence() const;
     // Reads the current sequence's residues again (after an edit elsewhere).
     void Refresh();
@@ -110,7 +120,7 @@ public:
 
     // The strip.
     std::int64_t Longueur() const { return static_cast<std::int64_t>(haut_.size()); }
-    bool Circular() const;
+    bool Circular() const { return circulaire_; }
     void SetColumns(int colonnes);
     int Columns() const { return colonnes_; }
     std::int64_t ScrollMin() const;
@@ -142,7 +152,8 @@ private:
     void AddVisibleSites(std::int64_t decalage, DigestionStrip& bande) const;
 
     TListeEnz enzymes_;
-    std::vector<DigestedSequence> sequences_;
+    std::vector<RowHandle> sequences_;
+    SequenceLookup lookup_;
     TableauCoupures tableau_;
     int enzyme_ = 0;
     bool toutes_ = false;
@@ -151,6 +162,7 @@ private:
     TTableauEntiers coupures_;
     TTableauEntiers sites_;
     std::string haut_, bas_; // the current sequence's two strands
+    bool circulaire_ = false;
     int colonnes_ = 1;
     std::int64_t debut_ = 0;
     int curseur_ = 1;

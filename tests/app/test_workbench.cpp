@@ -5,6 +5,7 @@
 #include "align/posix_aligner.h"
 #include "app/workbench.h"
 #include "core/encoding.h"
+#include "enzymes/digestion_view.h"
 #include "support/testsupport.h"
 
 using namespace tavorix;
@@ -327,3 +328,71 @@ TEST(LongWait, EscapeCancelsOnlyWhileBusy) {
 }
 
 } // namespace
+
+// Rows are named by handle: a handle finds its row wherever it moves, and
+// nothing once the row was deleted, replaced by "Charger" or its document
+// closed.
+TEST_F(WorkbenchTest, HandlesFindTheirRowsUntilTheyGo) {
+    const auto file = Fixture("trois.txt", ">a\nGAATTCAAAA\n>b\nAAGAATTCAA\n>c\nMKLVW\n");
+    const DocumentId id = workbench.OpenFile(file, false).document;
+    ASSERT_TRUE(id);
+    const RowHandle a = workbench.HandleOf(id, 0), b = workbench.HandleOf(id, 1);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(workbench.HandleOf(id, 3), RowHandle{});
+    EXPECT_EQ(workbench.FindSequence(a), &workbench.Rows(id).Sequence(0));
+
+    workbench.Rows(id).Reorder({1, 0, 2});
+    EXPECT_EQ(workbench.FindSequence(a)->name, "a");
+    EXPECT_EQ(workbench.FindSequence(b)->name, "b");
+    workbench.Rows(id).RemoveRow(1); // a
+    EXPECT_EQ(workbench.FindSequence(a), nullptr);
+    EXPECT_EQ(workbench.FindSequence(b)->name, "b");
+
+    // "Charger" replaces the rows: the old handles name rows that went.
+    (void)workbench.OpenFile(file, false);
+    EXPECT_EQ(workbench.FindSequence(b), nullptr);
+    const RowHandle again = workbench.HandleOf(id, 1);
+    EXPECT_EQ(workbench.FindSequence(again)->name, "b");
+    workbench.CloseDocument(id);
+    EXPECT_EQ(workbench.FindSequence(again), nullptr);
+    EXPECT_EQ(workbench.HandleOf(id, 0), RowHandle{});
+}
+
+// "Enzymes de restriction" digests the checked DNA rows; a row deleted or
+// the document closed while the digestion is open leaves nothing stale.
+TEST_F(WorkbenchTest, DigestionNamesItsRowsByHandle) {
+    const auto file = Fixture("adn.txt", ">un\nAAGAATTCAAGAATTCAA\n>deux\nGAATTCAAAA\n>prot\nMKLVWQ\n");
+    const DocumentId id = workbench.OpenFile(file, false).document;
+    ASSERT_TRUE(id);
+    workbench.Rows(id).CheckAll(true);
+    workbench.Rows(id).Sequence(2).SetType(SequenceType::Protein);
+    const std::vector<RowHandle> dna = workbench.CheckedDnaRows(id);
+    ASSERT_EQ(dna.size(), 2u); // not the protein
+    EXPECT_EQ(dna[0], workbench.HandleOf(id, 0));
+
+    TEnzymeRest ecoRI;
+    ecoRI.Nom = "EcoRI";
+    ecoRI.Site = "GAATTC";
+    ecoRI.Longueur = 6;
+    ecoRI.CoupAval = -5;
+    ecoRI.DecalAval = 4;
+    DigestionView view;
+    ASSERT_TRUE(view.Open({ecoRI}, dna, [this](const RowHandle& row) { return workbench.FindSequence(row); }).Ok());
+    view.FillTable();
+    view.SetColumns(10);
+    EXPECT_EQ(view.Table().nombres, (std::vector<std::vector<int>>{{2}, {1}}));
+    EXPECT_EQ(view.Sequence()->name, "un");
+
+    workbench.Rows(id).RemoveRow(0);
+    EXPECT_TRUE(view.ForgetGoneRows());
+    EXPECT_EQ(view.Table().sequences, std::vector<std::string>{"deux"});
+    EXPECT_EQ(view.Sequence()->name, "deux");
+    EXPECT_EQ(view.Infos()[1], "1 coupures");
+
+    workbench.CloseDocument(id);
+    EXPECT_EQ(view.Sequence(), nullptr);
+    EXPECT_TRUE(view.ForgetGoneRows());
+    EXPECT_FALSE(view.Ready());
+    EXPECT_TRUE(view.Infos().empty());
+    EXPECT_EQ(view.Longueur(), 0);
+}

@@ -87,3 +87,31 @@ TEST(SequenceSet, FillingFromATemporaryTakesOverItsResidues) {
     EXPECT_EQ(set.Sequence(1).EditCount(), 0);  // once: its edits are in them
     EXPECT_EQ(set.Sequence(1).CurrentResidues(), "CGT");
 }
+
+// Every row of a set has its own id, kept through reordering; a row filled
+// again, or rows taken over from another set, get ids never given before.
+TEST(SequenceSet, RowIdsAreNeverGivenTwice) {
+    TSequenceSet set;
+    set.Resize(3);
+    const RowId first = set.Row(0).id, second = set.Row(1).id;
+    EXPECT_TRUE(first);
+    EXPECT_NE(first, second);
+    set.Reorder({1, 0, 2});
+    EXPECT_EQ(set.IndexOf(first), 1);
+    EXPECT_EQ(set.IndexOf(first, 1), 1);
+    EXPECT_EQ(set.IndexOf(first, 7), 1); // a wrong hint is only a hint
+    set.FillRow(1, TSequenceGen{});
+    EXPECT_EQ(set.IndexOf(first), -1);
+    const RowId refilled = set.Row(1).id;
+
+    TSequenceSet other;
+    other.Resize(2); // its ids start again from the first
+    set = std::move(other);
+    ASSERT_EQ(set.Count(), 2);
+    for (int i = 0; i < set.Count(); ++i) {
+        EXPECT_NE(set.Row(i).id, first);
+        EXPECT_NE(set.Row(i).id, second);
+        EXPECT_NE(set.Row(i).id, refilled);
+    }
+    EXPECT_NE(set.Row(0).id, set.Row(1).id);
+}

@@ -4,6 +4,7 @@
 
 #include "core/encoding.h"
 #include "enzyme_records_fixture.h"
+#include "enzymes/digested_rows_fixture.h"
 #include "enzymes/digestion_view.h"
 
 namespace tavorix {
@@ -30,25 +31,22 @@ const TEnzymeRest kEcoRI = test::EnzymeRecord("EcoRI", "GAATTC", -5, 4);
 class DigestionViewTest : public ::testing::Test {
 protected:
     DigestionView view;
-    std::vector<TSequenceGen> sequences;
+    test::HeldRows rows;
 
     void Open(std::vector<TSequenceGen> molecules, int columns, TListeEnz enzymes = {kEcoRI}) {
-        sequences = std::move(molecules);
-        std::vector<DigestedSequence> offered;
-        for (std::size_t i = 0; i < sequences.size(); ++i)
-            offered.push_back({static_cast<int>(i), &sequences[i]});
-        ASSERT_TRUE(view.Open(enzymes, offered).Ok());
+        rows.sequences = std::move(molecules);
+        ASSERT_TRUE(view.Open(enzymes, rows.Handles(), rows.Lookup()).Ok());
         view.FillTable();
         view.SetColumns(columns);
     }
 };
 
 TEST_F(DigestionViewTest, OpeningWarnsWithoutEnzymeOrSequence) {
-    TSequenceGen dna = Dna("GAATTC", false);
-    const DigestionOpeningOutcome noEnzyme = view.Open({}, {{0, &dna}});
+    rows.sequences = {Dna("GAATTC", false)};
+    const DigestionOpeningOutcome noEnzyme = view.Open({}, rows.Handles(), rows.Lookup());
     EXPECT_TRUE(noEnzyme.Is(DigestionOpening::NoEnzyme));
     EXPECT_EQ(noEnzyme.text, Fr("Aucune enzyme sélectionnée"));
-    const DigestionOpeningOutcome noSequence = view.Open({kEcoRI}, {});
+    const DigestionOpeningOutcome noSequence = view.Open({kEcoRI}, {}, rows.Lookup());
     EXPECT_TRUE(noSequence.Is(DigestionOpening::NoSequence));
     EXPECT_EQ(noSequence.text, Fr("Aucune séquence d'ADN n'est sélectionnée"));
     EXPECT_FALSE(view.Ready());
@@ -182,7 +180,7 @@ TEST_F(DigestionViewTest, TheMapShowsTheCurrentEnzymeOnly) {
     Open({Dna(HundredWithTwoSites() + "GGATCC", false)}, 10, {kEcoRI, test::EnzymeRecord("BamHI", "GGATCC", -5, 4)});
     view.ChooseEnzyme(1);
     view.MarkEnzymeShown();
-    const auto& enzymes = sequences[0].enzymes;
+    const auto& enzymes = rows.sequences[0].enzymes;
     ASSERT_EQ(enzymes.size(), 2u);
     EXPECT_FALSE(enzymes[0].Affichee);
     EXPECT_TRUE(enzymes[1].Affichee);
@@ -215,6 +213,50 @@ TEST_F(DigestionViewTest, ACutChosenOnTheMapCentresTheStripOnIt) {
     view.GoToCut({"EcoRI", 130}); // a cut past the end wraps round
     EXPECT_EQ(view.CursorPosition(), 30);
     EXPECT_EQ(view.ChosenCut(), (DigestionCut{"EcoRI", 30}));
+}
+
+// Rows named by handle: a row that goes is let go of with its line of the
+// table, the current one stays current when it is still there, and once
+// none is left nothing of them shows.
+TEST_F(DigestionViewTest, RowsThatGoAreLetGoOf) {
+    Open({Dna(HundredWithTwoSites(), false, "un"), Dna("GAATTCAAAA", true, "deux"), Dna("AAAA", false, "trois")}, 10);
+    view.ChooseSequence(1);
+    EXPECT_FALSE(view.ForgetGoneRows());
+
+    rows.gone[0] = true;
+    EXPECT_TRUE(view.ForgetGoneRows());
+    ASSERT_EQ(view.Sequences().size(), 2u);
+    EXPECT_EQ(view.Table().sequences, (std::vector<std::string>{"deux", "trois"}));
+    EXPECT_EQ(view.Table().nombres, (std::vector<std::vector<int>>{{1}, {0}}));
+    EXPECT_EQ(view.CurrentSequence(), 0);
+    EXPECT_EQ(view.Sequence()->name, "deux");
+    EXPECT_TRUE(view.Circular());
+
+    rows.gone[1] = true; // the current one: the first left becomes current
+    EXPECT_TRUE(view.ForgetGoneRows());
+    EXPECT_EQ(view.Sequence()->name, "trois");
+    EXPECT_EQ(view.Longueur(), 4);
+    EXPECT_FALSE(view.Circular());
+
+    rows.gone[2] = true;
+    EXPECT_TRUE(view.ForgetGoneRows());
+    EXPECT_FALSE(view.Ready());
+    EXPECT_EQ(view.Sequence(), nullptr);
+    EXPECT_TRUE(view.Infos().empty());
+    EXPECT_EQ(view.VisibleStrip().brinHaut, std::string(10, ' '));
+    view.Key(kKeyTab); // nothing to move, nothing to crash
+}
+
+// A row that went before its next use shows nothing of itself, even before
+// the view lets go of it.
+TEST_F(DigestionViewTest, ARowGoneShowsNothingStale) {
+    Open({Dna(HundredWithTwoSites(), false, "un")}, 10);
+    rows.gone[0] = true;
+    view.Refresh();
+    EXPECT_EQ(view.Sequence(), nullptr);
+    EXPECT_TRUE(view.Infos().empty());
+    EXPECT_EQ(view.AnnotationLine(), "");
+    EXPECT_EQ(view.Longueur(), 0);
 }
 
 } // namespace

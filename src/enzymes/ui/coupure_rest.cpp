@@ -194,19 +194,27 @@ void TCoupureRest::BuildStrip() {
     });
 }
 
+void TCoupureRest::FillBoxes() {
+    const QSignalBlocker enzymes(enzymeBox_), sequences(sequenceBox_);
+    enzymeBox_->clear();
+    for (const TEnzymeRest& enzyme : view_.Enzymes())
+        enzymeBox_->addItem(ToQString(enzyme.Nom));
+    if (view_.Enzymes().size() > 1) enzymeBox_->addItem(ToQString(AllEnzymesEntry()));
+    sequenceBox_->clear();
+    for (int i = 0; i < static_cast<int>(view_.Sequences().size()); ++i)
+        if (const TSequenceGen* sequence = view_.SequenceAt(i)) sequenceBox_->addItem(ToQString(sequence->name));
+    enzymeBox_->setCurrentIndex(view_.ToutesLesEnzymes() ? enzymeBox_->count() - 1 : view_.CurrentEnzyme());
+    sequenceBox_->setCurrentIndex(view_.CurrentSequence());
+}
+
+void TCoupureRest::RowsWent() {
+    FillBoxes();
+    FillTable();
+    PairChanged();
+}
+
 void TCoupureRest::Montrer() {
-    {
-        const QSignalBlocker enzymes(enzymeBox_), sequences(sequenceBox_);
-        enzymeBox_->clear();
-        for (const TEnzymeRest& enzyme : view_.Enzymes())
-            enzymeBox_->addItem(ToQString(enzyme.Nom));
-        if (view_.Enzymes().size() > 1) enzymeBox_->addItem(ToQString(AllEnzymesEntry()));
-        sequenceBox_->clear();
-        for (const DigestedSequence& entry : view_.Sequences())
-            sequenceBox_->addItem(ToQString(entry.sequence->name));
-        enzymeBox_->setCurrentIndex(view_.ToutesLesEnzymes() ? enzymeBox_->count() - 1 : view_.CurrentEnzyme());
-        sequenceBox_->setCurrentIndex(view_.CurrentSequence());
-    }
+    FillBoxes();
     FillTable();
     show();
     raise();

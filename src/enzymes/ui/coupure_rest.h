@@ -39,6 +39,9 @@ public:
     void Vider();
     // The sequences may have changed (an edit in their window).
     void Refresh();
+    // Some of the sequences went (the view let go of them): the boxes, the
+    // table and what the current pair shows follow.
+    void RowsWent();
     // Adds lanes to the "Gel" tab (the products of a virtual PCR) and shows it.
     void AjouterAuGel(const std::vector<RequestedLane>& pistes);
 
@@ -85,6 +88,7 @@ private:
     void BuildTabs();
     void BuildBar();
     void BuildStrip();
+    void FillBoxes();
     void FillTable();
     void PairChanged();
     void StripChanged();

@@ -30,19 +30,12 @@ TListeEnz DefaultList() {
     return list;
 }
 
-bool SameRows(TChildSeqGen& window, const std::vector<DigestedSequence>& sequences) {
-    for (const DigestedSequence& entry : sequences)
-        if (entry.ligne >= window.Set().Count() || &window.Set().Sequence(entry.ligne) != entry.sequence) return false;
-    return true;
-}
-
 } // namespace
 
-std::vector<DigestedSequence> CheckedDnaSequences(TChildSeqGen& window) {
-    std::vector<DigestedSequence> sequences;
-    for (int i = 0; i < window.Set().Count(); ++i)
-        if (window.Set().Row(i).checked && IsDna(window.Set().Sequence(i).Type()))
-            sequences.push_back({i, &window.Set().Sequence(i)});
+std::vector<const TSequenceGen*> CheckedDnaSequences(TChildSeqGen& window) {
+    std::vector<const TSequenceGen*> sequences;
+    for (const RowHandle& row : window.Workbench().CheckedDnaRows(window.Document()))
+        sequences.push_back(window.Workbench().FindSequence(row));
     return sequences;
 }
 
@@ -77,13 +70,19 @@ void TEnzymeWindows::WireSequenceWindow(TChildSeqGen& window) {
 }
 
 void TEnzymeWindows::OpenDigestion(TChildSeqGen& window) {
-    const std::vector<DigestedSequence> dna = CheckedDnaSequences(window);
+    const std::vector<RowHandle> dna = window.Workbench().CheckedDnaRows(window.Document());
     std::vector<const TSequenceGen*> offered;
-    for (const DigestedSequence& entry : dna)
-        offered.push_back(entry.sequence);
+    for (const RowHandle& row : dna)
+        offered.push_back(window.Workbench().FindSequence(row));
     choice_->SetSequences(offered);
     if (choice_->exec() != QDialog::Accepted) return;
-    const DigestionOpeningOutcome opened = digestion_->View().Open(choice_->ListeCochee(), dna);
+    // The rows are named by handle and found again through the sequence
+    // window's workbench before each use; once that window went, nothing is.
+    const QPointer<TChildSeqGen> rows(&window);
+    const DigestionOpeningOutcome opened =
+        digestion_->View().Open(choice_->ListeCochee(), dna, [rows](const RowHandle& row) -> TSequenceGen* {
+            return rows ? rows->Workbench().FindSequence(row) : nullptr;
+        });
     if (!opened.Ok()) {
         Vider();
         messages_().Show(opened.text, MessageIcon::Warning);
@@ -116,8 +115,9 @@ bool TEnzymeWindows::DigestionReady() const { return digestion_ && digestion_->V
 bool TEnzymeWindows::FillTable() {
     DigestionView& view = digestion_->View();
     std::vector<TSequenceGen*> sequences;
-    for (const DigestedSequence& entry : view.Sequences())
-        sequences.push_back(entry.sequence);
+    for (int i = 0; i < static_cast<int>(view.Sequences().size()); ++i)
+        if (TSequenceGen* sequence = view.SequenceAt(i)) sequences.push_back(sequence);
+    if (sequences.size() != view.Sequences().size()) return false; // a row went while the dialog was open
     PreparationTableau preparation = PreparerTableau(sequences, view.Enzymes());
     BackgroundSiteSearch search(std::move(preparation.molecules));
 
@@ -152,8 +152,9 @@ bool TEnzymeWindows::FillTable() {
     return true;
 }
 
-// The digestion window points into the sequence window's rows: it follows
-// their edits, and forgets them when they go.
+// The digestion window names the sequence window's rows by handle: it
+// follows their edits, and lets go of the rows that went (deleted, or
+// their window and document closed).
 void TEnzymeWindows::Suivre(TChildSeqGen& window) {
     for (const QMetaObject::Connection& connection : sourceConnections_)
         disconnect(connection);
@@ -161,18 +162,22 @@ void TEnzymeWindows::Suivre(TChildSeqGen& window) {
     source_ = &window;
     sourceConnections_.push_back(
         connect(&window, &TChildSeqGen::sequencesChanged, this, &TEnzymeWindows::SequencesChanged));
-    sourceConnections_.push_back(connect(&window, &QObject::destroyed, this, [this] { Vider(); }));
+    sourceConnections_.push_back(connect(&window, &QObject::destroyed, this, [this] { SequencesChanged(); }));
 }
 
 void TEnzymeWindows::SequencesChanged() {
     if (!digestion_ || !digestion_->View().Ready()) return;
-    if (source_ && SameRows(*source_, digestion_->View().Sequences()))
+    if (!digestion_->View().ForgetGoneRows()) {
         digestion_->Refresh();
-    else
+    } else if (digestion_->View().Ready()) {
+        digestion_->RowsWent();
+    } else {
         Vider();
+    }
 }
 
 void TEnzymeWindows::MontrerDigestion() {
+    SequencesChanged(); // nothing stale comes back
     if (!digestion_ || !digestion_->View().Ready()) return;
     digestion_->show();
     digestion_->raise();

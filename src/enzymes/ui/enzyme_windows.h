@@ -74,6 +74,6 @@ private:
 };
 
 // The checked rows of a sequence window whose type is DNA of either strand.
-std::vector<DigestedSequence> CheckedDnaSequences(TChildSeqGen& window);
+std::vector<const TSequenceGen*> CheckedDnaSequences(TChildSeqGen& window);
 
 } // namespace tavorix

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -250,6 +252,35 @@ private slots:
         QVERIFY(!Digestion()->View().Ready());
         main->findChild<QAction*>(QStringLiteral("FenetreDActionEnzymatique"))->trigger();
         QVERIFY(!Digestion()->isVisible());
+    }
+
+    // The digestion names its rows by handle: deleting the row it shows
+    // keeps the other one, and nothing of the deleted row stays in view.
+    void deletingOneRowKeepsTheOther() {
+        OpenPlasmid(true);
+        TSequenceGen entered;
+        entered.name = "court";
+        entered.residues = "AAAAGAATTCAAAAAAAAAA";
+        const DocumentId document = main->Workbench().AddEnteredSequences({entered});
+        TChildSeqGen& window = *main->SequenceWindow();
+        QCOMPARE(main->Workbench().Rows(document).Count(), 2);
+        if (!main->Workbench().Rows(document).Row(1).checked) test::ClickRowCheck(window, 1);
+        ChooseEnzymes({"EcoRI"});
+        QCOMPARE(Digestion()->SequenceBox()->count(), 2);
+        QCOMPARE(Digestion()->SequenceBox()->currentText(), QStringLiteral("pPCP1"));
+
+        test::ClickRowCheck(window, 1); // only pPCP1 stays checked, and goes
+        window.findChild<QAction*>(QStringLiteral("SupprimerCochees"))->trigger();
+        QCOMPARE(main->Workbench().Rows(document).Count(), 1);
+        QVERIFY(Digestion()->View().Ready());
+        QCOMPARE(Digestion()->SequenceBox()->count(), 1);
+        QCOMPARE(Digestion()->SequenceBox()->currentText(), QStringLiteral("court"));
+        QCOMPARE(Digestion()->Table()->rowCount(), 1);
+        QCOMPARE(Digestion()->Table()->verticalHeaderItem(0)->text(), QStringLiteral("court"));
+        const QString infos = Digestion()->InfosText()->toPlainText();
+        QVERIFY2(infos.startsWith(QStringLiteral("Séquence court coupée par l'enzyme EcoRI\n1 coupures")),
+                 qPrintable(infos));
+        QCOMPARE(Digestion()->View().Longueur(), 20);
     }
 
     void closingTheSequenceWindowLetsTheDigestionWindowGo() {

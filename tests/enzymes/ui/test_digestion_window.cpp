@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "core/text_contrast.h"
+#include "enzymes/digested_rows_fixture.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "support/testsupport.h"
 #include "ui_common/qt_text.h"
@@ -55,16 +56,15 @@ bool HasColour(const QImage& image, QRgb colour) {
 
 class TestDigestionWindow : public QObject {
     Q_OBJECT
-    std::vector<TSequenceGen> sequences;
+    test::HeldRows rows;
     std::unique_ptr<TCoupureRest> window;
 
     void Open(std::vector<TSequenceGen> molecules) {
-        sequences = std::move(molecules);
-        std::vector<DigestedSequence> offered;
-        for (std::size_t i = 0; i < sequences.size(); ++i)
-            offered.push_back({static_cast<int>(i), &sequences[i]});
-        QVERIFY(
-            window->View().Open({Record("EcoRI", "GAATTC", -5, 4), Record("BamHI", "GGATCC", -5, 4)}, offered).Ok());
+        rows.sequences = std::move(molecules);
+        QVERIFY(window->View()
+                    .Open({Record("EcoRI", "GAATTC", -5, 4), Record("BamHI", "GGATCC", -5, 4)}, rows.Handles(),
+                          rows.Lookup())
+                    .Ok());
         window->View().FillTable();
         window->Montrer();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "enzymes/digested_rows_fixture.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "ui_common/sequence_font.h"
 
@@ -44,16 +45,17 @@ TSequenceGen Molecule(const char* name, bool circular) {
 
 class TestGelTab : public QObject {
     Q_OBJECT
-    std::vector<TSequenceGen> sequences;
+    test::HeldRows rows;
     std::unique_ptr<TCoupureRest> window;
 
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
     void init() {
-        sequences = {Molecule("lineaire", false), Molecule("plasmide", true)};
+        rows.sequences = {Molecule("lineaire", false), Molecule("plasmide", true)};
         window = std::make_unique<TCoupureRest>();
-        std::vector<DigestedSequence> offered{{0, &sequences[0]}, {1, &sequences[1]}};
-        QVERIFY(window->View().Open({Record("BamHI", "GGATCC"), Record("EcoRI", "GAATTC")}, offered).Ok());
+        QVERIFY(window->View()
+                    .Open({Record("BamHI", "GGATCC"), Record("EcoRI", "GAATTC")}, rows.Handles(), rows.Lookup())
+                    .Ok());
         window->View().FillTable();
         window->Montrer();
     }

@@ -14,7 +14,7 @@
 namespace tavorix {
 
 TWorkbench::TWorkbench()
-    : longWork_([](const std::string&, std::function<void()> work) {
+    : sheet_(std::make_unique<TFeuilleModele>()), longWork_([](const std::string&, std::function<void()> work) {
           work();
           return true;
       }) {}

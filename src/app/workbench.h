@@ -27,6 +27,7 @@
 #include "core/outcome.h"
 #include "core/row_handle.h"
 #include "core/sequence_set.h"
+#include "drawing/sheet_model.h"
 #include "structure/molecule_list.h"
 
 namespace tavorix {
@@ -221,6 +222,9 @@ public:
     std::vector<TRefMoleculePDB*> ExportableMolecules();
     // Whether a molecule is still listed and holds a comparison to export.
     bool CanExport(TRefMoleculePDB* molecule);
+    // The drawing sheet's document: its items, choices and undo steps. It
+    // lives as long as the workbench; the sheet's window shows and edits it.
+    TFeuilleModele& Sheet() { return *sheet_; }
 
     // The aligner's wait and the Escape key.
     TLongWait& Wait() { return wait_; }
@@ -260,6 +264,7 @@ private:
     DocumentId currentSequences_;
     DocumentId currentAlignment_;
     TListeMoleculesPDB molecules_;
+    std::unique_ptr<TFeuilleModele> sheet_;
     std::vector<TWorkbenchObserver*> observers_;
     LongWork longWork_;
     TLongWait wait_;

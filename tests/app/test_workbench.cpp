@@ -396,3 +396,18 @@ TEST_F(WorkbenchTest, DigestionNamesItsRowsByHandle) {
     EXPECT_TRUE(view.Infos().empty());
     EXPECT_EQ(view.Longueur(), 0);
 }
+
+// The drawing sheet's document is the workbench's: what is sent to it stays
+// when the documents it came from close (it holds copies).
+TEST_F(WorkbenchTest, TheDrawingSheetBelongsToTheWorkbench) {
+    EXPECT_FALSE(workbench.Sheet().HasObjects());
+    const auto file = Fixture("plasmide.txt", ">plasmide\nGAATTCAAAAGGATCCAAAA\n");
+    const DocumentId id = workbench.OpenFile(file, false).document;
+    ASSERT_TRUE(id);
+    const int frame = workbench.Sheet().AddSequenceMap(workbench.Rows(id).Sequence(0), 300, 200);
+    ASSERT_GE(frame, 0);
+    workbench.CloseDocument(id);
+    ASSERT_EQ(workbench.Sheet().ItemCount(), 1);
+    ASSERT_NE(workbench.Sheet().MapAt(frame), nullptr);
+    EXPECT_EQ(workbench.Sheet().MapAt(frame)->info.name, "plasmide");
+}

@@ -103,6 +103,7 @@ TTavorixMain::~TTavorixMain() {
     workbench_.RemoveObserver(*this);
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         delete sub;
+    delete drawingSheet_.data(); // it edits the workbench's sheet
 }
 
 namespace {
@@ -351,7 +352,7 @@ void TTavorixMain::CreateToolWindows() {
         RegisterToolWindow(dialog, KeyPolicy::BlocksWhenVisible);
     for (QWidget* tool : sequenceCommands_->ToolWindows())
         RegisterToolWindow(tool, KeyPolicy::BlocksWhenActive);
-    drawingSheet_ = new TFeuilleDessin([this]() -> UserMessages& { return *messages_; }, this);
+    drawingSheet_ = new TFeuilleDessin([this]() -> UserMessages& { return *messages_; }, workbench_.Sheet(), this);
     RegisterToolWindow(drawingSheet_, KeyPolicy::BlocksWhenActive);
     SetDrawingWork([this] { return drawingSheet_ && drawingSheet_->HasObjects(); },
                    [this] { return drawingSheet_ && drawingSheet_->EnregistrerCommeFichierDImageClick(); });

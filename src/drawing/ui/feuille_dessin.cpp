@@ -34,8 +34,16 @@ QAction* Named(QAction* action, const char* name) {
 
 } // namespace
 
+TFeuilleDessin::TFeuilleDessin(MessagesSource messages, TFeuilleModele& sheet, QWidget* parent)
+    : TFeuilleDessin(std::move(messages), nullptr, &sheet, parent) {}
+
 TFeuilleDessin::TFeuilleDessin(MessagesSource messages, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), messages_(std::move(messages)), dialogs_(std::make_unique<QtFileDialogs>(this)),
+    : TFeuilleDessin(std::move(messages), std::make_unique<TFeuilleModele>(), nullptr, parent) {}
+
+TFeuilleDessin::TFeuilleDessin(MessagesSource messages, std::unique_ptr<TFeuilleModele> own, TFeuilleModele* sheet,
+                               QWidget* parent)
+    : QMainWindow(parent, Qt::Window), messages_(std::move(messages)), ownSheet_(std::move(own)),
+      sheet_(sheet ? *sheet : *ownSheet_), dialogs_(std::make_unique<QtFileDialogs>(this)),
       colourChooser_(SystemColourChooser(this)), fontChooser_(SystemFontChooser(this)) {
     setObjectName(QStringLiteral("FeuilleDessin"));
     setWindowTitle(TrQ(Msg::kFeuilleDeDessin));

@@ -31,6 +31,9 @@ class TFeuilleDessin : public QMainWindow {
     Q_OBJECT
 public:
     using MessagesSource = std::function<UserMessages&()>;
+    // The window of a sheet owned elsewhere (the workbench's), which outlives it.
+    TFeuilleDessin(MessagesSource messages, TFeuilleModele& sheet, QWidget* parent = nullptr);
+    // Made alone (in a test), the window brings a sheet of its own.
     explicit TFeuilleDessin(MessagesSource messages, QWidget* parent = nullptr);
     ~TFeuilleDessin() override;
 
@@ -86,8 +89,12 @@ private:
     void ShowPopUp(int frame, QPoint global);
     void CloseWhenEmpty();
 
+    TFeuilleDessin(MessagesSource messages, std::unique_ptr<TFeuilleModele> own, TFeuilleModele* sheet,
+                   QWidget* parent);
+
     MessagesSource messages_;
-    TFeuilleModele sheet_;
+    std::unique_ptr<TFeuilleModele> ownSheet_; // only when made alone
+    TFeuilleModele& sheet_;
     TSheetCanvas* canvas_ = nullptr;
     TSheetToolBar* tools_ = nullptr;
     TSaisieTexte* textEntry_ = nullptr;

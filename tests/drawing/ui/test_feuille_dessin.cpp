@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/workbench.h"
 #include "core/encoding.h"
 #include "drawing/ui/choosers.h"
 #include "drawing/ui/feuille_dessin.h"
@@ -63,6 +64,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
     }
     void cleanup() { sheet.reset(); }
+
+    // The sheet's document belongs to the workbench: a window shows and
+    // edits it, and what it holds outlives the window.
+    void theSheetItShowsIsTheWorkbenchs() {
+        TWorkbench workbench;
+        auto window =
+            std::make_unique<TFeuilleDessin>([this]() -> UserMessages& { return messages; }, workbench.Sheet());
+        QCOMPARE(&window->Model(), &workbench.Sheet());
+        const int frame = window->AddSequenceMap(Plasmid(), 200, 150);
+        QVERIFY(frame >= 0);
+        QVERIFY(workbench.Sheet().HasObjects());
+        QCOMPARE(window->StatusLine()->text(), ToQString(workbench.Sheet().StatusText()));
+        window.reset();
+        QCOMPARE(workbench.Sheet().ItemCount(), 1);
+        TFeuilleDessin again([this]() -> UserMessages& { return messages; }, workbench.Sheet());
+        QVERIFY(again.HasObjects());
+        QVERIFY(again.Model().MapAt(frame) != nullptr);
+    }
 
     void startsWithTheMoveToolAndItsCaption() {
         QCOMPARE(sheet->windowTitle(), QStringLiteral("Feuille de dessin"));

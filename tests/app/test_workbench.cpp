@@ -330,8 +330,7 @@ TEST(LongWait, EscapeCancelsOnlyWhileBusy) {
 } // namespace
 
 // Rows are named by handle: a handle finds its row wherever it moves, and
-// nothing once the row was deleted, replaced by "Charger" or its document
-// closed.
+// nothing once the row was deleted or filled again or its document closed.
 TEST_F(WorkbenchTest, HandlesFindTheirRowsUntilTheyGo) {
     const auto file = Fixture("trois.txt", ">a\nGAATTCAAAA\n>b\nAAGAATTCAA\n>c\nMKLVW\n");
     const DocumentId id = workbench.OpenFile(file, false).document;
@@ -348,11 +347,14 @@ TEST_F(WorkbenchTest, HandlesFindTheirRowsUntilTheyGo) {
     EXPECT_EQ(workbench.FindSequence(a), nullptr);
     EXPECT_EQ(workbench.FindSequence(b)->name, "b");
 
-    // "Charger" replaces the rows: the old handles name rows that went.
-    (void)workbench.OpenFile(file, false);
+    // A row filled again is a new row: the old handle names a row that went.
+    TSequenceGen other;
+    other.name = "autre";
+    other.residues = "ACGT";
+    workbench.Rows(id).FillRow(workbench.Rows(id).IndexOf(b.row), other);
     EXPECT_EQ(workbench.FindSequence(b), nullptr);
-    const RowHandle again = workbench.HandleOf(id, 1);
-    EXPECT_EQ(workbench.FindSequence(again)->name, "b");
+    const RowHandle again = workbench.HandleOf(id, 0);
+    EXPECT_EQ(workbench.FindSequence(again)->name, "autre");
     workbench.CloseDocument(id);
     EXPECT_EQ(workbench.FindSequence(again), nullptr);
     EXPECT_EQ(workbench.HandleOf(id, 0), RowHandle{});

@@ -15,8 +15,8 @@
 #include "align/ui/align_paint_widgets.h"
 #include "align/ui/child_seq_align.h"
 #include "seqwindow/ui/choix_copie.h"
-#include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "support/ui/when_modal.h"
 #include "ui_common/qt_user_messages.h"
 #include "ui_common/sequence_font.h"
 

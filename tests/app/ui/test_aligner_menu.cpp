@@ -15,8 +15,8 @@
 #include "core/encoding.h"
 #include "files/sequence_writers.h"
 #include "seqwindow/ui/child_seq_gen.h"
-#include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "support/ui/when_modal.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_user_messages.h"
 

@@ -26,17 +26,15 @@
 #include "enzymes/ui/enzyme_windows.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 
-class TestDesktopHabits : public QObject {
+class TestDesktopHabits : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
-    ScriptedMessages* messages = nullptr;
 
     std::filesystem::path Fasta(const char* name) {
         test::WriteFile(dir->path() / name, std::string(">") + name + "\nACGTACGT\n");
@@ -44,20 +42,8 @@ class TestDesktopHabits : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        auto scripted = std::make_unique<ScriptedMessages>();
-        messages = scripted.get();
-        main->SetMessages(std::move(scripted));
-        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(Shown::AtItsOwnSize); }
+    void cleanup() { StopWorkbench(); }
 
     void qtTextsAreFrench() {
         QVERIFY(InstallFrenchTranslations(*qApp));

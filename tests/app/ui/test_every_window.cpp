@@ -31,6 +31,7 @@
 #include "enzymes/ui/rech_enzyme.h"
 #include "enzymes/ui/virtual_pcr_window.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_user_messages.h"
 #include "ui_common/screen_fit.h"
@@ -94,28 +95,18 @@ QStringList UnnamedControls(QWidget& window, const QList<QAccessible::Role>& rol
 
 } // namespace
 
-class TestEveryWindow : public QObject {
+class TestEveryWindow : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
 
 private slots:
     void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        main->SetMessages(std::make_unique<ScriptedMessages>());
-        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        StartWorkbench(Shown::AtItsOwnSize);
         main->OpenFiles({test::ExamplesDir() / "pPCP1.edi", test::ExamplesDir() / "globines.aln"}, false);
         // The windows made on demand: the alignment's information window.
         QVERIFY(main->AlignmentWindow() != nullptr);
         main->AlignmentWindow()->InformationsClick();
     }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void cleanup() { StopWorkbench(); }
 
     void theScreenIsTheOneAsked() {
         const QString asked = qEnvironmentVariable("TAVORIX_ECRAN_ATTENDU"); // "1024x768", logical pixels

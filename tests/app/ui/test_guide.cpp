@@ -9,38 +9,23 @@
 #include "app/ui/guide_window.h"
 #include "app/ui/tavorix_main.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 
-class TestGuide : public QObject {
+class TestGuide : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
-    ScriptedMessages* messages = nullptr;
 
 private slots:
     void initTestCase() {
         // The data folder of the sources, as an installed program has it.
         qputenv("TAVORIX_DATA", QByteArray(TAVORIX_SOURCE_DIR "/data"));
     }
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        auto scripted = std::make_unique<ScriptedMessages>();
-        messages = scripted.get();
-        main->SetMessages(std::move(scripted));
-        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void f1OpensTheGuideOnThePracticals() {
         QVERIFY(!GuideFile().empty());

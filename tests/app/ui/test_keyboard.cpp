@@ -13,6 +13,7 @@
 #include "app/ui/tavorix_main.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_user_messages.h"
 
@@ -35,25 +36,12 @@ QAction* ActionOf(QMainWindow& window, const QKeySequence& keys) { return Action
 
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        main->SetMessages(std::make_unique<ScriptedMessages>());
-        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void everyMenuTitleHasItsOwnLetter() {
         main->OpenFiles({test::ExamplesDir() / "pPCP1.edi"}, false);

@@ -20,6 +20,7 @@
 #include "seqwindow/ui/info_seq.h"
 #include "seqwindow/ui/row_list.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
@@ -76,12 +77,8 @@ QStringList ItemsThatDoNothing(const QList<QAction*>& actions, const QString& pa
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
-    ScriptedMessages* messages = nullptr;
-    ScriptedFileDialogs* dialogs = nullptr;
 
     QAction* Action(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
     std::filesystem::path Fixture(const std::string& name, const std::string& text) {
@@ -94,23 +91,8 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        auto scriptedMessages = std::make_unique<ScriptedMessages>();
-        messages = scriptedMessages.get();
-        main->SetMessages(std::move(scriptedMessages));
-        auto scriptedDialogs = std::make_unique<ScriptedFileDialogs>();
-        dialogs = scriptedDialogs.get();
-        main->SetFileDialogs(std::move(scriptedDialogs));
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void menusShowTheCatalogueTexts() {
         QCOMPARE(main->windowTitle(), QStringLiteral("Tavorix"));

@@ -12,8 +12,9 @@
 #include "app/ui/saisie_seq.h"
 #include "app/ui/tavorix_main.h"
 #include "seqwindow/ui/child_seq_gen.h"
-#include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "support/ui/when_modal.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
@@ -32,25 +33,12 @@ void Type(QWidget* dialog, const QString& text) { Child<QPlainTextEdit>(*dialog,
 
 } // namespace
 
-class TestSequenceEntryDialog : public QObject {
+class TestSequenceEntryDialog : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        main->SetMessages(std::make_unique<ScriptedMessages>());
-        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void dialogShowsItsCaptions() {
         TSaisieSeq& dialog = *main->EntryDialog();

@@ -16,6 +16,7 @@
 #include "app/unsaved_work.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_user_messages.h"
 
@@ -39,25 +40,12 @@ bool CaptionShowsWhole(QWidget& window) {
 
 } // namespace
 
-class TestSmallTexts : public QObject {
+class TestSmallTexts : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        main->SetMessages(std::make_unique<ScriptedMessages>());
-        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void theQuitQuestionKeepsItsSignWithItsLastWord() {
         QString shown;

@@ -16,6 +16,7 @@
 #include "app/ui/saisie_seq.h"
 #include "app/ui/tavorix_main.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_user_messages.h"
 
@@ -44,10 +45,8 @@ QStringList UnnamedControls(QWidget& window) {
 
 } // namespace
 
-class TestToolWindows : public QObject {
+class TestToolWindows : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
 
     QAction* Action(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
     QString Box(const char* name) {
@@ -55,18 +54,8 @@ class TestToolWindows : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        main->SetMessages(std::make_unique<ScriptedMessages>());
-        main->SetFileDialogs(std::make_unique<ScriptedFileDialogs>());
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(Shown::AtItsOwnSize); }
+    void cleanup() { StopWorkbench(); }
 
     void everyControlHasAnAccessibleName() {
         for (QWidget* window : std::initializer_list<QWidget*>{main->EntryDialog(), main->GeneticCodeWindow(),

@@ -11,17 +11,14 @@
 #include "core/encoding.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 
-class TestUnsavedWork : public QObject {
+class TestUnsavedWork : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
-    ScriptedMessages* messages = nullptr;
-    ScriptedFileDialogs* dialogs = nullptr;
 
     std::filesystem::path Loaded() {
         const auto file = dir->path() / "deux.fasta";
@@ -37,23 +34,8 @@ class TestUnsavedWork : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        auto scriptedMessages = std::make_unique<ScriptedMessages>();
-        messages = scriptedMessages.get();
-        main->SetMessages(std::move(scriptedMessages));
-        auto scriptedDialogs = std::make_unique<ScriptedFileDialogs>();
-        dialogs = scriptedDialogs.get();
-        main->SetFileDialogs(std::move(scriptedDialogs));
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void nothingIsAskedWhereNothingChanged() {
         QVERIFY(main->close()); // no sequence window at all

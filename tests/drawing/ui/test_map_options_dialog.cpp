@@ -11,7 +11,7 @@
 #include "drawing/ui/choix_aff_seq.h"
 #include "drawing/ui/feuille_dessin.h"
 #include "drawing/ui/sheet_canvas.h"
-#include "seqwindow/ui/when_modal.h"
+#include "support/ui/when_modal.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;

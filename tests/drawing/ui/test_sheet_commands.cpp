@@ -6,25 +6,17 @@
 #include "drawing/ui/feuille_dessin.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 
-class TestSheetCommands : public QObject {
+class TestSheetCommands : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        main->SetMessages(std::make_unique<ScriptedMessages>());
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(Shown::No); }
+    void cleanup() { StopWorkbench(); }
 
     void fenetreDeDessinShowsTheSheet() {
         QVERIFY(main->DrawingSheet() != nullptr);

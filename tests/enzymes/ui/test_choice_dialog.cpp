@@ -22,6 +22,7 @@
 #include "enzymes/ui/cut_picture.h"
 #include "enzymes/ui/rech_enzyme.h"
 #include "support/testsupport.h"
+#include "support/ui/enzyme_records.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_user_messages.h"
 #include "ui_common/screen_fit.h"
@@ -31,15 +32,7 @@ using namespace tavorix;
 
 namespace {
 
-TEnzymeRest Record(const char* name, const char* site, int coupAval, int decalAval) {
-    TEnzymeRest r;
-    r.Nom = name;
-    r.Site = site;
-    r.Longueur = static_cast<std::uint16_t>(r.Site.size());
-    r.CoupAval = static_cast<std::int8_t>(coupAval);
-    r.DecalAval = static_cast<std::int8_t>(decalAval);
-    return r;
-}
+using test::Record;
 
 // One enzyme of each kind the filters tell apart.
 TListeEnz Fixture() {

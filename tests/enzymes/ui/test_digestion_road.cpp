@@ -31,19 +31,17 @@
 #include "enzymes/ui/enzyme_windows.h"
 #include "enzymes/ui/rech_enzyme.h"
 #include "seqwindow/ui/child_seq_gen.h"
-#include "seqwindow/ui/row_clicks.h"
 #include "support/testsupport.h"
+#include "support/ui/row_clicks.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/qt_user_messages.h"
 #include "ui_common/screen_fit.h"
 #include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 
-class TestDigestionRoad : public QObject {
+class TestDigestionRoad : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
-    ScriptedMessages* messages = nullptr;
 
     TCoupureRest* Digestion() { return main->EnzymeWindows()->Digestion(); }
 
@@ -79,20 +77,8 @@ private slots:
         SetProgramPath(QCoreApplication::applicationFilePath().toStdString());
         InstallFontSubstitutions();
     }
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        auto scripted = std::make_unique<ScriptedMessages>();
-        messages = scripted.get();
-        main->SetMessages(std::move(scripted));
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void ecoRICutsPPCP1InThreeFragments() {
         OpenPlasmid(true);

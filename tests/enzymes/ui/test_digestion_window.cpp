@@ -15,6 +15,7 @@
 #include "enzymes/digested_rows_fixture.h"
 #include "enzymes/ui/coupure_rest.h"
 #include "support/testsupport.h"
+#include "support/ui/enzyme_records.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/sequence_font.h"
 
@@ -22,15 +23,7 @@ using namespace tavorix;
 
 namespace {
 
-TEnzymeRest Record(const char* name, const char* site, int coupAval, int decalAval) {
-    TEnzymeRest r;
-    r.Nom = name;
-    r.Site = site;
-    r.Longueur = static_cast<std::uint16_t>(r.Site.size());
-    r.CoupAval = static_cast<std::int8_t>(coupAval);
-    r.DecalAval = static_cast<std::int8_t>(decalAval);
-    return r;
-}
+using test::Record;
 
 // 100 residues with EcoRI sites at 30 and 60 and one BamHI site at 80.
 TSequenceGen Molecule(bool circular) {

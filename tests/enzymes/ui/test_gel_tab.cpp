@@ -13,21 +13,14 @@
 
 #include "enzymes/digested_rows_fixture.h"
 #include "enzymes/ui/coupure_rest.h"
+#include "support/ui/enzyme_records.h"
 #include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 
 namespace {
 
-TEnzymeRest Record(const char* name, const char* site) {
-    TEnzymeRest r;
-    r.Nom = name;
-    r.Site = site;
-    r.Longueur = static_cast<std::uint16_t>(r.Site.size());
-    r.CoupAval = -5;
-    r.DecalAval = 4;
-    return r;
-}
+using test::Record;
 
 // 1000 residues with EcoRI sites at 300 and 600 and a BamHI site at 800.
 TSequenceGen Molecule(const char* name, bool circular) {

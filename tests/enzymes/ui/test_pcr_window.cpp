@@ -21,19 +21,18 @@
 #include "enzymes/ui/coupure_rest.h"
 #include "enzymes/ui/enzyme_windows.h"
 #include "enzymes/ui/virtual_pcr_window.h"
-#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
-#include "seqwindow/ui/row_clicks.h"
 #include "support/testsupport.h"
+#include "support/ui/accessible_names.h"
+#include "support/ui/row_clicks.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/qt_user_messages.h"
 #include "ui_common/sequence_font.h"
 
 using namespace tavorix;
 
-class TestPcrWindow : public QObject {
+class TestPcrWindow : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
 
     VirtualPcrWindow& Pcr() { return *main->EnzymeWindows()->Pcr(); }
     // The vector pMG103 (circular) and the PAX6 gene, both checked.
@@ -56,18 +55,8 @@ private slots:
         SetProgramPath(QCoreApplication::applicationFilePath().toStdString());
         InstallFontSubstitutions();
     }
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        main->SetMessages(std::make_unique<ScriptedMessages>());
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void theM13PrimersAmplifyTheVector() {
         TChildSeqGen& window = Open();

@@ -14,11 +14,11 @@
 #include <functional>
 
 #include "core/encoding.h"
-#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/choix_copie.h"
 #include "seqwindow/ui/seq_commands.h"
-#include "seqwindow/ui/when_modal.h"
+#include "support/ui/accessible_names.h"
+#include "support/ui/when_modal.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
 

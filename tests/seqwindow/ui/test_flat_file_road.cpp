@@ -16,21 +16,17 @@
 #include "core/encoding.h"
 #include "files/sequence_reader.h"
 #include "seqwindow/ui/child_seq_gen.h"
-#include "seqwindow/ui/when_modal.h"
 #include "support/testsupport.h"
+#include "support/ui/when_modal.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 
-class TestFlatFileRoad : public QObject {
+class TestFlatFileRoad : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
-    ScriptedMessages* messages = nullptr;
-    ScriptedFileDialogs* dialogs = nullptr;
 
     QAction* Action(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
     std::filesystem::path Copy(const char* fixture, const char* as) {
@@ -45,23 +41,8 @@ class TestFlatFileRoad : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        auto scriptedMessages = std::make_unique<ScriptedMessages>();
-        messages = scriptedMessages.get();
-        main->SetMessages(std::move(scriptedMessages));
-        auto scriptedDialogs = std::make_unique<ScriptedFileDialogs>();
-        dialogs = scriptedDialogs.get();
-        main->SetFileDialogs(std::move(scriptedDialogs));
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void init() { StartWorkbench(); }
+    void cleanup() { StopWorkbench(); }
 
     void anAnnotationAddedToAGenBankEntryIsSavedBackWithEveryFeature() {
         const auto file = Copy("pbad30.gb", "pBAD30.gb");

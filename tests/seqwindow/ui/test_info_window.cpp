@@ -13,12 +13,12 @@
 #include <QTest>
 
 #include "seqwindow/sequence_fixtures.h"
-#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/info_seq.h"
 #include "seqwindow/ui/seq_commands.h"
 #include "structure/open_pdb.h"
 #include "support/testsupport.h"
+#include "support/ui/accessible_names.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;

@@ -9,10 +9,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/reading_frames_window.h"
 #include "seqwindow/ui/seq_commands.h"
+#include "support/ui/accessible_names.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;

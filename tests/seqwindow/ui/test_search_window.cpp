@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "seqwindow/ui/seq_commands.h"
 #include "seqwindow/ui/seq_rech.h"
+#include "support/ui/accessible_names.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;

@@ -9,12 +9,12 @@
 #include <QWheelEvent>
 
 #include "core/encoding.h"
-#include "seqwindow/ui/accessible_names.h"
 #include "seqwindow/ui/child_seq_gen.h"
-#include "seqwindow/ui/row_clicks.h"
 #include "seqwindow/ui/row_list.h"
 #include "seqwindow/ui/seq_paint_widgets.h"
 #include "support/testsupport.h"
+#include "support/ui/accessible_names.h"
+#include "support/ui/row_clicks.h"
 #include "ui_common/qt_user_messages.h"
 #include "ui_common/sequence_font.h"
 

@@ -23,10 +23,11 @@
 #include "core/data_files.h"
 #include "core/encoding.h"
 #include "seqwindow/ui/child_seq_gen.h"
-#include "seqwindow/ui/when_modal.h"
 #include "structure/document_opener.h"
 #include "structure/ui/choix_hetero.h"
 #include "support/testsupport.h"
+#include "support/ui/when_modal.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/file_dialogs.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/qt_user_messages.h"
@@ -66,12 +67,8 @@ struct DialogAnswer {
 
 } // namespace
 
-class TestExportScript : public QObject {
+class TestExportScript : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
-    ScriptedMessages* messages = nullptr;
-    ScriptedFileDialogs* dialogs = nullptr;
     RecordingOpener* opener = nullptr;
 
     static std::filesystem::path Fixture(const char* name) { return test::TestDataDir() / "structure" / name; }
@@ -111,14 +108,7 @@ class TestExportScript : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        auto scriptedMessages = std::make_unique<ScriptedMessages>();
-        messages = scriptedMessages.get();
-        main->SetMessages(std::move(scriptedMessages));
-        auto scriptedDialogs = std::make_unique<ScriptedFileDialogs>();
-        dialogs = scriptedDialogs.get();
-        main->SetFileDialogs(std::move(scriptedDialogs));
+        StartWorkbench(Shown::No);
         auto recordingOpener = std::make_unique<RecordingOpener>();
         opener = recordingOpener.get();
         main->SetDocumentOpener(std::move(recordingOpener));
@@ -127,10 +117,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         OpenAndKeepComparison();
     }
-    void cleanup() {
-        main.reset();
-        dir.reset();
-    }
+    void cleanup() { StopWorkbench(); }
 
     void scriptFollowsTheHeteroAndWaterChoices_data() {
         QTest::addColumn<int>("heteroEntry");

@@ -7,27 +7,19 @@
 #include "core/encoding.h"
 #include "seqwindow/ui/child_seq_gen.h"
 #include "support/testsupport.h"
+#include "support/ui/workbench_under_test.h"
 #include "ui_common/qt_user_messages.h"
 
 using namespace tavorix;
 
-class TestOpenPdb : public QObject {
+class TestOpenPdb : public QObject, public test::WorkbenchUnderTest {
     Q_OBJECT
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<TTavorixMain> main;
-    ScriptedMessages* messages = nullptr;
 
     std::filesystem::path Entry() const { return test::TestDataDir() / "structure" / "two_chains.pdb"; }
 
 private slots:
-    void init() {
-        dir = std::make_unique<test::TempDir>();
-        main = std::make_unique<TTavorixMain>(dir->path());
-        auto scripted = std::make_unique<ScriptedMessages>();
-        messages = scripted.get();
-        main->SetMessages(std::move(scripted));
-    }
-    void cleanup() { main.reset(); }
+    void init() { StartWorkbench(Shown::No); }
+    void cleanup() { StopWorkbench(); }
 
     void chainsBecomeRowsAndTheEntryAMolecule() {
         main->OpenFiles({Entry()}, false);

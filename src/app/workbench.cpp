@@ -303,7 +303,7 @@ FileOpenResult TWorkbench::OpenPdbFile(const std::filesystem::path& file, bool a
     const bool named = !add || target->name.empty();
     if (!add) target->file.clear();
     if (named) target->name = Utf8ToCp1252(file.filename().string());
-    result.status = Fr("Fichier PDB : ") + Utf8ToCp1252(path.string());
+    result.statusLine = Fr("Fichier PDB : ") + Utf8ToCp1252(path.string());
     const DocumentId id = result.document;
     Tell([id](TWorkbenchObserver& observer) { observer.RowsLoaded(id); });
     if (named) Retitled();

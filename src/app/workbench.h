@@ -42,8 +42,8 @@ enum class FileOpenReason { Opened, NothingInFile, Cancelled, NoReader, Failed }
 struct [[nodiscard]] FileOpenResult : Outcome<FileOpenReason> {
     using Outcome::Outcome;
     FileRoute route = FileRoute::Sequences;
-    DocumentId document; // the document the file went into (none when nothing changed)
-    std::string status;  // a line for the status bar (Windows-1252), when there is one
+    DocumentId document;    // the document the file went into (none when nothing changed)
+    std::string statusLine; // a line for the status bar (Windows-1252), when there is one
     // Whether the other files chosen with this one are still read.
     bool GoesOn() const { return Ok() || Is(FileOpenReason::NothingInFile) || Is(FileOpenReason::NoReader); }
 };

@@ -215,7 +215,7 @@ TEST_F(WorkbenchTest, PdbChainsJoinTheMoleculesAndClosingForgetsThem) {
     const auto pdb = test::TestDataDir() / "structure" / "two_chains.pdb";
     const FileOpenResult opened = workbench.OpenFile(pdb, false);
     ASSERT_TRUE(opened.Ok()) << opened.text;
-    EXPECT_EQ(opened.status, Fr("Fichier PDB : ") + std::filesystem::absolute(pdb).string());
+    EXPECT_EQ(opened.statusLine, Fr("Fichier PDB : ") + std::filesystem::absolute(pdb).string());
     ASSERT_EQ(workbench.Molecules().Count(), 1);
     EXPECT_EQ(workbench.Molecules().At(0).Sequence(1), &workbench.Rows(opened.document).Sequence(1));
     EXPECT_TRUE(workbench.FileOf(opened.document).empty()); // written with "Enregistrer sous..." only

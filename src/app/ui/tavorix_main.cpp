@@ -696,7 +696,7 @@ bool TTavorixMain::OpenThroughWorkbench(const std::filesystem::path& file, bool 
         messages_->Show(result.text, MessageIcon::Error);
         return false;
     }
-    if (!result.status.empty()) statusBar()->showMessage(ToQString(result.status));
+    if (!result.statusLine.empty()) statusBar()->showMessage(ToQString(result.statusLine));
     if (!result.document) return true; // an entry without any chain
     if (QMdiSubWindow* sub = SubWindowOf(WindowOf(result.document))) {
         mdi_->setActiveSubWindow(sub);

@@ -76,12 +76,12 @@ void TEnzymeWindows::OpenDigestion(TChildSeqGen& window) {
         offered.push_back(window.Workbench().FindSequence(row));
     choice_->SetSequences(offered);
     if (choice_->exec() != QDialog::Accepted) return;
-    // The rows are named by handle and found again through the sequence
-    // window's workbench before each use; once that window went, nothing is.
-    const QPointer<TChildSeqGen> rows(&window);
+    // The rows are named by handle and found again through the followed
+    // window's workbench before each use; once that window goes, nothing is.
+    Suivre(window);
     const DigestionOpeningOutcome opened =
-        digestion_->View().Open(choice_->ListeCochee(), dna, [rows](const RowHandle& row) -> TSequenceGen* {
-            return rows ? rows->Workbench().FindSequence(row) : nullptr;
+        digestion_->View().Open(choice_->ListeCochee(), dna, [this](const RowHandle& row) -> TSequenceGen* {
+            return source_ ? source_->Workbench().FindSequence(row) : nullptr;
         });
     if (!opened.Ok()) {
         Vider();
@@ -92,7 +92,6 @@ void TEnzymeWindows::OpenDigestion(TChildSeqGen& window) {
         Vider();
         return;
     }
-    Suivre(window);
     QPointer<TChildSeqGen> source(&window);
     digestion_->revenirAuChoix = [this, source] {
         if (source) OpenDigestion(*source);
@@ -162,7 +161,12 @@ void TEnzymeWindows::Suivre(TChildSeqGen& window) {
     source_ = &window;
     sourceConnections_.push_back(
         connect(&window, &TChildSeqGen::sequencesChanged, this, &TEnzymeWindows::SequencesChanged));
-    sourceConnections_.push_back(connect(&window, &QObject::destroyed, this, [this] { SequencesChanged(); }));
+    sourceConnections_.push_back(connect(&window, &QObject::destroyed, this, [this] {
+        // Emitted from the widget's destructor: the window is no longer one
+        // to call, though the pointer to it still reads as set.
+        source_ = nullptr;
+        SequencesChanged();
+    }));
 }
 
 void TEnzymeWindows::SequencesChanged() {
